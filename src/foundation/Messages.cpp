@@ -1,0 +1,87 @@
+#include "Messages.h"
+
+#include <cstdio>
+
+namespace qorb {
+namespace {
+ConsoleMessages g_console;
+IMessages *g_sink = nullptr;
+} // namespace
+
+QString defaultTitle(MsgKind kind) {
+    switch (kind) {
+    case MsgKind::Warning:
+        return QStringLiteral("Atenção");
+    case MsgKind::Error:
+        return QStringLiteral("Erro");
+    case MsgKind::Information:
+        return QStringLiteral("Informação");
+    case MsgKind::Confirmation:
+        return QStringLiteral("Confirmação");
+    case MsgKind::Custom:
+        break;
+    }
+    return kTituloAplicacao;
+}
+
+IMessages &messages() { return g_sink ? *g_sink : g_console; }
+
+IMessages *setMessages(IMessages *sink) {
+    IMessages *previous = g_sink;
+    g_sink = sink;
+    return previous;
+}
+
+MsgButton ShowMessageEspecial(const QString &message, MsgKind kind,
+                              const std::vector<MsgButton> &buttons, const QString &title,
+                              const QStringList &captions, MsgButton defaultButton) {
+    MessageRequest r;
+    r.text = message;
+    r.kind = kind;
+    r.buttons = buttons.empty() ? std::vector<MsgButton>{MsgButton::Ok} : buttons;
+    r.title = title.isEmpty() ? defaultTitle(kind) : title;
+    r.captions = captions;
+    r.defaultButton = defaultButton;
+    return messages().show(r);
+}
+
+void avisar(const QString &text) { ShowMessageEspecial(text, MsgKind::Warning, {MsgButton::Ok}); }
+void informar(const QString &text) {
+    ShowMessageEspecial(text, MsgKind::Information, {MsgButton::Ok});
+}
+void mostrarErro(const QString &text) { ShowMessageEspecial(text, MsgKind::Error, {MsgButton::Ok}); }
+bool confirmar(const QString &text, MsgButton defaultButton) {
+    return ShowMessageEspecial(text, MsgKind::Confirmation, {MsgButton::Yes, MsgButton::No}, {},
+                               {}, defaultButton) == MsgButton::Yes;
+}
+
+static MsgButton fallbackAnswer(const MessageRequest &r) {
+    if (r.defaultButton != MsgButton::None)
+        return r.defaultButton;
+    return r.buttons.empty() ? MsgButton::Ok : r.buttons.front();
+}
+
+MsgButton ConsoleMessages::show(const MessageRequest &request) {
+    std::fprintf(stderr, "%s: %s\n", request.title.toLocal8Bit().constData(),
+                 request.text.toLocal8Bit().constData());
+    return fallbackAnswer(request);
+}
+
+MsgButton RecordingMessages::show(const MessageRequest &request) {
+    shown.push_back(request);
+    if (!answers.empty()) {
+        const MsgButton a = answers.front();
+        answers.erase(answers.begin());
+        return a;
+    }
+    return fallbackAnswer(request);
+}
+
+QStringList RecordingMessages::texts() const {
+    QStringList out;
+    for (const auto &r : shown)
+        out << r.text;
+    return out;
+}
+
+} // namespace qorb
