@@ -1,0 +1,28 @@
+# qorb_layer(NAME DIR LIBS...): a static library made of every .cpp/.h of DIR (non-recursive).
+# A layer whose folder holds no source yet is skipped, so later layers can grow file by file.
+function(qorb_layer name)
+    cmake_parse_arguments(L "" "" "LIBS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    if(NOT sources)
+        return()
+    endif()
+    add_library(${name} STATIC ${sources} ${headers})
+    target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${L_LIBS})
+endfunction()
+
+# qorb_glob_tests(NAME LIBS...): one test executable from every .cpp of the current folder.
+function(qorb_glob_tests name)
+    cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    if(NOT sources)
+        return()
+    endif()
+    foreach(lib ${T_LIBS})
+        if(NOT TARGET ${lib})
+            return()
+        endif()
+    endforeach()
+    qorb_add_test(${name} ${sources} LIBS ${T_LIBS})
+endfunction()
