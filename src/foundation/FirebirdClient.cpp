@@ -1,0 +1,290 @@
+#include "FirebirdClient.h"
+
+#include "Win1252.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <dlfcn.h>
+#include <ibase.h>
+#include <mutex>
+#include <unistd.h>
+
+namespace qorb {
+namespace {
+
+const char *const kSystemRoots[] = {
+    "/usr/lib/x86_64-linux-gnu/firebird/3.0", "/usr/lib/aarch64-linux-gnu/firebird/3.0",
+    "/usr/lib/firebird/3.0", "/opt/firebird"};
+
+QString systemRoot() {
+    for (const char *r : kSystemRoots)
+        if (QFileInfo::exists(QString::fromLatin1(r) + "/plugins"))
+            return QString::fromLatin1(r);
+    return QString();
+}
+
+const QByteArray kConf = "# Written by qorb-tcemt: embedded databases shared between processes.\n"
+                         "ServerMode = SuperClassic\n"
+                         "UdfAccess = None\n";
+
+bool rootIsReady(const QString &root) {
+    QFile f(root + "/firebird.conf");
+    return f.open(QIODevice::ReadOnly) && f.readAll() == kConf &&
+           QFileInfo::exists(root + "/intl/fbintl.conf") && QFileInfo::exists(root + "/plugins") &&
+           QFileInfo(root + "/intl/libfbintl.so").isFile() &&
+           !QFileInfo(root + "/intl/libfbintl.so").isSymLink();
+}
+
+// Builds the private root beside its final place and renames it in, so that processes
+// starting together never see half of it.
+QString buildRoot(const QString &sys) {
+    const QString root = QDir::tempPath() + QStringLiteral("/qorb-firebird-%1").arg(getuid());
+    if (rootIsReady(root))
+        return root;
+    QTemporaryDir tmp(root + ".XXXXXX");
+    if (!tmp.isValid())
+        return QString();
+    tmp.setAutoRemove(true);
+    const QString t = tmp.path();
+    QFile conf(t + "/firebird.conf");
+    if (!conf.open(QIODevice::WriteOnly) || conf.write(kConf) != kConf.size())
+        return QString();
+    conf.close();
+    for (const char *name : {"plugins", "UDF", "firebird.msg", "plugins.conf", "lib"})
+        QFile::link(sys + '/' + name, t + '/' + name);
+    QDir().mkdir(t + "/intl");
+    // The character-set module is found relative to the root only when the folder and the
+    // module are real files, not links into the system's root.
+    QFile::copy(QFileInfo(sys + "/intl/fbintl.conf").canonicalFilePath(), t + "/intl/fbintl.conf");
+    QFile::copy(sys + "/intl/libfbintl.so", t + "/intl/libfbintl.so");
+    if (QFileInfo::exists(root) && !rootIsReady(root))
+        QDir(root).removeRecursively();
+    if (::rename(QFile::encodeName(t).constData(), QFile::encodeName(root).constData()) != 0 &&
+        !rootIsReady(root))
+        return QString();
+    tmp.setAutoRemove(false);
+    return root;
+}
+
+// The administrative entry points, resolved from the loaded client library.
+struct Api {
+    decltype(&isc_attach_database) attach = nullptr;
+    decltype(&isc_detach_database) detach = nullptr;
+    decltype(&isc_dsql_execute_immediate) executeImmediate = nullptr;
+    decltype(&isc_start_transaction) startTransaction = nullptr;
+    decltype(&isc_commit_transaction) commit = nullptr;
+    decltype(&isc_rollback_transaction) rollback = nullptr;
+    decltype(&fb_interpret) interpret = nullptr;
+    bool ok = false;
+};
+
+void *g_library = nullptr;
+QString g_libraryError;
+
+Api &api() {
+    static Api a;
+    static std::once_flag once;
+    std::call_once(once, [] {
+        QString err;
+        if (!g_library && !carregarClienteFirebird(QString(), &err))
+            return;
+        auto sym = [](const char *n) { return dlsym(g_library, n); };
+        a.attach = reinterpret_cast<decltype(a.attach)>(sym("isc_attach_database"));
+        a.detach = reinterpret_cast<decltype(a.detach)>(sym("isc_detach_database"));
+        a.executeImmediate =
+            reinterpret_cast<decltype(a.executeImmediate)>(sym("isc_dsql_execute_immediate"));
+        a.startTransaction =
+            reinterpret_cast<decltype(a.startTransaction)>(sym("isc_start_transaction"));
+        a.commit = reinterpret_cast<decltype(a.commit)>(sym("isc_commit_transaction"));
+        a.rollback = reinterpret_cast<decltype(a.rollback)>(sym("isc_rollback_transaction"));
+        a.interpret = reinterpret_cast<decltype(a.interpret)>(sym("fb_interpret"));
+        a.ok = a.attach && a.detach && a.executeImmediate && a.startTransaction && a.commit &&
+               a.rollback && a.interpret;
+    });
+    if (!a.ok)
+        throw FirebirdError(
+            (QStringLiteral("Biblioteca cliente do Firebird indisponível: ") + g_libraryError)
+                .toStdString());
+    return a;
+}
+
+QString statusText(const ISC_STATUS *status) {
+    QString out;
+    char buf[1024];
+    const ISC_STATUS *p = status;
+    while (api().interpret(buf, sizeof buf, &p) > 0) {
+        if (!out.isEmpty())
+            out += '\n';
+        out += fromWin1252(QByteArrayView(buf, qstrlen(buf)));
+    }
+    return out;
+}
+
+bool failed(const ISC_STATUS *status) { return status[0] == 1 && status[1] != 0; }
+
+class Attachment {
+public:
+    Attachment(const QString &path, const QString &user, const QString &password) {
+        QByteArray dpb;
+        dpb.append(char(isc_dpb_version1));
+        auto add = [&dpb](char tag, const QByteArray &v) {
+            dpb.append(tag);
+            dpb.append(char(v.size()));
+            dpb.append(v);
+        };
+        add(isc_dpb_user_name, user.toUtf8());
+        add(isc_dpb_password, password.toUtf8());
+        add(isc_dpb_lc_ctype, "WIN1252");
+        const QByteArray name = QFile::encodeName(path);
+        ISC_STATUS_ARRAY st;
+        if (api().attach(st, short(name.size()), name.constData(), &m_db, short(dpb.size()),
+                         dpb.constData()))
+            throw FirebirdError(
+                (QStringLiteral("Não foi possível abrir %1: %2").arg(path, statusText(st)))
+                    .toStdString());
+    }
+    ~Attachment() {
+        ISC_STATUS_ARRAY st;
+        if (m_db)
+            api().detach(st, &m_db);
+    }
+    isc_db_handle m_db = 0;
+};
+
+} // namespace
+
+void prepararAmbienteFirebird() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (qEnvironmentVariableIsSet("FIREBIRD"))
+            return;
+        const QString sys = systemRoot();
+        if (sys.isEmpty())
+            return;
+        const QString root = buildRoot(sys);
+        if (!root.isEmpty())
+            qputenv("FIREBIRD", QFile::encodeName(root));
+    });
+}
+
+bool carregarClienteFirebird(const QString &biblioteca, QString *erro) {
+    prepararAmbienteFirebird();
+    const QString name = biblioteca.trimmed().isEmpty() ? kClientePadrao : biblioteca;
+    void *h = dlopen(QFile::encodeName(name).constData(), RTLD_NOW | RTLD_GLOBAL);
+    if (!h) {
+        g_libraryError = QString::fromLocal8Bit(dlerror());
+        if (erro)
+            *erro = g_libraryError;
+        return false;
+    }
+    if (!g_library)
+        g_library = h;
+    return true;
+}
+
+void createDatabase(const QString &fdbPath, const QString &user, const QString &password) {
+    Api &a = api();
+    QString sql = QStringLiteral("CREATE DATABASE '%1' USER '%2' PASSWORD '%3' "
+                                 "PAGE_SIZE 8192 DEFAULT CHARACTER SET WIN1252")
+                      .arg(QString(fdbPath).replace('\'', "''"), QString(user).replace('\'', "''"),
+                           QString(password).replace('\'', "''"));
+    const QByteArray bytes = toWin1252(sql);
+    ISC_STATUS_ARRAY st;
+    isc_db_handle db = 0;
+    isc_tr_handle tr = 0;
+    if (a.executeImmediate(st, &db, &tr, 0, bytes.constData(), 3, nullptr))
+        throw FirebirdError(
+            (QStringLiteral("Não foi possível criar o banco %1: %2").arg(fdbPath, statusText(st)))
+                .toStdString());
+    a.detach(st, &db);
+}
+
+QStringList splitSqlScript(const QString &script) {
+    QStringList out;
+    QString term = QStringLiteral(";");
+    QString cur;
+    auto flush = [&] {
+        const QString s = cur.trimmed();
+        cur.clear();
+        if (s.isEmpty())
+            return;
+        const QString up = s.toUpper();
+        if (up.startsWith("SET TERM")) {
+            term = s.mid(8).trimmed();
+            return;
+        }
+        if (up.startsWith("SET ") || up == "COMMIT" || up == "COMMIT WORK")
+            return;
+        out << s;
+    };
+    const int n = script.size();
+    for (int i = 0; i < n;) {
+        const QChar c = script[i];
+        if (c == '-' && i + 1 < n && script[i + 1] == '-') {
+            while (i < n && script[i] != '\n')
+                ++i;
+            continue;
+        }
+        if (c == '/' && i + 1 < n && script[i + 1] == '*') {
+            const int end = script.indexOf("*/", i + 2);
+            i = end < 0 ? n : end + 2;
+            cur += ' ';
+            continue;
+        }
+        if (c == '\'' || c == '"') {
+            int j = i + 1;
+            while (j < n) {
+                if (script[j] == c) {
+                    if (j + 1 < n && script[j + 1] == c) {
+                        j += 2;
+                        continue;
+                    }
+                    break;
+                }
+                ++j;
+            }
+            cur += script.mid(i, j + 1 - i);
+            i = j + 1;
+            continue;
+        }
+        // "SET TERM x ;" is itself ended by the old terminator.
+        if (QStringView(script).mid(i).startsWith(term)) {
+            flush();
+            i += term.size();
+            continue;
+        }
+        cur += c;
+        ++i;
+    }
+    flush();
+    return out;
+}
+
+void runSqlScript(const QString &fdbPath, const QString &script, const QString &user,
+                  const QString &password) {
+    Api &a = api();
+    Attachment att(fdbPath, user, password);
+    const QStringList statements = splitSqlScript(script);
+    for (int k = 0; k < statements.size(); ++k) {
+        const QByteArray bytes = toWin1252(statements[k]);
+        ISC_STATUS_ARRAY st;
+        isc_tr_handle tr = 0;
+        if (a.startTransaction(st, &tr, 1, &att.m_db, 0, nullptr))
+            throw FirebirdError(statusText(st).toStdString());
+        if (a.executeImmediate(st, &att.m_db, &tr, 0, bytes.constData(), 3, nullptr)) {
+            const QString msg = statusText(st);
+            ISC_STATUS_ARRAY st2;
+            a.rollback(st2, &tr);
+            throw FirebirdError(QStringLiteral("Erro no comando %1 do script: %2\n%3")
+                                    .arg(k + 1)
+                                    .arg(msg, statements[k].left(400))
+                                    .toStdString());
+        }
+        if (a.commit(st, &tr))
+            throw FirebirdError(statusText(st).toStdString());
+    }
+}
+
+} // namespace qorb

@@ -1,0 +1,42 @@
+#pragma once
+// The Firebird client library: loading it (the settings may name another one), the private
+// Firebird root that lets several processes share an embedded database, and the few
+// administrative calls Qt's driver does not offer (creating a database, running a script).
+
+#include <QString>
+#include <QStringList>
+#include <stdexcept>
+
+namespace qorb {
+
+class FirebirdError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The client library loaded when the settings name none.
+inline const QString kClientePadrao = QStringLiteral("libfbclient.so.2");
+
+// Points the FIREBIRD environment variable at a private Firebird root (made once per user in
+// the temporary folder) whose firebird.conf selects ServerMode = SuperClassic, so that the
+// window and a command-line run can open the same embedded database at once. Does nothing
+// when FIREBIRD is already set. Must run before the client library is first used.
+void prepararAmbienteFirebird();
+
+// Loads the client library (a file name or path; empty means the default) so that Qt's
+// Firebird driver uses it. False, with the reason in *erro, when it cannot be loaded.
+bool carregarClienteFirebird(const QString &biblioteca, QString *erro = nullptr);
+
+// Creates an empty database (dialect 3, default character set WIN1252). Throws FirebirdError.
+void createDatabase(const QString &fdbPath, const QString &user, const QString &password);
+
+// Splits an isql-style script into statements: comments and blank statements are dropped,
+// "SET TERM" changes the terminator, other SET commands and COMMIT are left out.
+QStringList splitSqlScript(const QString &script);
+
+// Runs every statement of the script, each in its own committed transaction. Throws
+// FirebirdError naming the failing statement and the server's message.
+void runSqlScript(const QString &fdbPath, const QString &script, const QString &user,
+                  const QString &password);
+
+} // namespace qorb
