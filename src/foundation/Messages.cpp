@@ -1,12 +1,34 @@
 #include "Messages.h"
 
+#include <QCoreApplication>
 #include <cstdio>
 
 namespace qorb {
 namespace {
 ConsoleMessages g_console;
 IMessages *g_sink = nullptr;
+EndHandler g_end;
+bool g_endRequested = false;
 } // namespace
+
+void solicitarEncerramento(int codigo) {
+    g_endRequested = true;
+    if (g_end) {
+        g_end(codigo);
+        return;
+    }
+    if (QCoreApplication::instance())
+        QCoreApplication::exit(codigo);
+}
+
+EndHandler setEncerramento(EndHandler handler) {
+    EndHandler previous = std::move(g_end);
+    g_end = std::move(handler);
+    return previous;
+}
+
+bool encerramentoSolicitado() { return g_endRequested; }
+void limparEncerramento() { g_endRequested = false; }
 
 QString defaultTitle(MsgKind kind) {
     switch (kind) {

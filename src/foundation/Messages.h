@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 namespace qorb {
@@ -64,6 +65,15 @@ public:
     std::vector<MsgButton> answers;
     QStringList texts() const;
 };
+
+// Asking the application to end, as the suite does after a fatal message. The default handler
+// records the request and asks Qt's event loop to quit; tests install their own to observe it.
+using EndHandler = std::function<void(int)>;
+void solicitarEncerramento(int codigo = 1);
+// Installs a handler (an empty one restores the default); returns the previous one.
+EndHandler setEncerramento(EndHandler handler);
+bool encerramentoSolicitado();
+void limparEncerramento();
 
 // Installs a sink for the lifetime of the object.
 class ScopedMessages {

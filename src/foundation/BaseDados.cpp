@@ -1,0 +1,451 @@
+#include "BaseDados.h"
+
+#include "FirebirdClient.h"
+#include "Funcoes.h"
+#include "IniFile.h"
+#include "Messages.h"
+#include "Paths.h"
+#include "Settings.h"
+#include "Win1252.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <algorithm>
+#include <atomic>
+
+namespace qorb {
+namespace {
+
+const QString kUsuarioPadrao = QStringLiteral("QRVQORB8");
+const QString kSenhaPadrao = QStringLiteral("vqto");
+
+// The connection speaks UTF-8 whatever the columns' character set, so a CHAR column arrives
+// padded to four bytes per character; its declared width is a quarter of that.
+constexpr int kBytesPorCaractere = 4;
+
+QString errorText(const QSqlError &e) {
+    const QString db = e.databaseText();
+    return db.isEmpty() ? e.text() : db;
+}
+
+QString nextConnectionName() {
+    static std::atomic<int> n{0};
+    return QStringLiteral("FBConnection") + (n++ ? QString::number(n) : QString());
+}
+
+} // namespace
+
+QString textoDoValor(const QVariant &v) {
+    if (v.isNull() || !v.isValid())
+        return QString();
+    switch (v.typeId()) {
+    case QMetaType::QDate:
+        return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    case QMetaType::QDateTime: {
+        const QDateTime dt = v.toDateTime();
+        if (dt.time() == QTime(0, 0))
+            return dt.date().toString(QStringLiteral("dd/MM/yyyy"));
+        return dt.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+    }
+    case QMetaType::QTime:
+        return v.toTime().toString(QStringLiteral("hh:mm:ss"));
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return numeroParaTexto(v.toDouble());
+    case QMetaType::QByteArray:
+        return fromWin1252(v.toByteArray());
+    case QMetaType::QString:
+        return v.toString();
+    default:
+        return v.toString();
+    }
+}
+
+Tabela::Tabela(QStringList campos, std::vector<QVariantList> linhas, std::vector<int>)
+    : m_campos(std::move(campos)), m_linhas(std::move(linhas)) {}
+
+int Tabela::coluna(const QString &nome) const {
+    for (int i = 0; i < m_campos.size(); ++i)
+        if (m_campos[i].compare(nome, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+QVariant Tabela::valor(int linha, int col) const {
+    if (linha < 0 || linha >= linhas() || col < 0 || col >= colunas())
+        return QVariant();
+    return m_linhas[linha][col];
+}
+
+QVariant Tabela::valor(int linha, const QString &campo) const {
+    return valor(linha, coluna(campo));
+}
+
+QString Tabela::texto(int linha, int col) const { return textoDoValor(valor(linha, col)); }
+QString Tabela::texto(int linha, const QString &campo) const {
+    return texto(linha, coluna(campo));
+}
+
+bool Tabela::nulo(int linha, const QString &campo) const { return valor(linha, campo).isNull(); }
+
+void Tabela::filtrar(const QString &campo, const QString &valor) {
+    const int c = coluna(campo);
+    if (c < 0)
+        return;
+    std::erase_if(m_linhas, [&](const QVariantList &l) { return textoDoValor(l[c]) != valor; });
+}
+
+ParametrosConexao ParametrosConexao::doIni(const QString &iniPath) {
+    const IniFile ini(iniPath);
+    ParametrosConexao p;
+    p.ano = ini.readString(kQorbSection, QStringLiteral("Ano"));
+    p.biblioteca = ini.readString(kQorbSection, QStringLiteral("DLL"));
+    p.usuario = ini.readString(kQorbSection, QStringLiteral("Usuario_BD"), kUsuarioPadrao);
+    p.senha = ini.readString(kQorbSection, QStringLiteral("Senha_BD"), kSenhaPadrao);
+    if (p.usuario.isEmpty())
+        p.usuario = kUsuarioPadrao;
+    if (p.senha.isEmpty())
+        p.senha = kSenhaPadrao;
+    return p;
+}
+
+TDM::TDM() : m_nome(nextConnectionName()) {}
+
+TDM::~TDM() { desconectar(); }
+
+QSqlDatabase TDM::conexao() const { return QSqlDatabase::database(m_nome, false); }
+
+bool TDM::conectado() const {
+    return QSqlDatabase::contains(m_nome) && conexao().isOpen();
+}
+
+bool TDM::ConexaoBeforeConnect() {
+    // The settings of the program folder, not the per-user copy.
+    m_params = ParametrosConexao::doIni(ProgramFolder() + QStringLiteral("qorb.ini"));
+    QString falta;
+    QString erro;
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QIBASE")))
+        falta = QStringLiteral("libqsqlibase.so");
+    else if (!carregarClienteFirebird(m_params.biblioteca, &erro))
+        falta = m_params.biblioteca.trimmed().isEmpty() ? kClientePadrao : m_params.biblioteca;
+    if (!falta.isEmpty()) {
+        ShowMessageEspecial(
+            QStringLiteral("Um arquivo DLL necessário para o correto funcionamento do sistema não "
+                           "foi encontrado (%1) !!! \n\nSOLUÇÃO:\nFaça atualização do sistema "
+                           "utilizando o atualizador automático e marque a opção \"Biblioteca "
+                           "para Conexão Nova\" .\n\nO Sistema será finalizado.")
+                .arg(falta),
+            MsgKind::Error, {MsgButton::Ok}, QStringLiteral("Erro na Base de Dados"));
+        solicitarEncerramento(1);
+    }
+    QString pasta = CaminhoDB(QStringLiteral("B"));
+    QString banco = pasta + QStringLiteral("QORB") + m_params.ano + QStringLiteral(".FDB");
+    // A local file is matched without regard to case; a server path is the server's business.
+    const IniFile ini(qorbIniPath());
+    if (ini.readString(kQorbSection, QStringLiteral("Servidor")).isEmpty())
+        banco = findFileNoCase(banco);
+    m_params.banco = banco;
+    return falta.isEmpty();
+}
+
+void TDM::conectar() {
+    if (!ConexaoBeforeConnect())
+        throw DatabaseError(QStringLiteral("Biblioteca de acesso ao banco de dados ausente."));
+    conectar(m_params.banco, m_params.usuario, m_params.senha);
+}
+
+void TDM::conectar(const QString &banco, const QString &usuario, const QString &senha) {
+    desconectar();
+    if (!carregarClienteFirebird(m_params.biblioteca))
+        throw DatabaseError(QStringLiteral("Biblioteca cliente do Firebird não encontrada."));
+    m_params.banco = banco;
+    if (!usuario.isEmpty())
+        m_params.usuario = usuario;
+    if (!senha.isEmpty())
+        m_params.senha = senha;
+    if (m_params.usuario.isEmpty())
+        m_params.usuario = kUsuarioPadrao;
+    if (m_params.senha.isEmpty())
+        m_params.senha = kSenhaPadrao;
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), m_nome);
+    db.setDatabaseName(banco);
+    db.setUserName(m_params.usuario);
+    db.setPassword(m_params.senha);
+    db.setConnectOptions(
+        QStringLiteral("ISC_DPB_LC_CTYPE=UTF8;ISC_DPB_SQL_ROLE_NAME=RoleName"));
+    if (!db.open()) {
+        const QString msg = errorText(db.lastError());
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_nome);
+        throw DatabaseError(msg);
+    }
+}
+
+void TDM::desconectar() {
+    if (!QSqlDatabase::contains(m_nome))
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_nome, false);
+        if (m_transacao)
+            db.rollback();
+        db.close();
+    }
+    m_transacao = false;
+    QSqlDatabase::removeDatabase(m_nome);
+    limparCache();
+}
+
+namespace {
+
+QSqlQuery prepared(const QSqlDatabase &db, const QString &sql, const QVariantList &params) {
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        throw DatabaseError(errorText(q.lastError()));
+    for (int i = 0; i < params.size(); ++i)
+        q.bindValue(i, params[i]);
+    if (!q.exec())
+        throw DatabaseError(errorText(q.lastError()));
+    return q;
+}
+
+} // namespace
+
+Tabela TDM::abrir(const QString &sql, const QVariantList &parametros) const {
+    if (!conectado())
+        throw DatabaseError(QStringLiteral("Não há conexão com a base de dados."));
+    QSqlQuery q = prepared(conexao(), sql, parametros);
+    const QSqlRecord rec = q.record();
+    QStringList campos;
+    std::vector<int> largura(rec.count(), -1);
+    std::vector<bool> texto(rec.count(), false);
+    for (int i = 0; i < rec.count(); ++i) {
+        campos << rec.fieldName(i);
+        const QSqlField f = rec.field(i);
+        texto[i] = f.metaType().id() == QMetaType::QString;
+        if (texto[i] && f.length() > 0)
+            largura[i] = f.length() / kBytesPorCaractere;
+    }
+    std::vector<QVariantList> linhas;
+    while (q.next()) {
+        QVariantList l;
+        l.reserve(rec.count());
+        for (int i = 0; i < rec.count(); ++i) {
+            QVariant v = q.value(i);
+            if (texto[i] && !v.isNull()) {
+                QString s = v.toString();
+                // CHAR columns come padded; never beyond their declared width.
+                if (largura[i] > 0 && s.size() > largura[i] &&
+                    QStringView(s).mid(largura[i]).trimmed().isEmpty())
+                    s.truncate(largura[i]);
+                v = s;
+            }
+            l.push_back(std::move(v));
+        }
+        linhas.push_back(std::move(l));
+    }
+    return Tabela(campos, std::move(linhas));
+}
+
+int TDM::executar(const QString &sql, const QVariantList &parametros) const {
+    if (!conectado())
+        throw DatabaseError(QStringLiteral("Não há conexão com a base de dados."));
+    QSqlQuery q = prepared(conexao(), sql, parametros);
+    return q.numRowsAffected();
+}
+
+void TDM::iniciarTransacao() {
+    if (m_transacao)
+        return;
+    if (!conexao().transaction())
+        throw DatabaseError(errorText(conexao().lastError()));
+    m_transacao = true;
+}
+
+void TDM::commit() {
+    if (!m_transacao)
+        return;
+    m_transacao = false;
+    if (!conexao().commit())
+        throw DatabaseError(errorText(conexao().lastError()));
+}
+
+void TDM::rollback() {
+    if (!m_transacao)
+        return;
+    m_transacao = false;
+    conexao().rollback();
+}
+
+QByteArray TDM::logo() const {
+    const Tabela t = CdsLogo();
+    const QVariant v = t.valor(0, QStringLiteral("LOGO"));
+    return v.toByteArray();
+}
+
+QString TDM::exercicio() const { return CdsCliente().primeiro(QStringLiteral("MEXER")).trimmed(); }
+
+void TDM::Retorna_Entidade(int entidade) {
+    const Tabela ent = abrir(QStringLiteral("SELECT * FROM TABEMPRESA WHERE EMPRESA = ?"),
+                             {entidade});
+    const Tabela cli = CdsCliente();
+    Cabecalho c;
+    if (ent.primeiro(QStringLiteral("MNOME")) == QLatin1String("T")) {
+        c.NOME_ENTIDADE = ent.primeiro(QStringLiteral("NOME")) + QStringLiteral("  (Cód. TCE - ") +
+                          ent.primeiro(QStringLiteral("COD_TCE")) + ')';
+        c.ENDERECO_ENTIDADE = ent.primeiro(QStringLiteral("ENDERECO"));
+        c.CNPJ_ENTIDADE = ent.primeiro(QStringLiteral("CGC"));
+    } else {
+        const QString propria = cli.primeiro(QStringLiteral("EMPRESA")).trimmed();
+        const Tabela own =
+            abrir(QStringLiteral("SELECT * FROM TABEMPRESA WHERE EMPRESA = ?"),
+                  {propria.isEmpty() ? QVariant() : QVariant(propria.toInt())});
+        c.NOME_ENTIDADE = cli.primeiro(QStringLiteral("CLNT1")) + QStringLiteral("  (Cód. TCE - ") +
+                          own.primeiro(QStringLiteral("COD_TCE")) + ')';
+        c.ENDERECO_ENTIDADE = cli.primeiro(QStringLiteral("ENDERE"));
+        c.CNPJ_ENTIDADE = cli.primeiro(QStringLiteral("CGC"));
+    }
+    cabecalho = c;
+}
+
+void TDM::Retorna_Assinatura(const QString &data, const QString &codLo, int entidade) {
+    Assinatura a;
+    const auto blank = [](const QString &s) { return s.trimmed().isEmpty(); };
+    const QDate dia = QDate::fromString(data.trimmed(), QStringLiteral("dd/MM/yyyy"));
+    if (entidade > 0 && !blank(data) && dia.isValid()) {
+        const Tabela t = abrir(QStringLiteral("SELECT * FROM ORDENPER WHERE PERINICI <= ? AND "
+                                              "PERFINAL >= ? AND EMPRESA = ?"),
+                               {dia, dia, entidade});
+        a.NOME_ORDENADOR = t.primeiro(QStringLiteral("AUTORIZADOR_NOME"));
+        a.CARGO_ORDENADOR = t.primeiro(QStringLiteral("AUTORIZADOR_CARGO"));
+    }
+    if (blank(a.NOME_ORDENADOR) && !blank(codLo)) {
+        const Tabela t =
+            abrir(QStringLiteral("SELECT * FROM TABAUTORIZADOR WHERE CODLO = ?"), {codLo});
+        a.NOME_ORDENADOR = t.primeiro(QStringLiteral("NOME"));
+        a.CARGO_ORDENADOR = t.primeiro(QStringLiteral("CARGO"));
+    }
+    if (blank(a.NOME_ORDENADOR) && entidade > 0) {
+        const Tabela t =
+            abrir(QStringLiteral("SELECT * FROM TABEMPRESA WHERE EMPRESA = ?"), {entidade});
+        a.NOME_ORDENADOR = t.primeiro(QStringLiteral("NOME_ORDENA"));
+        a.CARGO_ORDENADOR = t.primeiro(QStringLiteral("CARGO_ORDENA"));
+    }
+    if (blank(a.NOME_ORDENADOR)) {
+        const Tabela t = CdsCliente();
+        a.NOME_ORDENADOR = t.primeiro(QStringLiteral("AUTORIZN"));
+        a.CARGO_ORDENADOR = t.primeiro(QStringLiteral("AUTORIZC"));
+    }
+    a.NOME_CONTADOR = Retorna_Cargo(QStringLiteral("CONTADOR"), QStringLiteral("NOME"), entidade);
+    a.CARGO_CONTADOR = Retorna_Cargo(QStringLiteral("CONTADOR"), QStringLiteral("CARGO"), entidade);
+    a.NOME_TESOUREIRO =
+        Retorna_Cargo(QStringLiteral("TESOUREIRO"), QStringLiteral("NOME"), entidade);
+    a.CARGO_TESOUREIRO =
+        Retorna_Cargo(QStringLiteral("TESOUREIRO"), QStringLiteral("CARGO"), entidade);
+    a.NOME_AUTORIDADE =
+        Retorna_Cargo(QStringLiteral("AUTORIDADE"), QStringLiteral("NOME"), entidade);
+    a.CARGO_AUTORIDADE =
+        Retorna_Cargo(QStringLiteral("AUTORIDADE"), QStringLiteral("CARGO"), entidade);
+    a.NOME_FINANCAS = Retorna_Cargo(QStringLiteral("FINANCAS"), QStringLiteral("NOME"), entidade);
+    a.CARGO_FINANCAS = Retorna_Cargo(QStringLiteral("FINANCAS"), QStringLiteral("CARGO"), entidade);
+    assinatura = a;
+}
+
+QString TDM::Retorna_Cargo(const QString &cargo, const QString &campo, int entidade) const {
+    struct Oficio {
+        const char *cargo;
+        const char *nomeEntidade;
+        const char *entidade;
+        const char *cliente;
+    };
+    static const Oficio oficios[] = {
+        {"TESOUREIRO", "NOME_TESOU",
+         " TABEMPRESA.NOME_TESOU AS NOME, TABEMPRESA.CARGO_TESOU AS CARGO, TABEMPRESA.CPF_TESOU "
+         "AS CPF FROM TABEMPRESA WHERE TABEMPRESA.EMPRESA = ?",
+         " CADCLI.TESN AS NOME, CADCLI.TES AS CARGO, NULL AS CPF FROM CADCLI"},
+        {"AUTORIDADE", "NOME_AUTORID",
+         " TABEMPRESA.NOME_AUTORID AS NOME, TABEMPRESA.CARGO_AUTORID AS CARGO, "
+         "TABEMPRESA.CPF_AUTORID AS CPF FROM TABEMPRESA WHERE TABEMPRESA.EMPRESA = ?",
+         " CADCLI.PREN AS NOME, CADCLI.PRE AS CARGO, CADCLI.CPFPRE AS CPF FROM CADCLI"},
+        {"CONTADOR", "NOME_CONT",
+         " TABEMPRESA.NOME_CONT AS NOME, 'CONTADOR - '||TABEMPRESA.CRC_CONT||'/'||"
+         "TABEMPRESA.UF_CRC_CONT AS CARGO, TABEMPRESA.CPF_CONT AS CPF FROM TABEMPRESA WHERE "
+         "TABEMPRESA.EMPRESA = ?",
+         " CADCLI.CONN AS NOME, CADCLI.CON AS CARGO, CADCLI.CPFCON AS CPF FROM CADCLI"},
+        {"FINANCAS", "NOME_FINAN",
+         " TABEMPRESA.NOME_FINAN AS NOME, TABEMPRESA.CARGO_FINAN AS CARGO, TABEMPRESA.CPF_FINAN "
+         "AS CPF FROM TABEMPRESA WHERE TABEMPRESA.EMPRESA = ?",
+         " CADCLI.DFIN AS NOME, CADCLI.DFI AS CARGO, NULL AS CPF FROM CADCLI"},
+    };
+    const Tabela ent =
+        abrir(QStringLiteral("SELECT * FROM TABEMPRESA WHERE EMPRESA = ?"), {entidade});
+    for (const Oficio &o : oficios) {
+        if (cargo.compare(QLatin1String(o.cargo), Qt::CaseInsensitive) != 0)
+            continue;
+        const bool daEntidade = !ent.primeiro(QLatin1String(o.nomeEntidade)).trimmed().isEmpty();
+        const Tabela t = daEntidade
+                             ? abrir(QStringLiteral("SELECT") + QLatin1String(o.entidade) + ' ',
+                                     {entidade})
+                             : abrir(QStringLiteral("SELECT") + QLatin1String(o.cliente) + ' ');
+        return t.primeiro(campo);
+    }
+    return ent.primeiro(campo);
+}
+
+QString TDM::TAM(const QString &x) { return x.size() >= 11 ? x : x.leftJustified(11, '0'); }
+
+void TDM::limparCache() {
+    m_balcoCarregado = false;
+    m_balco.clear();
+}
+
+bool TDM::DEVOLVE_CODRE(QString &codRec) {
+    codRec = OnlyDigit(codRec);
+    if (!m_balcoCarregado) {
+        const Tabela t = abrir(QStringLiteral("SELECT * FROM CONPLA_TCE WHERE BALCO LIKE '4%'"));
+        m_balco.clear();
+        for (int i = 0; i < t.linhas(); ++i)
+            m_balco.emplace_back(t.texto(i, QStringLiteral("BALCO")).trimmed(),
+                                 t.texto(i, QStringLiteral("TIPO")).trimmed());
+        std::sort(m_balco.begin(), m_balco.end());
+        m_balcoCarregado = true;
+    }
+    auto find = [&](const QString &key) -> const QString * {
+        auto it = std::lower_bound(m_balco.begin(), m_balco.end(), key,
+                                   [](const auto &p, const QString &k) { return p.first < k; });
+        return it != m_balco.end() && it->first == key ? &it->second : nullptr;
+    };
+    QString key = TAM(QStringLiteral("4") + codRec.left(10));
+    bool result = false;
+    if (find(key)) {
+        codRec = key.mid(1, 10);
+        result = true;
+    } else {
+        const QString *tipo = nullptr;
+        for (int pos = 11; pos >= 2 && !tipo; --pos) {
+            if (pos - 1 < key.size())
+                key[pos - 1] = '0';
+            tipo = find(key);
+        }
+        if (tipo && *tipo != QLatin1String("S")) {
+            codRec = key.mid(1, 10);
+            result = true;
+        } else {
+            codRec = codRec.mid(1, 10);
+        }
+    }
+    codRec = AchaCODRE(codRec);
+    return result;
+}
+
+TDM &DM() {
+    static TDM instance;
+    return instance;
+}
+
+} // namespace qorb

@@ -1,0 +1,148 @@
+#pragma once
+// The database session: one connection to the year's accounting database, the shared rows
+// every window reads (client, entities, crest), the report header and signature records, and
+// the lookups used by reports and generators.
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+namespace qorb {
+
+// A failed statement or connection; the text carries the server's own words.
+class DatabaseError : public std::runtime_error {
+public:
+    explicit DatabaseError(const QString &text)
+        : std::runtime_error(text.toStdString()), m_text(text) {}
+    const QString &text() const { return m_text; }
+
+private:
+    QString m_text;
+};
+
+// The text of a database value as the generators read it: dates dd/mm/yyyy (with the time only
+// when there is one), numbers with the decimal comma and no thousands separator, nulls empty.
+QString textoDoValor(const QVariant &v);
+
+// Rows read by a SELECT, held in memory. Columns are found by name without regard to case.
+class Tabela {
+public:
+    Tabela() = default;
+    Tabela(QStringList campos, std::vector<QVariantList> linhas, std::vector<int> larguras = {});
+
+    const QStringList &campos() const { return m_campos; }
+    int colunas() const { return int(m_campos.size()); }
+    int linhas() const { return int(m_linhas.size()); }
+    bool vazia() const { return m_linhas.empty(); }
+    int coluna(const QString &nome) const; // -1 when absent
+
+    QVariant valor(int linha, int coluna) const;
+    QVariant valor(int linha, const QString &campo) const;
+    QString texto(int linha, int coluna) const;
+    QString texto(int linha, const QString &campo) const;
+    bool nulo(int linha, const QString &campo) const;
+    // Value of the first row, empty when there is none.
+    QString primeiro(const QString &campo) const { return vazia() ? QString() : texto(0, campo); }
+
+    // Keeps only the rows whose column equals the value (compared as text).
+    void filtrar(const QString &campo, const QString &valor);
+
+private:
+    QStringList m_campos;
+    std::vector<QVariantList> m_linhas;
+};
+
+struct Cabecalho {
+    QString CNPJ_ENTIDADE, NOME_ENTIDADE, ENDERECO_ENTIDADE;
+};
+
+struct Assinatura {
+    QString NOME_ORDENADOR, CARGO_ORDENADOR, NOME_CONTADOR, CARGO_CONTADOR, NOME_TESOUREIRO,
+        CARGO_TESOUREIRO, NOME_AUTORIDADE, CARGO_AUTORIDADE, NOME_FINANCAS, CARGO_FINANCAS;
+};
+
+// Connection settings read from QORB.INI. The login defaults to the suite's fixed user and
+// can be changed with the keys "Usuario_BD" and "Senha_BD"; it is never logged or shown.
+struct ParametrosConexao {
+    QString ano;
+    QString banco;      // database path ("server:path" in server mode)
+    QString biblioteca; // client library ("DLL")
+    QString usuario;
+    QString senha;
+    static ParametrosConexao doIni(const QString &iniPath);
+};
+
+class TDM {
+public:
+    TDM();
+    ~TDM();
+    TDM(const TDM &) = delete;
+    TDM &operator=(const TDM &) = delete;
+
+    // Checks that the Firebird driver and client library can be loaded and fills in the
+    // database path. On a missing library shows the suite's message and asks the application
+    // to end; returns false then.
+    bool ConexaoBeforeConnect();
+    // Connects (running ConexaoBeforeConnect first). Throws DatabaseError.
+    void conectar();
+    // Connects to an explicit database file or "server:path", for tools and tests.
+    void conectar(const QString &banco, const QString &usuario = QString(),
+                  const QString &senha = QString());
+    void desconectar();
+    bool conectado() const;
+    QString banco() const { return m_params.banco; }
+    QSqlDatabase conexao() const;
+
+    // Runs a SELECT with bound parameters and returns its rows. Throws DatabaseError.
+    Tabela abrir(const QString &sql, const QVariantList &parametros = {}) const;
+    // Runs a statement with bound parameters; returns the rows affected. Throws DatabaseError.
+    int executar(const QString &sql, const QVariantList &parametros = {}) const;
+
+    // The shared transaction: every explicit start, commit and rollback of the windows.
+    void iniciarTransacao();
+    void commit();
+    void rollback();
+    bool emTransacao() const { return m_transacao; }
+    // Rows the last apply of cached changes failed to write.
+    int Erros = 0;
+
+    // Shared rows, reopened by their users.
+    Tabela CdsCliente() const { return abrir(QStringLiteral("SELECT * FROM CADCLI")); }
+    Tabela CdsEntidade() const {
+        return abrir(QStringLiteral("SELECT * FROM TABEMPRESA ORDER BY EMPRESA ASC"));
+    }
+    Tabela CdsLogo() const { return abrir(QStringLiteral("SELECT * FROM LOGO")); }
+    QByteArray logo() const;
+    // The exercise year of the database (CADCLI.MEXER).
+    QString exercicio() const;
+
+    // Report header and signatures, filled by the lookups below.
+    Cabecalho cabecalho;
+    Assinatura assinatura;
+
+    void Retorna_Entidade(int entidade);
+    void Retorna_Assinatura(const QString &data, const QString &codLo, int entidade);
+    QString Retorna_Cargo(const QString &cargo, const QString &campo, int entidade) const;
+    bool DEVOLVE_CODRE(QString &codRec);
+    static QString TAM(const QString &x);
+
+    // Forgets cached lookups (the court's revenue chart) so the next use reads them again.
+    void limparCache();
+
+private:
+    QString m_nome;
+    ParametrosConexao m_params;
+    bool m_transacao = false;
+    bool m_balcoCarregado = false;
+    std::vector<std::pair<QString, QString>> m_balco; // BALCO, TIPO sorted by BALCO
+};
+
+// The one session of the process.
+TDM &DM();
+
+} // namespace qorb
