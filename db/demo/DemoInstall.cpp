@@ -1,0 +1,169 @@
+#include "DemoInstall.h"
+
+#include "Datapacket.h"
+#include "FirebirdClient.h"
+#include "Paths.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <stdexcept>
+
+#ifndef QORB_DB_SOURCE_DIR
+#define QORB_DB_SOURCE_DIR ""
+#endif
+
+namespace qorb {
+namespace {
+
+const QString kAno = QStringLiteral("2012");
+const QString kUsuario = QStringLiteral("QRVQORB8");
+const QString kSenha = QStringLiteral("vqto");
+
+[[noreturn]] void falha(const QString &texto) { throw std::runtime_error(texto.toStdString()); }
+
+QString lerTexto(const QString &arquivo) {
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        falha(QStringLiteral("Não foi possível ler %1: %2").arg(arquivo, f.errorString()));
+    return QString::fromUtf8(f.readAll());
+}
+
+QStringList scripts(const QString &pasta) {
+    QDir d(pasta);
+    QStringList out;
+    for (const QString &f : d.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
+        out << d.filePath(f);
+    return out;
+}
+
+void escrever(const QString &arquivo, const QByteArray &bytes) {
+    QFile f(arquivo);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        falha(QStringLiteral("Não foi possível gravar %1: %2").arg(arquivo, f.errorString()));
+}
+
+} // namespace
+
+QString pastaFontesDb() { return QStringLiteral(QORB_DB_SOURCE_DIR); }
+
+RecordDataset lerTabelaTexto(const QString &arquivo) {
+    const QStringList linhas = lerTexto(arquivo).split('\n');
+    RecordDataset ds;
+    bool campos = false;
+    int numero = 0;
+    for (QString l : linhas) {
+        ++numero;
+        if (l.endsWith('\r'))
+            l.chop(1);
+        if (l.startsWith('#') || l.trimmed().isEmpty())
+            continue;
+        const QStringList cel = l.split('\t');
+        if (!campos) {
+            std::vector<FieldDef> defs;
+            for (const QString &c : cel) {
+                const QStringList p = c.trimmed().split(':');
+                FieldDef f;
+                f.name = p.value(0);
+                const QString tipo = p.value(1).toLower();
+                f.kind = tipo == "i4"     ? FieldKind::Integer
+                         : tipo == "r8"   ? FieldKind::Double
+                         : tipo == "date" ? FieldKind::Date
+                                          : FieldKind::String;
+                f.width = p.value(2).toInt();
+                if (f.kind == FieldKind::String && f.width <= 0)
+                    falha(QStringLiteral("%1: campo %2 sem largura").arg(arquivo, f.name));
+                defs.push_back(f);
+            }
+            ds.setFields(std::move(defs));
+            campos = true;
+            continue;
+        }
+        if (cel.size() > ds.fieldCount())
+            falha(QStringLiteral("%1, linha %2: %3 valores para %4 campos")
+                      .arg(arquivo)
+                      .arg(numero)
+                      .arg(cel.size())
+                      .arg(ds.fieldCount()));
+        const int r = ds.appendRow();
+        for (int i = 0; i < cel.size(); ++i) {
+            try {
+                ds.setValue(r, i, cel[i]);
+            } catch (const std::exception &e) {
+                falha(QStringLiteral("%1, linha %2: %3").arg(arquivo).arg(numero).arg(e.what()));
+            }
+        }
+    }
+    if (!campos)
+        falha(QStringLiteral("%1: sem a linha de campos").arg(arquivo));
+    return ds;
+}
+
+void criarInstalacaoDemo(const OpcoesDemo &o) {
+    const auto diz = [&](const QString &t) {
+        if (o.progresso)
+            o.progresso(t);
+    };
+    const QString fontes = withSlash(o.fontes.isEmpty() ? pastaFontesDb() : o.fontes);
+    if (!QFileInfo(fontes + "schema").isDir())
+        falha(QStringLiteral("Pasta de fontes do banco não encontrada: %1").arg(fontes));
+    const QString pasta = withSlash(QDir(o.pasta).absolutePath());
+    const QString dados = pasta + QStringLiteral("dados/");
+    const QString arq = dados + QStringLiteral("ARQ") + kAno + '/';
+    if (!QDir().mkpath(arq))
+        falha(QStringLiteral("Não é possível criar o diretório: %1").arg(arq));
+
+    // Settings of the suite, local mode.
+    escrever(pasta + QStringLiteral("QORB.INI"),
+             QStringLiteral("[QORB]\r\nAno=%1\r\nCaminho_Base_Dados=%2\r\nServidor=\r\n"
+                            "TERMINAL_SERVICES=N\r\n")
+                 .arg(kAno, dados)
+                 .toUtf8());
+
+    // The database: schema, then the demo rows, then the scale-up.
+    const QString banco = arq + QStringLiteral("QORB") + kAno + QStringLiteral(".FDB");
+    const QString novo = banco + QStringLiteral(".novo");
+    QFile::remove(novo);
+    diz(QStringLiteral("Criando o banco %1").arg(banco));
+    createDatabase(novo, kUsuario, kSenha);
+    for (const QString &s : scripts(fontes + "schema")) {
+        diz(QStringLiteral("  esquema: %1").arg(QFileInfo(s).fileName()));
+        runSqlScript(novo, lerTexto(s), kUsuario, kSenha);
+    }
+    for (const QString &s : scripts(fontes + "demo")) {
+        QString texto = lerTexto(s);
+        const bool escala = texto.contains(QLatin1String("{ESCALA}"));
+        if (escala && o.escala <= 1)
+            continue;
+        texto.replace(QLatin1String("{ESCALA}"), QString::number(o.escala));
+        diz(QStringLiteral("  dados: %1").arg(QFileInfo(s).fileName()));
+        runSqlScript(novo, texto, kUsuario, kSenha);
+    }
+    QFile::remove(banco);
+    if (!QFile::rename(novo, banco))
+        falha(QStringLiteral("Não foi possível gravar %1").arg(banco));
+
+    // The court program's folder with its reference tables.
+    const QString aplic = pasta + QStringLiteral("aplic/");
+    const QString tabelas = aplic + QStringLiteral("XML TCE/") + kAno + '/';
+    if (!QDir().mkpath(tabelas))
+        falha(QStringLiteral("Não é possível criar o diretório: %1").arg(tabelas));
+    QDir fontesAplic(fontes + "aplic");
+    for (const QString &f : fontesAplic.entryList({QStringLiteral("*.txt")}, QDir::Files)) {
+        const RecordDataset ds = lerTabelaTexto(fontesAplic.filePath(f));
+        const QString nome = QFileInfo(f).completeBaseName();
+        const bool maiusculo = nome == nome.toUpper();
+        saveDatapacket(ds, tabelas + nome + (maiusculo ? ".XML" : ".xml"));
+        diz(QStringLiteral("  tabela do Aplic: %1").arg(nome));
+    }
+
+    // PARAM_TCEMT.XML: the court program's install folder.
+    RecordDataset param;
+    param.setFields({FieldDef{QStringLiteral("LOCAL_APLIC"), FieldKind::String, 255}});
+    param.setValue(param.appendRow(), 0, aplic);
+    saveDatapacket(param, pasta + QStringLiteral("PARAM_TCEMT.XML"));
+    diz(QStringLiteral("Instalação de demonstração pronta em %1").arg(pasta));
+}
+
+} // namespace qorb

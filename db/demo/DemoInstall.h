@@ -1,0 +1,30 @@
+#pragma once
+// Builds a demo install: a program folder with QORB.INI (local mode) and PARAM_TCEMT.XML, the
+// 2012 database made from db/schema with the demo rows of db/demo, and the court folder
+// "aplic/XML TCE/2012/" with the sample court tables of db/aplic in the datapacket form.
+
+#include "RecordDataset.h"
+
+#include <QString>
+#include <functional>
+
+namespace qorb {
+
+struct OpcoesDemo {
+    QString pasta;        // the program folder to build (created; an existing database is replaced)
+    int escala = 1;       // multiplies the volume of the transactional tables
+    QString fontes;       // the db/ folder of the sources (default: the one this was built from)
+    std::function<void(const QString &)> progresso; // optional progress lines
+};
+
+// Builds the install; throws std::runtime_error with a clear message on failure.
+void criarInstalacaoDemo(const OpcoesDemo &opcoes);
+
+// The db/ folder this program was built from.
+QString pastaFontesDb();
+
+// Reads a court table in the text form of db/aplic (a field line NAME:TYPE:WIDTH separated by
+// tabs, then one row per line; "#" lines are comments; empty cells are nulls).
+RecordDataset lerTabelaTexto(const QString &arquivo);
+
+} // namespace qorb

@@ -1,0 +1,381 @@
+#include "Gerar.h"
+
+#include "BaseDados.h"
+#include "Catalogo.h"
+#include "Funcoes.h"
+#include "Geradores.h"
+#include "Messages.h"
+#include "Paths.h"
+#include "Settings.h"
+#include "UAplic.h"
+
+#include <QDate>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTextStream>
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <functional>
+
+namespace qorb {
+namespace {
+
+std::atomic<bool> g_interrompido{false};
+
+extern "C" void aoInterromper(int) { g_interrompido = true; }
+
+QTextStream *g_out = nullptr;
+QTextStream *g_err = nullptr;
+QTextStream &out() { return *g_out; }
+QTextStream &err() { return *g_err; }
+
+// Prints progress on the standard error and turns Ctrl-C into the stop flag.
+class ObservadorConsole : public ObservadorGeracao {
+public:
+    explicit ObservadorConsole(UAplic &a) : m_a(a) {}
+    void arquivoAdicionado(int) override {
+        err() << "[" << m_a.TipoPasta << "] " << m_a.ArqXML << " (" << m_a.P3.posicao + 1 << "/"
+              << m_a.P3.total << ")\n";
+        err().flush();
+    }
+    void processarEventos() override {
+        if (g_interrompido && !m_a.Parar) {
+            err() << QStringLiteral("Interrompendo: o arquivo atual será concluído...\n");
+            err().flush();
+            m_a.cancelar();
+        }
+    }
+
+private:
+    UAplic &m_a;
+};
+
+struct Opcoes {
+    int entidade = 0;
+    std::array<bool, kTiposRemessa> tipos{};
+    int mes = 0;
+    QString data;
+    QString saida;
+    QString zip;
+    QString conciliacao;
+    bool comErros = false;
+    bool semRegistros = false;
+    QStringList arquivos;
+    QStringList semArquivos;
+    bool json = false;
+};
+
+// Parses and checks every option; on a bad one returns its message.
+QString lerOpcoes(const QStringList &args, Opcoes &o) {
+    auto valor = [&](int &i, const QString &nome, QString &dest) -> QString {
+        if (i + 1 >= args.size())
+            return QStringLiteral("A opção %1 precisa de um valor.").arg(nome);
+        dest = args[++i];
+        return QString();
+    };
+    QString v;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString a = args[i];
+        QString e;
+        if (a == "--entidade") {
+            if (!(e = valor(i, a, v)).isEmpty())
+                return e;
+            bool ok = false;
+            o.entidade = v.toInt(&ok);
+            if (!ok || o.entidade <= 0)
+                return QStringLiteral("Entidade inválida: %1").arg(v);
+        } else if (a == "--tipo") {
+            if (!(e = valor(i, a, v)).isEmpty())
+                return e;
+            static const char *nomes[] = {"carga-inicial", "orcamento", "mensal", "tempestivos"};
+            int t = -1;
+            for (int k = 0; k < kTiposRemessa; ++k)
+                if (v.compare(QLatin1String(nomes[k]), Qt::CaseInsensitive) == 0)
+                    t = k;
+            if (t < 0)
+                return QStringLiteral("Tipo de arquivo inválido: %1 (use carga-inicial, orcamento, "
+                                      "mensal ou tempestivos)")
+                    .arg(v);
+            o.tipos[t] = true;
+        } else if (a == "--mes") {
+            if (!(e = valor(i, a, v)).isEmpty())
+                return e;
+            bool ok = false;
+            o.mes = v.toInt(&ok);
+            if (!ok || o.mes < 1 || o.mes > 12)
+                return QStringLiteral("Mês inválido: %1 (use 01 a 12)").arg(v);
+        } else if (a == "--data") {
+            if (!(e = valor(i, a, o.data)).isEmpty())
+                return e;
+            if (!QDate::fromString(o.data, QStringLiteral("dd/MM/yyyy")).isValid())
+                return QStringLiteral("Data inválida: %1 (use DD/MM/AAAA)").arg(o.data);
+        } else if (a == "--saida") {
+            if (!(e = valor(i, a, o.saida)).isEmpty())
+                return e;
+        } else if (a == "--zip") {
+            if (!(e = valor(i, a, o.zip)).isEmpty())
+                return e;
+            if (o.zip.trimmed().isEmpty() || o.zip.contains('/'))
+                return QStringLiteral("Nome do arquivo ZIP inválido: %1").arg(o.zip);
+        } else if (a == "--conciliacao") {
+            if (!(e = valor(i, a, o.conciliacao)).isEmpty())
+                return e;
+            bool ok = false;
+            if (o.conciliacao.toLongLong(&ok) < 0 || !ok)
+                return QStringLiteral("Sequência da conciliação inválida: %1").arg(o.conciliacao);
+        } else if (a == "--com-erros") {
+            o.comErros = true;
+        } else if (a == "--sem-registros") {
+            o.semRegistros = true;
+        } else if (a == "--arquivos" || a == "--sem-arquivos") {
+            if (!(e = valor(i, a, v)).isEmpty())
+                return e;
+            QStringList &lista = a == "--arquivos" ? o.arquivos : o.semArquivos;
+            for (QString n : v.split(',', Qt::SkipEmptyParts)) {
+                n = n.trimmed().toUpper();
+                if (n.endsWith(".XML"))
+                    n.chop(4);
+                const ArquivoCatalogo *c = arquivoPorNome(n);
+                if (!c || c->escolha != Escolha::Sim)
+                    return QStringLiteral("Arquivo que não está na lista de escolha: %1").arg(n);
+                lista << n;
+            }
+        } else if (a == "--json") {
+            o.json = true;
+        } else {
+            return QStringLiteral("Opção desconhecida: %1").arg(a);
+        }
+    }
+    if (o.entidade <= 0)
+        return QStringLiteral("Informe a entidade (--entidade N).");
+    if (!o.tipos[0] && !o.tipos[1] && !o.tipos[2] && !o.tipos[3])
+        return QStringLiteral("Informe pelo menos um tipo de arquivo (--tipo).");
+    if (o.tipos[3] && (o.tipos[0] || o.tipos[1] || o.tipos[2]))
+        return QStringLiteral("Tempestivos não pode ser gerado junto com outros tipos.");
+    if (o.tipos[2] && o.mes == 0)
+        return QStringLiteral("Informe o mês de referência da remessa Mensal (--mes MM).");
+    if (o.tipos[3] && o.data.isEmpty())
+        return QStringLiteral("Informe a data de referência dos Tempestivos (--data DD/MM/AAAA).");
+    if (o.saida.isEmpty())
+        return QStringLiteral("Informe a pasta de saída (--saida DIR).");
+    return QString();
+}
+
+QString nomeResultado(ResultadoGeracao r) {
+    switch (r) {
+    case ResultadoGeracao::Sucesso:
+        return QStringLiteral("sucesso");
+    case ResultadoGeracao::ComAdvertencias:
+        return QStringLiteral("advertencias");
+    case ResultadoGeracao::ComErros:
+        return QStringLiteral("erros");
+    case ResultadoGeracao::Interrompida:
+        return QStringLiteral("interrompida");
+    case ResultadoGeracao::Cancelada:
+        return QStringLiteral("cancelada");
+    case ResultadoGeracao::Falha:
+        return QStringLiteral("falha");
+    }
+    return QString();
+}
+
+int codigoSaida(ResultadoGeracao r) {
+    switch (r) {
+    case ResultadoGeracao::Sucesso:
+        return kGerarSucesso;
+    case ResultadoGeracao::ComAdvertencias:
+        return kGerarAdvertencias;
+    case ResultadoGeracao::ComErros:
+        return kGerarComErros;
+    case ResultadoGeracao::Interrompida:
+    case ResultadoGeracao::Cancelada:
+        return kGerarInterrompida;
+    case ResultadoGeracao::Falha:
+        return kGerarFalha;
+    }
+    return kGerarFalha;
+}
+
+QString statusArquivo(const LinhaArquivo &l) {
+    if (!l.status.isEmpty())
+        return l.status;
+    switch (l.icone) {
+    case IconeArquivo::SemRegistros:
+        return QStringLiteral("Sem Registros");
+    case IconeArquivo::ComErros:
+        return QStringLiteral("Criado com Erros");
+    case IconeArquivo::Preenchendo:
+        return QStringLiteral("Sendo Preenchido");
+    default:
+        return QStringLiteral("Gerado com Sucesso");
+    }
+}
+
+void imprimirTabela(const UAplic &a) {
+    out() << QStringLiteral("%1 %2 %3 %4 %5 %6\n")
+                 .arg(QStringLiteral("Arquivo"), -36)
+                 .arg(QStringLiteral("Tipo"), -14)
+                 .arg(QStringLiteral("Registros"), 9)
+                 .arg(QStringLiteral("Data"), -10)
+                 .arg(QStringLiteral("Tamanho"), 12)
+                 .arg(QStringLiteral("Status"));
+    for (const LinhaArquivo &l : a.arquivos)
+        out() << QStringLiteral("%1 %2 %3 %4 %5 %6\n")
+                     .arg(l.arquivo, -36)
+                     .arg(l.tipo, -14)
+                     .arg(l.registros, 9)
+                     .arg(l.data, -10)
+                     .arg(l.tamanho, 12)
+                     .arg(statusArquivo(l));
+    const int n = a.CdsLog.rowCount();
+    if (n > 0) {
+        out() << QStringLiteral("\nLog de Erros (%1):\n").arg(n);
+        for (int r = 0; r < n; ++r)
+            out() << a.CdsLog.value(r, 0).trimmed() << "  " << a.CdsLog.value(r, 2).trimmed()
+                  << "  Registro " << a.CdsLog.value(r, 3) << ": " << a.CdsLog.value(r, 4).trimmed()
+                  << QStringLiteral("  >> ") << a.CdsLog.value(r, 5).trimmed() << "\n";
+    }
+}
+
+QJsonDocument json(const UAplic &a, const Opcoes &o, ResultadoGeracao r) {
+    QJsonObject params;
+    params["entidade"] = o.entidade;
+    QJsonArray tipos;
+    for (int i = 0; i < kTiposRemessa; ++i)
+        if (o.tipos[i])
+            tipos.append(QString::fromUtf8(dadosTipo(TipoRemessa(i)).tipoPasta));
+    params["tipos"] = tipos;
+    if (o.mes)
+        params["mes"] = IntZero(2, o.mes);
+    if (!o.data.isEmpty())
+        params["data"] = o.data;
+    params["saida"] = a.Caminho;
+    if (!o.zip.isEmpty())
+        params["zip"] = a.arquivoZip;
+    params["conciliacao"] = o.conciliacao;
+    params["comErros"] = o.comErros;
+    params["semRegistros"] = o.semRegistros;
+    QJsonArray files;
+    for (const LinhaArquivo &l : a.arquivos) {
+        QJsonObject f;
+        f["arquivo"] = l.arquivo;
+        f["tipo"] = l.tipo;
+        f["registros"] = l.quantidade;
+        f["tamanho"] = l.tamanho;
+        f["bytes"] = double(l.bytes);
+        f["status"] = statusArquivo(l);
+        f["gravado"] = l.gravado;
+        files.append(f);
+    }
+    QJsonArray log;
+    for (int i = 0; i < a.CdsLog.rowCount(); ++i) {
+        QJsonObject e;
+        e["status"] = a.CdsLog.value(i, 0).trimmed();
+        e["tipoArquivo"] = a.CdsLog.value(i, 1).trimmed();
+        e["arquivo"] = a.CdsLog.value(i, 2).trimmed();
+        e["registro"] = a.CdsLog.intValue(i, 3);
+        e["descricao"] = a.CdsLog.value(i, 4).trimmed();
+        e["resolver"] = a.CdsLog.value(i, 5).trimmed();
+        e["data"] = a.CdsLog.value(i, 6);
+        e["hora"] = a.CdsLog.value(i, 7);
+        log.append(e);
+    }
+    QJsonObject root;
+    root["parametros"] = params;
+    root["resultado"] = nomeResultado(r);
+    root["mensagem"] = a.mensagemFinal;
+    root["erros"] = a.ErrosGeral;
+    root["arquivos"] = files;
+    root["log"] = log;
+    return QJsonDocument(root);
+}
+
+} // namespace
+
+QString usoGerar() {
+    return QStringLiteral(
+        "uso: qorb-tcemt gerar --entidade N --tipo carga-inicial|orcamento|mensal|tempestivos\n"
+        "         [--tipo ...] [--mes MM] [--data DD/MM/AAAA] --saida DIR [--zip NOME]\n"
+        "         [--conciliacao N] [--com-erros] [--sem-registros] [--arquivos A,B,...]\n"
+        "         [--sem-arquivos A,B,...] [--json]\n");
+}
+
+int runGerar(const QStringList &args, QTextStream &saida, QTextStream &erros) {
+    g_out = &saida;
+    g_err = &erros;
+    Opcoes o;
+    const QString problema = lerOpcoes(args, o);
+    if (!problema.isEmpty()) {
+        err() << problema << "\n\n" << usoGerar();
+        return kGerarUso;
+    }
+    ConsoleMessages console;
+    ScopedMessages scope(&console);
+
+    try {
+        DM().conectar();
+    } catch (const std::exception &e) {
+        err() << QStringLiteral("Erro ao Conectar com a Base de Dados!\nO Módulo será "
+                                "Finalizado!!\n")
+              << QString::fromUtf8(e.what()) << "\n";
+        return kGerarFalha;
+    }
+
+    RegistroGeradores registro;
+    registrarGeradores(registro);
+    UAplic a(registro);
+    try {
+        const Tabela ent = DM().abrir(QStringLiteral("SELECT * FROM TABEMPRESA WHERE EMPRESA = ?"),
+                                      {o.entidade});
+        if (ent.vazia()) {
+            err() << QStringLiteral("Entidade %1 não encontrada.\n").arg(o.entidade);
+            return kGerarUso;
+        }
+        a.itemEntidade = UAplic::itemDeEntidade(o.entidade, ent.primeiro(QStringLiteral("NOME")));
+    } catch (const std::exception &e) {
+        err() << QString::fromUtf8(e.what()) << "\n";
+        return kGerarFalha;
+    }
+    a.pastaSaida = withSlash(QFileInfo(o.saida).absoluteFilePath());
+    a.tipos = o.tipos;
+    a.indiceMes = o.mes - 1;
+    a.dataTempestivo = o.data;
+    // Without --conciliacao the sequence typed last time (TCEMTPARAM.INI) is used.
+    a.sequenciaConciliacao =
+        o.conciliacao.isEmpty() ? QString::number(TcemtParam::read().conciliacao) : o.conciliacao;
+    a.fazerComErros = o.comErros;
+    a.gerarSemRegistros = o.semRegistros;
+    a.zipar = !o.zip.isEmpty();
+    a.nomeZip = o.zip;
+    if (!o.arquivos.isEmpty()) {
+        a.marcarTodos(false);
+        for (const QString &n : o.arquivos)
+            a.marcar(n, true);
+    }
+    for (const QString &n : o.semArquivos)
+        a.marcar(n, false);
+
+    ObservadorConsole obs(a);
+    a.observador = &obs;
+    g_interrompido = false;
+    auto anterior = std::signal(SIGINT, aoInterromper);
+    const ResultadoGeracao r = a.executar();
+    std::signal(SIGINT, anterior);
+
+    if (o.json)
+        out() << json(a, o, r).toJson(QJsonDocument::Indented);
+    else {
+        imprimirTabela(a);
+        if (!a.arquivoZip.isEmpty())
+            out() << QStringLiteral("\nArquivo ZIP: ") << a.arquivoZip << "\n";
+        if (!a.mensagemFinal.isEmpty())
+            out() << "\n" << a.mensagemFinal << "\n";
+    }
+    out().flush();
+    return codigoSaida(r);
+}
+
+} // namespace qorb

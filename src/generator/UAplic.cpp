@@ -1,0 +1,591 @@
+#include "UAplic.h"
+
+#include "ConfrontoContabil.h"
+#include "Datapacket.h"
+#include "Funcoes.h"
+#include "LogErros.h"
+#include "Messages.h"
+#include "PastaAplic.h"
+#include "Paths.h"
+#include "Settings.h"
+#include "Zipar.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <exception>
+
+namespace qorb {
+
+// ---------------------------------------------------------------- registry and types
+
+void RegistroGeradores::registrar(const QString &arquivo, Gerador gerador) {
+    m_geradores[arquivo.toUpper()] = std::move(gerador);
+}
+
+const Gerador *RegistroGeradores::buscar(const QString &arquivo) const {
+    QString k = arquivo.toUpper();
+    if (k.endsWith(QLatin1String(".XML")))
+        k.chop(4);
+    auto it = m_geradores.find(k);
+    return it == m_geradores.end() ? nullptr : &it->second;
+}
+
+const DadosTipoRemessa &dadosTipo(TipoRemessa tipo) {
+    static const DadosTipoRemessa dados[kTiposRemessa] = {
+        {"Carga Inicial", "CARGA INICIAL", "CARGA_INICIAL/"},
+        {"Orçamento", "ORCAMENTO", "ORCAMENTO/"},
+        {"Mensal", "MENSAL", "MENSAL/"},
+        {"Tempestivos", "TEMPESTIVO", "TEMPESTIVO/"},
+    };
+    return dados[int(tipo)];
+}
+
+// ---------------------------------------------------------------- window fields
+
+UAplic::UAplic(const RegistroGeradores &geradores) : m_geradores(geradores) {
+    for (const QString &e : listaEscolha())
+        escolha.emplace_back(e, false);
+    marcarTodos(true);
+    agora = [] { return QDateTime::currentDateTime(); };
+}
+
+void UAplic::marcarTodos(bool marcado) {
+    for (auto &[entrada, tick] : escolha)
+        tick = entrada.right(8).toUpper() == QLatin1String("(VETADO)") ? false : marcado;
+}
+
+bool UAplic::marcar(const QString &entrada, bool marcado) {
+    for (auto &[e, tick] : escolha)
+        if (e.compare(entrada, Qt::CaseInsensitive) == 0) {
+            if (e.right(8).toUpper() == QLatin1String("(VETADO)"))
+                return false;
+            tick = marcado;
+            return true;
+        }
+    return false;
+}
+
+bool UAplic::podeMarcar(TipoRemessa tipo) const {
+    const bool tempestivo = tipos[int(TipoRemessa::Tempestivos)];
+    if (tipo == TipoRemessa::Tempestivos)
+        return !tipos[0] && !tipos[1] && !tipos[2];
+    return !tempestivo;
+}
+
+QString UAplic::itemDeEntidade(int empresa, const QString &nome) {
+    return IntZero(4, empresa) + QStringLiteral(" - ") + nome;
+}
+
+QString UAplic::entidadeDoItem(const QString &item) {
+    bool ok = false;
+    const int n = item.left(4).trimmed().toInt(&ok);
+    return ok ? QString::number(n) : QString();
+}
+
+void UAplic::lerConfiguracao() {
+    const TcemtParam p = TcemtParam::read();
+    pastaSaida = p.caminho;
+    sequenciaConciliacao = QString::number(p.conciliacao);
+    tipos = {};
+    if (p.tipoArquivo >= 0 && p.tipoArquivo < kTiposRemessa)
+        tipos[p.tipoArquivo] = true;
+    dataTempestivo = p.dataTempestivo;
+    indiceMes = tipos[int(TipoRemessa::Mensal)] ? p.referencia : -1;
+    if (tipos[int(TipoRemessa::Mensal)] && indiceMes < 0)
+        indiceMes = 0;
+}
+
+void UAplic::GravaINI() const {
+    TcemtParam p = TcemtParam::read();
+    p.caminho = pastaSaida;
+    p.conciliacao = int(StrZero(10, sequenciaConciliacao).toLongLong());
+    p.tipoArquivo = -1;
+    for (int i = 0; i < kTiposRemessa; ++i)
+        if (tipos[i]) {
+            p.tipoArquivo = i;
+            break;
+        }
+    p.dataTempestivo = dataTempestivo;
+    p.referencia = indiceMes;
+    p.writeGenerator();
+}
+
+// ---------------------------------------------------------------- helpers
+
+namespace {
+
+void atencao(const QString &texto) {
+    ShowMessageEspecial(texto, MsgKind::Warning, {MsgButton::Ok}, QStringLiteral("Atenção"));
+}
+
+QString tamanhoKb(double kb) {
+    return QString::number(kb, 'f', 3).replace('.', ',') + QStringLiteral(" Kb");
+}
+
+} // namespace
+
+void UAplic::processar() {
+    if (observador)
+        observador->processarEventos();
+}
+
+void UAplic::notificarBarras() {
+    if (observador)
+        observador->barras();
+}
+
+int UAplic::arquivosDoTipoNaBarra(TipoRemessa tipo) const {
+    return int(arquivosDoTipo(tipo).size());
+}
+
+// ---------------------------------------------------------------- generator operations
+
+bool UAplic::VerificaSeFazXML() {
+    bool faz = true;
+    if (Parar) {
+        faz = false;
+    } else {
+        const QString nome = ArqXML.left(std::max<qsizetype>(0, ArqXML.size() - 4));
+        for (const auto &[entrada, tick] : escolha)
+            if (entrada.compare(nome, Qt::CaseInsensitive) == 0) {
+                faz = tick;
+                break;
+            }
+    }
+    if (!faz)
+        ProcedureVazia();
+    return faz;
+}
+
+void UAplic::ProcedureVazia() {
+    ++P1.posicao;
+    ++P2.posicao;
+    ++P3.posicao;
+    notificarBarras();
+    processar();
+}
+
+bool UAplic::CRIAR_ARQ() {
+    Advertencia = false;
+    ComErros = false;
+    QtdErros = 0;
+    TipoERRO.clear();
+    if (!VerificaSeFazXML())
+        return false;
+    if (ArqXML.isEmpty())
+        ShowMessageEspecial(QStringLiteral("Arquivo XML não definido. Contato o Suporte!"),
+                            MsgKind::Warning, {MsgButton::Ok});
+    const QString destino = Caminho + Pasta + ArqXML;
+    if (ArqXML.compare(QLatin1String("JUSTIFICATIVA_NAO_ENVIO_DOC.XML"), Qt::CaseInsensitive) !=
+            0 &&
+        QFile::exists(destino))
+        QFile::remove(destino);
+    LinhaArquivo l;
+    l.arquivo = ArqXML;
+    l.tipo = TipoPasta;
+    l.icone = IconeArquivo::Preenchendo;
+    arquivos.push_back(l);
+    linhaAtual = int(arquivos.size()) - 1;
+    if (observador) {
+        observador->arquivoAdicionado(linhaAtual);
+        observador->rotulos();
+    }
+    processar();
+    return true;
+}
+
+void UAplic::SQL(const QString &t, bool filtroEntidade) {
+    const QString bloco = QStringLiteral("\n--############ ") + ArqXML.toUpper() +
+                          QStringLiteral(") ############\n\n") + t;
+    sqls << bloco;
+    if (observador)
+        observador->sqlAdicionado(bloco);
+    CdsGeral = DM().abrir(t);
+    const QString e = Entidade.isEmpty() ? QStringLiteral("0") : Entidade;
+    if (filtroEntidade && e != QLatin1String("0"))
+        CdsGeral.filtrar(QStringLiteral("EMPRESA"), e);
+    linha = 0;
+    P2.total = CdsGeral.linhas();
+    P2.posicao = 0;
+    notificarBarras();
+}
+
+void UAplic::Incrementar() {
+    ++linha;
+    ++P2.posicao;
+    notificarBarras();
+    processar();
+}
+
+void UAplic::Log(const QString &descricao, const QString &resolver, int registro) {
+    if (Advertencia) {
+        TipoERRO = QStringLiteral("ADVERTENCIA");
+    } else {
+        ++ErrosGeral;
+        ++QtdErros;
+        TipoERRO = QStringLiteral("ERRO");
+        ComErros = true;
+        if (observador)
+            observador->contadorErros(textoContadorErros(ErrosGeral));
+    }
+    const QDateTime now = agora();
+    const int r = CdsLog.appendRow();
+    CdsLog.setValue(r, 0, TipoERRO);
+    CdsLog.setValue(r, 1, TipoPasta);
+    CdsLog.setValue(r, 2, ArqXML);
+    CdsLog.setInt(r, 3, registro);
+    CdsLog.setValue(r, 4, descricao);
+    CdsLog.setValue(r, 5, resolver);
+    CdsLog.setDate(r, 6, now.date());
+    CdsLog.setTime(r, 7, now.time());
+    if (observador)
+        observador->logAdicionado();
+    processar();
+    Advertencia = false;
+}
+
+void UAplic::Fecha_arq(int n, RecordDataset &dataset) {
+    const QString destino = Caminho + Pasta + ArqXML;
+    if (ArqXML.compare(QLatin1String("JUSTIFICATIVA_NAO_ENVIO_DOC.XML"), Qt::CaseInsensitive) !=
+            0 &&
+        QFile::exists(destino))
+        QFile::remove(destino);
+    dataset.mergeChangeLog();
+    if (fazerComErros)
+        ComErros = false;
+    bool gravado = false;
+    if (!ComErros && (n >= 1 || gerarSemRegistros)) {
+        saveDatapacket(dataset, destino);
+        gravado = true;
+    }
+    if (linhaAtual >= 0) {
+        LinhaArquivo &l = arquivos[linhaAtual];
+        l.quantidade = n;
+        l.registros = QString::number(n);
+        l.data = agora().date().toString(QStringLiteral("dd/MM/yyyy"));
+        const QFileInfo fi(destino);
+        l.gravado = gravado && fi.exists();
+        l.bytes = l.gravado ? fi.size() : 0;
+        l.tamanho = l.gravado ? tamanhoKb(double(fi.size()) / 1024.0)
+                              : tamanhoKb(dataset.rowCount() > 0 ? 1 : 0);
+        if (QtdErros > 0) {
+            l.status = QString::number(QtdErros) + QStringLiteral(" REGISTROS COM ERROS!");
+            l.icone = IconeArquivo::ComErros;
+        } else if (TipoERRO == QLatin1String("ADVERTENCIA")) {
+            l.status = QStringLiteral("COM ADVERTÊNCIA!");
+            l.icone = IconeArquivo::ComAdvertencia;
+        } else {
+            l.status.clear();
+            l.icone = IconeArquivo::Gerado;
+        }
+        if (n == 0)
+            l.icone = IconeArquivo::SemRegistros;
+        if (observador)
+            observador->arquivoAtualizado(linhaAtual);
+    }
+    QtdErros = 0;
+    ++P1.posicao;
+    ++P3.posicao;
+    notificarBarras();
+    processar();
+}
+
+void carregarTabelaAplic(RecordDataset &ds, const QString &pathAplic, const QString &nome) {
+    loadDatapacket(ds, findInFolderNoCase(pathAplic, nome + QStringLiteral(".xml")));
+}
+
+void UAplic::ArqAplic(const QString &nome) { carregarTabelaAplic(CdsVer, PathAplic, nome); }
+
+bool UAplic::localizarVer(const QString &coluna, const QString &valor) const {
+    const int c = CdsVer.fieldIndex(coluna);
+    if (c < 0)
+        return false;
+    for (int r = 0; r < CdsVer.rowCount(); ++r)
+        if (CdsVer.value(r, c) == valor)
+            return true;
+    return false;
+}
+
+// ---------------------------------------------------------------- the run
+
+void UAplic::iniciarLog() {
+    apagarLogErros();
+    CdsLog = RecordDataset();
+    CdsLog.setFields(camposLogErros());
+    saveDatapacket(CdsLog, ProgramFolder() + kLogErros);
+    CdsLog.clear();
+    CdsLog.setLogChanges(true);
+}
+
+void UAplic::salvarLog() { saveDatapacket(CdsLog, ProgramFolder() + kLogErros); }
+
+bool UAplic::verificaRestosAPagar() {
+    struct Check {
+        const char *sql;
+        const char *mensagem;
+    };
+    static const Check checks[] = {
+        {"SELECT   A.* FROM   DESPES A   INNER JOIN DESDIS B ON B.FICHA = A.FICHA WHERE   "
+         "SUBSTRING(B.BALCO FROM 1 FOR 4) = '3211'   AND A.CODLO_ANT IS NULL ",
+         "Existem Empenhos de Restos à Pagar sem a Unidade Orçamentária do Exercício Anterior!!!"},
+        {"SELECT A.* FROM DESPES A INNER JOIN DESDIS B ON B.FICHA = A.FICHA WHERE "
+         "SUBSTRING(B.BALCO FROM 1 FOR 4) = '3211' AND A.CATEC_ANT IS NULL",
+         "Existem Empenhos de Restos à Pagar sem a Categoria Econômica do Exercício Anterior!!!"},
+        {"SELECT A.* FROM DESPES A INNER JOIN DESDIS B ON B.FICHA = A.FICHA WHERE "
+         "SUBSTRING(B.BALCO FROM 1 FOR 4) = '3211' AND A.CFPRO_ANT IS NULL",
+         "Existem Empenhos de Restos à Pagar sem a Funcional do Exercício Anterior!!!"},
+    };
+    for (const Check &c : checks) {
+        if (!DM().abrir(QString::fromUtf8(c.sql)).vazia()) {
+            atencao(QString::fromUtf8(c.mensagem) +
+                    QStringLiteral("\nEntre em Configurações > Restos à Pagar e verifique!!!"));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool UAplic::preChecagens() {
+    PathAplic = VerSeTemProgAplic();
+    if (PathAplic.isEmpty())
+        return false;
+    if (zipar && nomeZip.trimmed().isEmpty()) {
+        atencao(QStringLiteral("Necessário Informar o Nome do Arquivo ZIP!"));
+        if (observador)
+            observador->focar(CampoJanela::NomeZip);
+        return false;
+    }
+    if (itemEntidade.trimmed().isEmpty()) {
+        atencao(QStringLiteral("Selecione a Entidade!"));
+        return false;
+    }
+    if (Caminho.isEmpty() || !QFileInfo(Caminho).isDir()) {
+        atencao(QStringLiteral("Local onde o Arquivo será gerado Inexistente!"));
+        if (observador)
+            observador->escolherPasta();
+        return false;
+    }
+    if (!tipos[0] && !tipos[1] && !tipos[2] && !tipos[3]) {
+        ShowMessageEspecial(
+            QStringLiteral("Selecione pelo menos 1(um) tipo de arquivo a ser gerado!"),
+            MsgKind::Warning, {MsgButton::Ok});
+        return false;
+    }
+    if (tipos[int(TipoRemessa::Mensal)] && OnlyDigit(sequenciaConciliacao).toLongLong() == 0) {
+        const int mes = indiceMes + 1;
+        if (mes <= 1)
+            atencao(QStringLiteral("Informe o último número sequencial da Conciliação Bancária "
+                                   "referente a Carga Inicial!!!"));
+        else
+            atencao(QStringLiteral("Informe o último número sequencial da Conciliação Bancária "
+                                   "referente do mês de ") +
+                    IntZero(2, mes - 1) + QStringLiteral("!!!"));
+        if (observador)
+            observador->focar(CampoJanela::Sequencia);
+        return false;
+    }
+    GravaINI();
+    const Tabela cli = DM().CdsCliente();
+    if (cli.primeiro(QStringLiteral("TCEMT_NIVELDETALHA")).trimmed().isEmpty()) {
+        atencao(QStringLiteral("Nivel de Detalhamento não informado!\nEntre no menu "
+                               "\"Configurações > Gerais\" e informe!!!"));
+        return false;
+    }
+    Ano = DM().abrir(QStringLiteral("select * from cadcli")).primeiro(QStringLiteral("MEXER"))
+              .trimmed();
+    Entidade = entidadeDoItem(itemEntidade);
+    if (tipos[int(TipoRemessa::CargaInicial)] || tipos[int(TipoRemessa::Orcamento)]) {
+        const QString dia = QStringLiteral("01.01.") + Ano;
+        if (!CONFRONTA_RECEITA_CONTAS_CONDIA_TCE(dia, dia, Entidade.toInt()))
+            return false;
+        if (!CONFRONTA_DESPESA_CONTAS_CONDIA_TCE(dia, dia, Entidade.toInt()))
+            return false;
+    }
+    return true;
+}
+
+bool UAplic::executarTipo(TipoRemessa tipo) {
+    const DadosTipoRemessa &d = dadosTipo(tipo);
+    const auto arquivosTipo = arquivosDoTipo(tipo);
+    P1.total = int(arquivosTipo.size());
+    P1.posicao = 0;
+    P2.posicao = 0;
+    notificarBarras();
+    if (tipo == TipoRemessa::CargaInicial) {
+        const Tabela t = DM().abrir(QStringLiteral(
+            "SELECT CAST(SUM(DEBIT) AS NUMERIC(18,2)) AS DEBIT, CAST(SUM(CREDI) AS NUMERIC(18,2)) "
+            "AS CREDI FROM CONDIA_TCE WHERE IE = 1"));
+        const auto cents = [&](const char *c) {
+            return std::llround(t.valor(0, QString::fromLatin1(c)).toDouble() * 100);
+        };
+        if (cents("DEBIT") != cents("CREDI")) {
+            atencao(QStringLiteral("Totais de Débito e Crédito da Abertura do Diário Aplic não "
+                                   "confere!!!\nEntre no Diário Aplic > Lançamento Inicial > "
+                                   "Manutenção e verfifique!!!"));
+            return false;
+        }
+    }
+    if (tipo == TipoRemessa::Mensal) {
+        Mes = IntZero(2, indiceMes + 1);
+        Dia = PegaDia(Mes, Ano);
+        const QString pendentes =
+            QStringLiteral("SELECT ORDPAG.ORDPG FROM ORDPAG LEFT JOIN RATEIO_PAGAMENTO RP ON "
+                           "RP.ORDPG=ORDPAG.ORDPG WHERE ID IS NULL AND ORDPAG.COMP='S' AND "
+                           "EXTRACT(MONTH FROM ORDPAG.DTPAG) <= '") +
+            Mes + QStringLiteral("' ") + QStringLiteral("AND EXTRACT(YEAR FROM ORDPAG.DTPAG)='") +
+            Ano + QStringLiteral("'");
+        if (!DM().abrir(pendentes).vazia()) {
+            ShowMessageEspecial(
+                QStringLiteral("Foram encontrados alguns pagamentos sem especificação do "
+                               "empenho!\nEntre no módulo contas, no menu \"Conta Corrente\" - "
+                               "\"6-Ordem de pagamento\" - \"6-Efetuar Rateio dos cheques p/ "
+                               "empenhos\""),
+                MsgKind::Error, {MsgButton::Ok}, QStringLiteral("Geração Interrompida!!!"));
+            return false;
+        }
+        if (!CONFRONTA_RECEITA_CONTAS_CONDIA_TCE(QStringLiteral("01.") + Mes + '.' + Ano,
+                                                 Dia + '.' + Mes + '.' + Ano, Entidade.toInt()))
+            return false;
+    }
+    if (tipo == TipoRemessa::Tempestivos) {
+        const QDate d8 = QDate::fromString(dataTempestivo.trimmed(), QStringLiteral("dd/MM/yyyy"));
+        if (OnlyDigit(dataTempestivo).isEmpty() || !d8.isValid()) {
+            atencao(QStringLiteral("Informe a Data de Referência dos Tempestivos!!!"));
+            if (observador)
+                observador->focar(CampoJanela::DataTempestivo);
+            return false;
+        }
+        DTemp = QString(dataTempestivo.trimmed()).replace('/', '.');
+        Mes = DTemp.mid(3, 2);
+    }
+    TipoPasta = QString::fromUtf8(d.tipoPasta);
+    Pasta = QString::fromUtf8(d.pasta);
+    if (!QDir(Caminho + Pasta).exists() && !QDir().mkpath(Caminho + Pasta))
+        throw std::runtime_error(
+            (QStringLiteral("Não é possível criar o diretório: ") + Caminho + Pasta).toStdString());
+    if (tipo == TipoRemessa::CargaInicial) {
+        Dia = Mes = QStringLiteral("99");
+    } else if (tipo == TipoRemessa::Orcamento) {
+        Dia = Mes = QStringLiteral("00");
+    }
+    if (observador)
+        observador->rotulos();
+    for (const ArquivoCatalogo *a : arquivosTipo) {
+        const Gerador *g = a->produzido ? m_geradores.buscar(QString::fromLatin1(a->nome)) : nullptr;
+        if (g) {
+            (*g)(*this);
+        } else {
+            ProcedureVazia();
+        }
+    }
+    return true;
+}
+
+ResultadoGeracao UAplic::executar() {
+    // 1. Reset.
+    QtdErros = ErrosGeral = 0;
+    Parar = cancelada = false;
+    ComErros = Advertencia = false;
+    TipoERRO.clear();
+    sqls.clear();
+    arquivos.clear();
+    linhaAtual = -1;
+    arquivoZip.clear();
+    mensagemFinal.clear();
+    Caminho = withSlash(pastaSaida.trimmed());
+    if (observador)
+        observador->contadorErros(QStringLiteral("..."));
+
+    if (observador)
+        observador->ocupado(true);
+    struct Desocupa {
+        ObservadorGeracao *o;
+        ~Desocupa() {
+            if (o)
+                o->ocupado(false);
+        }
+    } desocupa{observador};
+
+    int tipoAtual = -1;
+    try {
+        if (!preChecagens())
+            return ResultadoGeracao::Interrompida;
+        iniciarLog();
+        P1 = P2 = P3 = Barra{};
+        for (int i = 0; i < kTiposRemessa; ++i)
+            if (tipos[i])
+                P3.total += arquivosDoTipoNaBarra(TipoRemessa(i));
+        notificarBarras();
+        if (tipos[int(TipoRemessa::Mensal)] && !verificaRestosAPagar())
+            return ResultadoGeracao::Interrompida;
+    } catch (const std::exception &e) {
+        mostrarErro(QString::fromUtf8(e.what()));
+        return ResultadoGeracao::Falha;
+    }
+
+    try {
+        for (int i = 0; i < kTiposRemessa; ++i) {
+            if (!tipos[i])
+                continue;
+            tipoAtual = i;
+            if (!executarTipo(TipoRemessa(i)))
+                return ResultadoGeracao::Interrompida;
+            if (TipoRemessa(i) != TipoRemessa::Tempestivos) {
+                ++P1.posicao;
+                notificarBarras();
+            }
+        }
+    } catch (const std::exception &e) {
+        if (linhaAtual >= 0) {
+            arquivos[linhaAtual].icone = IconeArquivo::ComErros;
+            if (observador)
+                observador->arquivoAtualizado(linhaAtual);
+        }
+        ShowMessageEspecial(QStringLiteral("Erro na Geração dos Arquivos!\n\nDescrição do Erro: ") +
+                                QString::fromUtf8(e.what()),
+                            MsgKind::Error, {MsgButton::Ok}, QStringLiteral("Erro"));
+        return ResultadoGeracao::Falha;
+    }
+    (void)tipoAtual;
+    cancelada = Parar;
+
+    try {
+        P2.posicao = P2.total;
+        notificarBarras();
+        if (zipar) {
+            arquivoZip = caminhoArquivoZip(Caminho + Pasta, nomeZip);
+            Zipar(Caminho + Pasta, arquivoZip);
+        }
+        salvarLog();
+    } catch (const std::exception &e) {
+        mostrarErro(QStringLiteral("Erro na Geração dos Arquivos!\n\nDescrição do Erro: ") +
+                    QString::fromUtf8(e.what()));
+        return ResultadoGeracao::Falha;
+    }
+
+    ResultadoGeracao r;
+    if (ErrosGeral > 0) {
+        mensagemFinal = fazerComErros
+                            ? QStringLiteral("Existem Arquivos Gerados com Erro!")
+                            : QStringLiteral("Existem Arquivos Gerados com Erro!\n\nObs.: Os "
+                                             "Arquivos com erros NÃO foram Gerados. \nFaça a "
+                                             "correção e volte a executar esta rotina.");
+        ShowMessageEspecial(mensagemFinal, MsgKind::Error, {MsgButton::Ok}, QStringLiteral("ERRO"));
+        r = ResultadoGeracao::ComErros;
+    } else if (CdsLog.rowCount() == 0) {
+        mensagemFinal = QStringLiteral("Arquivos Gerados com Sucesso!");
+        ShowMessageEspecial(mensagemFinal, MsgKind::Information, {MsgButton::Ok},
+                            QStringLiteral("OK"));
+        r = ResultadoGeracao::Sucesso;
+    } else {
+        mensagemFinal = QStringLiteral(
+            "Concluido com Sucesso, porem, existem Arquivos Gerados com Advertências!");
+        ShowMessageEspecial(mensagemFinal, MsgKind::Warning, {MsgButton::Ok},
+                            QStringLiteral("Advertências"));
+        r = ResultadoGeracao::ComAdvertencias;
+    }
+    return cancelada ? ResultadoGeracao::Cancelada : r;
+}
+
+} // namespace qorb

@@ -1,0 +1,198 @@
+#pragma once
+// The generation run: the state of the generator window and the operations every record
+// generator calls (CRIAR_ARQ, SQL, Incrementar, Log, Fecha_arq, ArqAplic). It runs without any
+// window: the window, the command line, tests and scheduled jobs drive the same code and watch
+// it through an observer.
+
+#include "BaseDados.h"
+#include "Catalogo.h"
+#include "RecordDataset.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace qorb {
+
+class UAplic;
+
+// A record generator: a function named like its court file.
+using Gerador = std::function<void(UAplic &)>;
+
+// Generators by file name (without ".XML", compared in upper case). A catalogue file without a
+// registered generator is treated like a file the module does not produce.
+class RegistroGeradores {
+public:
+    void registrar(const QString &arquivo, Gerador gerador);
+    const Gerador *buscar(const QString &arquivo) const;
+    bool contem(const QString &arquivo) const { return buscar(arquivo) != nullptr; }
+    int tamanho() const { return int(m_geradores.size()); }
+
+private:
+    std::map<QString, Gerador> m_geradores;
+};
+
+// The remittance types as the window shows them.
+struct DadosTipoRemessa {
+    const char *caption;    // "Carga Inicial"
+    const char *tipoPasta;  // "CARGA INICIAL"
+    const char *pasta;      // "CARGA_INICIAL/"
+};
+const DadosTipoRemessa &dadosTipo(TipoRemessa tipo);
+
+// State icons of the file list.
+enum class IconeArquivo { ComErros = 0, Gerado = 1, SemRegistros = 2, Preenchendo = 3,
+                          ComAdvertencia = 4 };
+
+// One row of the file list.
+struct LinhaArquivo {
+    QString arquivo;   // caption: the file name
+    QString tipo;      // TipoPasta
+    QString registros; // number of records
+    QString data;      // dd/mm/yyyy
+    QString tamanho;   // "1,234 Kb"
+    QString status;    // "", "n REGISTROS COM ERROS!", "COM ADVERTÊNCIA!"
+    IconeArquivo icone = IconeArquivo::Preenchendo;
+    int quantidade = 0; // records, as a number
+    bool gravado = false;
+    qint64 bytes = 0;
+};
+
+struct Barra {
+    int posicao = 0;
+    int total = 0;
+};
+
+// Fields of the window that a pre-check can ask to focus.
+enum class CampoJanela { NomeZip, Sequencia, DataTempestivo };
+
+// What the window (or the command line) does while a run goes on. Every hook is optional.
+class ObservadorGeracao {
+public:
+    virtual ~ObservadorGeracao() = default;
+    virtual void arquivoAdicionado(int /*linha*/) {}
+    virtual void arquivoAtualizado(int /*linha*/) {}
+    virtual void barras() {}                // P1, P2 or P3 moved
+    virtual void rotulos() {}               // TipoPasta or ArqXML changed
+    virtual void contadorErros(const QString & /*texto*/) {}
+    virtual void logAdicionado() {}
+    virtual void processarEventos() {}      // repaint; let a "Cancelar" click arrive
+    virtual void escolherPasta() {}         // the output folder is missing
+    virtual void focar(CampoJanela) {}
+    virtual void ocupado(bool /*sim*/) {}   // busy cursor and wait window
+    virtual void sqlAdicionado(const QString & /*texto*/) {}
+};
+
+enum class ResultadoGeracao {
+    Sucesso,          // every file written, log empty
+    ComAdvertencias,  // written, with warnings in the log
+    ComErros,         // some files had errors
+    Interrompida,     // a pre-check stopped it before any file
+    Cancelada,        // the user stopped it
+    Falha,            // a database or disk error ended it
+};
+
+class UAplic {
+public:
+    explicit UAplic(const RegistroGeradores &geradores);
+
+    // ---- What the window collects.
+    QString pastaSaida;                  // EdtLocal: output folder
+    QString itemEntidade;                // Cbent item: "0001 - PREFEITURA ..."
+    std::array<bool, kTiposRemessa> tipos{};
+    int indiceMes = -1;                  // CbMes: 0 = January, -1 none
+    QString dataTempestivo;              // EdDtTemp: dd/mm/yyyy
+    QString sequenciaConciliacao;        // EdtNum
+    bool fazerComErros = false;          // "Fazer XMLs mesmo com Erros?"
+    bool gerarSemRegistros = false;      // "Gerar Arquivos sem Registros"
+    bool zipar = false;                  // "Zipar Arquivos Gerados?"
+    QString nomeZip;                     // NomeArqZIP
+    // The choice list "Escolha os XMLs": entry -> ticked. Built from the catalogue, all ticked
+    // except the vetoed entries.
+    std::vector<std::pair<QString, bool>> escolha;
+    void marcarTodos(bool marcado);      // "Marcar/Desmarcar Todos."
+    bool marcar(const QString &entrada, bool marcado); // false when there is no such entry
+    // Remittance type rules: Tempestivos excludes the other three.
+    bool podeMarcar(TipoRemessa tipo) const;
+
+    ObservadorGeracao *observador = nullptr;
+
+    // The item text of an entity as the entity box shows it: "0001 - NOME".
+    static QString itemDeEntidade(int empresa, const QString &nome);
+    // The entity code of an item: its first four characters as a number ("0012 ..." -> "12").
+    static QString entidadeDoItem(const QString &item);
+
+    // ---- Settings: restores the window's fields from TCEMTPARAM.INI and writes them back.
+    void lerConfiguracao();
+    void GravaINI() const;
+
+    // ---- The run (the "Iniciar Geração" click).
+    ResultadoGeracao executar();
+    // Stop requested: the generator in progress finishes its file, later ones are skipped.
+    void cancelar() { Parar = true; }
+
+    // ---- State of the run (the window's fields).
+    QString Caminho, Pasta, TipoPasta, ArqXML, Dia, Mes, Ano, Entidade, DTemp, PathAplic;
+    bool Parar = false;
+    int QtdErros = 0;
+    int ErrosGeral = 0;
+    bool ComErros = false;
+    bool Advertencia = false;
+    QString TipoERRO;
+    bool cancelada = false;
+    QString arquivoZip; // the archive written, if any
+    QString mensagemFinal;
+    Barra P1, P2, P3;
+    std::vector<LinhaArquivo> arquivos;
+    int linhaAtual = -1; // Ilst: the row of the file being generated
+    QStringList sqls;    // the "SQL dos Arquivos" page
+    RecordDataset CdsLog;
+
+    // ---- Operations for the generators.
+    bool CRIAR_ARQ();
+    void SQL(const QString &t, bool filtroEntidade);
+    void Incrementar();
+    void Fecha_arq(int n, RecordDataset &dataset);
+    void Log(const QString &descricao, const QString &resolver, int registro);
+    void ArqAplic(const QString &nome);
+    bool VerificaSeFazXML();
+    void ProcedureVazia();
+
+    // The current generator's query result and its current row.
+    Tabela CdsGeral;
+    int linha = 0;
+    bool eof() const { return linha >= CdsGeral.linhas(); }
+    // 1-based number of the current row, as the log reports it.
+    int RecNo() const { return linha + 1; }
+    // The current row's value of a column, as text ("" when null or absent).
+    QString campo(const QString &nome) const { return CdsGeral.texto(linha, nome); }
+    // The court reference table loaded by ArqAplic.
+    RecordDataset CdsVer;
+    // Exact match of a value in one column of CdsVer.
+    bool localizarVer(const QString &coluna, const QString &valor) const;
+
+    // The date of "today" for the log and the file list; tests may fix it.
+    std::function<QDateTime()> agora;
+
+private:
+    bool preChecagens();
+    bool verificaRestosAPagar();
+    bool executarTipo(TipoRemessa tipo);
+    void finalizar();
+    void notificarBarras();
+    void processar();
+    void iniciarLog();
+    void salvarLog();
+    int arquivosDoTipoNaBarra(TipoRemessa tipo) const;
+
+    const RegistroGeradores &m_geradores;
+};
+
+// Reads a court table (datapacket XML) from the court folder; throws on failure.
+void carregarTabelaAplic(RecordDataset &ds, const QString &pathAplic, const QString &nome);
+
+} // namespace qorb

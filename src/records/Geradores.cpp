@@ -1,0 +1,49 @@
+#include "Geradores.h"
+
+#include "uDadosAplic.h"
+
+#include <stdexcept>
+
+namespace qorb {
+
+RecordDataset criarDataset(QStringView arquivo) {
+    QString nome = arquivo.toString();
+    if (nome.endsWith(QLatin1String(".XML"), Qt::CaseInsensitive))
+        nome.chop(4);
+    const std::vector<CampoLayout> *layout = layoutDoArquivo(nome);
+    if (!layout)
+        throw std::invalid_argument(
+            QStringLiteral("Arquivo sem leiaute de registro: %1").arg(nome).toStdString());
+    std::vector<FieldDef> campos;
+    campos.reserve(layout->size());
+    for (const CampoLayout &c : *layout) {
+        FieldDef f;
+        f.name = QString::fromLatin1(c.nome);
+        f.kind = c.tipo == TipoCampo::Inteiro ? FieldKind::Integer : FieldKind::String;
+        f.width = c.largura;
+        campos.push_back(f);
+    }
+    RecordDataset ds;
+    ds.setFields(std::move(campos));
+    return ds;
+}
+
+void gerarArquivo(UAplic &aplic, const QString &arquivo, const QString &sql, bool filtroEntidade,
+                  const PorLinha &porLinha) {
+    aplic.ArqXML = arquivo.toUpper() + QStringLiteral(".XML");
+    if (!aplic.CRIAR_ARQ())
+        return;
+    RecordDataset ds = criarDataset(arquivo);
+    aplic.SQL(sql, filtroEntidade);
+    while (!aplic.eof()) {
+        porLinha(aplic, ds);
+        aplic.Incrementar();
+    }
+    aplic.Fecha_arq(ds.rowCount(), ds);
+}
+
+void registrarGeradores(RegistroGeradores &) {
+    // Generators register here as they are written, domain by domain.
+}
+
+} // namespace qorb

@@ -1,0 +1,416 @@
+// The generation run end to end on an embedded database, with one test generator registered
+// under a real catalogue file (ORGAO) and every other file left unbuilt.
+#include "RunFixture.h"
+
+#include "Catalogo.h"
+#include "ConfrontoContabil.h"
+#include "LogErros.h"
+#include "Zipar.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+#include <zip.h>
+
+using namespace qorb;
+
+namespace {
+
+// ORGAO from the scratch table: an empty name is an error, a name starting with "X" a warning.
+void orgaoDeTeste(UAplic &a) {
+    a.ArqXML = "ORGAO.XML";
+    if (!a.CRIAR_ARQ())
+        return;
+    RecordDataset ds;
+    ds.setFields({{"ORG_Codigo", FieldKind::String, 2}, {"ORG_Nome", FieldKind::String, 120}});
+    a.SQL("SELECT EMPRESA, ORGAO AS ORG_CODIGO, NOME AS ORG_NOME FROM TESTE_ORGAO ORDER BY ORGAO",
+          true);
+    while (!a.eof()) {
+        const QString nome = a.campo("ORG_NOME");
+        if (nome.trimmed().isEmpty())
+            a.Log("Nome do Orgão não pode ser vazio (Poder:" + a.campo("ORG_CODIGO") + ")",
+                  "Módulo Contas > Cadastros Auxiliares > 1 - Tabela da Despesa", a.RecNo());
+        else if (nome.startsWith('X')) {
+            a.Advertencia = true;
+            a.Log("Nome suspeito", "Verifique", a.RecNo());
+        }
+        const int r = ds.appendRow();
+        ds.setValue(r, 0, a.campo("ORG_CODIGO"));
+        ds.setValue(r, 1, nome);
+        a.Incrementar();
+    }
+    a.Fecha_arq(ds.rowCount(), ds);
+}
+
+class Counting : public ObservadorGeracao {
+public:
+    explicit Counting(UAplic &a) : m_a(a) {}
+    void arquivoAdicionado(int) override { ++added; }
+    void contadorErros(const QString &t) override { labels << t; }
+    void processarEventos() override {
+        if (cancelAfterFirstFile && !m_a.arquivos.empty() &&
+            m_a.arquivos.front().icone != IconeArquivo::Preenchendo)
+            m_a.cancelar();
+    }
+    int added = 0;
+    QStringList labels;
+    bool cancelAfterFirstFile = false;
+
+private:
+    UAplic &m_a;
+};
+
+} // namespace
+
+TEST(Run, MensalWritesTheFileListsItAndSavesAnEmptyLog) {
+    RunFixture f;
+    f.registro.registrar("ORGAO", orgaoDeTeste);
+    UAplic a = f.run();
+    EXPECT_EQ(a.executar(), ResultadoGeracao::Sucesso);
+    EXPECT_EQ(a.Mes, "03");
+    EXPECT_EQ(a.Dia, "31");
+    EXPECT_EQ(a.Ano, "2012");
+    EXPECT_EQ(a.Entidade, "1");
+    const QByteArray expected =
+        "<?xml version=\"1.0\" standalone=\"yes\"?>  <DATAPACKET Version=\"2.0\"><METADATA>"
+        "<FIELDS><FIELD attrname=\"ORG_Codigo\" fieldtype=\"string\" WIDTH=\"2\"/>"
+        "<FIELD attrname=\"ORG_Nome\" fieldtype=\"string\" WIDTH=\"120\"/></FIELDS><PARAMS/>"
+        "</METADATA><ROWDATA><ROW ORG_Codigo=\"01\" ORG_Nome=\"GABINETE &amp; CIA\"/>"
+        "<ROW ORG_Codigo=\"02\" ORG_Nome=\"SECRETARIA DE EDUCA\xC7\xC3O\"/></ROWDATA>"
+        "</DATAPACKET>";
+    EXPECT_EQ(f.dir.read("saida/MENSAL/ORGAO.XML"), expected);
+    ASSERT_EQ(a.arquivos.size(), 1u); // unbuilt files list no row
+    const LinhaArquivo &l = a.arquivos[0];
+    EXPECT_EQ(l.arquivo, "ORGAO.XML");
+    EXPECT_EQ(l.tipo, "MENSAL");
+    EXPECT_EQ(l.registros, "2");
+    EXPECT_EQ(l.data, "02/04/2012");
+    EXPECT_EQ(l.tamanho, QString::number(expected.size() / 1024.0, 'f', 3).replace('.', ',') +
+                             " Kb");
+    EXPECT_EQ(l.status, "");
+    EXPECT_EQ(l.icone, IconeArquivo::Gerado);
+    // Every generator position advanced the bars, built or not.
+    EXPECT_EQ(a.P3.total, int(arquivosDoTipo(TipoRemessa::Mensal).size()));
+    EXPECT_EQ(a.P3.posicao, a.P3.total);
+    // The log was saved with its field list and no row.
+    RecordDataset log;
+    loadDatapacket(log, f.dir.path() + "LOG_ERROS.XML");
+    EXPECT_EQ(log.fieldCount(), 8);
+    EXPECT_EQ(log.rowCount(), 0);
+    EXPECT_TRUE(f.dir.read("LOG_ERROS.XML").contains("<ROWDATA></ROWDATA>"));
+    EXPECT_EQ(f.msgs.shown.back().text, "Arquivos Gerados com Sucesso!");
+    EXPECT_EQ(f.msgs.shown.back().title, "OK");
+    // The settings were saved.
+    EXPECT_TRUE(QFile::exists(f.dir.path() + "ARQ2012/TCEMTPARAM.INI"));
+}
+
+TEST(Run, ErrorsKeepTheFileUnlessAskedAndAreLogged) {
+    RunFixture f;
+    f.registro.registrar("ORGAO", orgaoDeTeste);
+    f.sql("INSERT INTO TESTE_ORGAO VALUES (1, '03', NULL)");
+    f.sql("INSERT INTO TESTE_ORGAO VALUES (1, '04', 'XYZ')");
+    // An older copy of the file must not survive a run in which the file has errors.
+    QDir().mkpath(f.saida + "MENSAL");
+    f.dir.write("saida/MENSAL/ORGAO.XML", "old");
+    UAplic a = f.run();
+    Counting obs(a);
+    a.observador = &obs;
+    EXPECT_EQ(a.executar(), ResultadoGeracao::ComErros);
+    EXPECT_FALSE(QFile::exists(f.saida + "MENSAL/ORGAO.XML"));
+    EXPECT_EQ(a.ErrosGeral, 1);
+    EXPECT_EQ(a.arquivos[0].status, "1 REGISTROS COM ERROS!");
+    EXPECT_EQ(a.arquivos[0].icone, IconeArquivo::ComErros);
+    EXPECT_EQ(obs.labels, QStringList({"...", "1 Erro Encontrado."}));
+    EXPECT_EQ(f.msgs.shown.back().title, "ERRO");
+    EXPECT_TRUE(f.msgs.shown.back().text.startsWith(
+        QString::fromUtf8("Existem Arquivos Gerados com Erro!\n\nObs.: Os Arquivos com erros NÃO")));
+    // The log file holds both entries as added rows, in the change-log form.
+    const QByteArray log = f.dir.read("LOG_ERROS.XML");
+    EXPECT_TRUE(log.contains("RowState=\"4\" STATUS=\"ERRO"));
+    EXPECT_TRUE(log.contains("CHANGE_LOG"));
+    RecordDataset back;
+    loadDatapacket(back, f.dir.path() + "LOG_ERROS.XML");
+    ASSERT_EQ(back.rowCount(), 2);
+    EXPECT_EQ(back.value(0, u"STATUS").trimmed(), "ERRO");
+    EXPECT_EQ(back.value(0, u"TIPOARQUIVO").trimmed(), "MENSAL");
+    EXPECT_EQ(back.value(0, u"ARQUIVO").trimmed(), "ORGAO.XML");
+    EXPECT_EQ(back.intValue(0, u"REGISTRO"), 3);
+    EXPECT_EQ(back.value(0, u"DESCRICAO").trimmed(),
+              QString::fromUtf8("Nome do Orgão não pode ser vazio (Poder:03)"));
+    EXPECT_EQ(back.dateValue(0, u"DATA"), QDate(2012, 4, 2));
+    EXPECT_EQ(back.timeValue(0, u"HORA"), QTime(9, 7, 3, 4));
+    EXPECT_EQ(back.value(1, u"STATUS").trimmed(), "ADVERTENCIA");
+
+    // With "Fazer XMLs mesmo com Erros?" the file is written.
+    UAplic b = f.run();
+    b.fazerComErros = true;
+    EXPECT_EQ(b.executar(), ResultadoGeracao::ComErros);
+    EXPECT_TRUE(QFile::exists(f.saida + "MENSAL/ORGAO.XML"));
+    EXPECT_EQ(f.msgs.shown.back().text, "Existem Arquivos Gerados com Erro!");
+}
+
+TEST(Run, WarningsOnlyAndErrorThenWarning) {
+    RunFixture f;
+    f.registro.registrar("ORGAO", orgaoDeTeste);
+    f.sql("UPDATE TESTE_ORGAO SET NOME = 'X' || NOME");
+    UAplic a = f.run();
+    EXPECT_EQ(a.executar(), ResultadoGeracao::ComAdvertencias);
+    EXPECT_EQ(a.ErrosGeral, 0);
+    EXPECT_TRUE(QFile::exists(f.saida + "MENSAL/ORGAO.XML"));
+    EXPECT_EQ(a.arquivos[0].status, QString::fromUtf8("COM ADVERTÊNCIA!"));
+    EXPECT_EQ(a.arquivos[0].icone, IconeArquivo::ComAdvertencia);
+    EXPECT_EQ(f.msgs.shown.back().title, QString::fromUtf8("Advertências"));
+
+    // An error followed by a warning: not written, and the row counts the one error.
+    f.sql("UPDATE TESTE_ORGAO SET NOME = NULL WHERE ORGAO = '01'");
+    UAplic b = f.run();
+    EXPECT_EQ(b.executar(), ResultadoGeracao::ComErros);
+    EXPECT_FALSE(QFile::exists(f.saida + "MENSAL/ORGAO.XML"));
+    EXPECT_EQ(b.arquivos[0].status, "1 REGISTROS COM ERROS!");
+}
+
+TEST(Run, EmptyResultWithAndWithoutFilesWithoutRecords) {
+    RunFixture f;
+    f.registro.registrar("ORGAO", orgaoDeTeste);
+    f.sql("DELETE FROM TESTE_ORGAO WHERE EMPRESA = 1");
+    UAplic a = f.run();
+    EXPECT_EQ(a.executar(), ResultadoGeracao::Sucesso);
+    ASSERT_EQ(a.arquivos.size(), 1u);
+    EXPECT_EQ(a.arquivos[0].registros, "0");
+    EXPECT_EQ(a.arquivos[0].icone, IconeArquivo::SemRegistros);
+    EXPECT_EQ(a.arquivos[0].tamanho, "0,000 Kb");
+    EXPECT_FALSE(QFile::exists(f.saida + "MENSAL/ORGAO.XML"));
+
+    UAplic b = f.run();
+    b.gerarSemRegistros = true;
+    b.executar();
+    EXPECT_TRUE(f.dir.read("saida/MENSAL/ORGAO.XML").endsWith("<ROWDATA></ROWDATA></DATAPACKET>"));
+    EXPECT_EQ(b.arquivos[0].icone, IconeArquivo::SemRegistros);
+}
+
+TEST(Run, EntityFilterAndEntityItem) {
+    EXPECT_EQ(UAplic::entidadeDoItem("0012 - CAMARA MUNICIPAL"), "12");
+    EXPECT_EQ(UAplic::itemDeEntidade(7, "FUNDO"), "0007 - FUNDO");
+    RunFixture f;
+    f.registro.registrar("ORGAO", orgaoDeTeste);
+    UAplic a = f.run();
+    a.itemEntidade = "0012 - CAMARA MUNICIPAL";
+    a.executar();
+    EXPECT_EQ(a.Entidade, "12");
+    EXPECT_EQ(a.arquivos[0].registros, "1");
+}
+
+TEST(Run, TwoTypesRunInOrderIntoTheirFoldersWithOneLog) {
+    RunFixture f;
+    QStringList order;
+    f.registro.registrar("ORGAO", [&](UAplic &a) {
+        order << a.TipoPasta + "/" + a.Mes + "/" + a.Dia;
+        orgaoDeTeste(a);
+    });
+    f.sql("INSERT INTO TESTE_ORGAO VALUES (1, '03', NULL)");
+    UAplic a = f.run();
+    a.tipos = {true, false, true, false};
+    a.fazerComErros = true;
+    a.executar();
+    EXPECT_EQ(order, QStringList({"CARGA INICIAL/99/99", "MENSAL/03/31"}));
+    EXPECT_TRUE(QFile::exists(f.saida + "CARGA_INICIAL/ORGAO.XML"));
+    EXPECT_TRUE(QFile::exists(f.saida + "MENSAL/ORGAO.XML"));
+    EXPECT_EQ(a.CdsLog.rowCount(), 2);
+    EXPECT_EQ(a.P3.total, int(arquivosDoTipo(TipoRemessa::CargaInicial).size() +
+                              arquivosDoTipo(TipoRemessa::Mensal).size()));
+    EXPECT_EQ(a.P3.posicao, a.P3.total);
+}
+
+TEST(Run, ChoiceListAndCancel) {
+    RunFixture f;
+    int called = 0;
+    f.registro.registrar("ORGAO", orgaoDeTeste);
+    f.registro.registrar("AGENCIA", [&](UAplic &a) {
+        ++called;
+        a.ArqXML = "AGENCIA.XML";
+        if (!a.CRIAR_ARQ())
+            return;
+        RecordDataset ds;
+        ds.setFields({{"X", FieldKind::String, 1}});
+        a.Fecha_arq(0, ds);
+    });
+    UAplic a = f.run();
+    EXPECT_TRUE(a.marcar("ORGAO", false));
+    EXPECT_FALSE(a.marcar("CONVENIO_PLANILHA_ITEM (Vetado)", true));
+    a.executar();
+    EXPECT_EQ(called, 1);
+    ASSERT_EQ(a.arquivos.size(), 1u);
+    EXPECT_EQ(a.arquivos[0].arquivo, "AGENCIA.XML");
+
+    // Cancelling after the first file: AGENCIA runs first, ORGAO is skipped but still counted.
+    UAplic b = f.run();
+    Counting obs(b);
+    obs.cancelAfterFirstFile = true;
+    b.observador = &obs;
+    EXPECT_EQ(b.executar(), ResultadoGeracao::Cancelada);
+    ASSERT_EQ(b.arquivos.size(), 1u);
+    EXPECT_FALSE(QFile::exists(f.saida + "MENSAL/ORGAO.XML"));
+    EXPECT_EQ(b.P3.posicao, b.P3.total);
+}
+
+TEST(Run, TempestivosRulesAndDate) {
+    RunFixture f;
+    f.registro.registrar("CADASTRO_GERAL", [](UAplic &a) {
+        a.ArqXML = "CADASTRO_GERAL.XML";
+        if (!a.CRIAR_ARQ())
+            return;
+        RecordDataset ds;
+        ds.setFields({{"D", FieldKind::String, 10}});
+        ds.setValue(ds.appendRow(), 0, a.DTemp);
+        a.Fecha_arq(1, ds);
+    });
+    UAplic a = f.run();
+    a.tipos = {false, false, false, true};
+    EXPECT_FALSE(a.podeMarcar(TipoRemessa::Mensal));
+    a.tipos = {false, false, true, false};
+    EXPECT_FALSE(a.podeMarcar(TipoRemessa::Tempestivos));
+    EXPECT_TRUE(a.podeMarcar(TipoRemessa::CargaInicial));
+
+    a.tipos = {false, false, false, true};
+    a.dataTempestivo = "";
+    EXPECT_EQ(a.executar(), ResultadoGeracao::Interrompida);
+    EXPECT_EQ(f.msgs.shown.back().text, QString::fromUtf8("Informe a Data de Referência dos Tempestivos!!!"));
+    a.dataTempestivo = "05/03/2013";
+    EXPECT_EQ(a.executar(), ResultadoGeracao::Sucesso);
+    EXPECT_EQ(a.DTemp, "05.03.2013");
+    EXPECT_EQ(a.Mes, "03");
+    EXPECT_TRUE(f.dir.read("saida/TEMPESTIVO/CADASTRO_GERAL.XML").contains("D=\"05.03.2013\""));
+}
+
+TEST(Run, PreChecksStopWithTheirMessages) {
+    struct Case {
+        const char *name;
+        std::function<void(RunFixture &, UAplic &)> setup;
+        QString message;
+    };
+    const Case cases[] = {
+        {"zip name", [](RunFixture &, UAplic &a) { a.zipar = true; },
+         "Necessário Informar o Nome do Arquivo ZIP!"},
+        {"entity", [](RunFixture &, UAplic &a) { a.itemEntidade.clear(); }, "Selecione a Entidade!"},
+        {"folder", [](RunFixture &f, UAplic &a) { a.pastaSaida = f.dir.path() + "nada/"; },
+         "Local onde o Arquivo será gerado Inexistente!"},
+        {"type", [](RunFixture &, UAplic &a) { a.tipos = {}; },
+         "Selecione pelo menos 1(um) tipo de arquivo a ser gerado!"},
+        {"sequence in January",
+         [](RunFixture &, UAplic &a) {
+             a.sequenciaConciliacao = "0";
+             a.indiceMes = 0;
+         },
+         "Informe o último número sequencial da Conciliação Bancária referente a Carga Inicial!!!"},
+        {"sequence in March", [](RunFixture &, UAplic &a) { a.sequenciaConciliacao = ""; },
+         "Informe o último número sequencial da Conciliação Bancária referente do mês de 02!!!"},
+        {"detail level",
+         [](RunFixture &f, UAplic &) { f.sql("UPDATE CADCLI SET TCEMT_NIVELDETALHA = NULL"); },
+         "Nivel de Detalhamento não informado!\nEntre no menu \"Configurações > Gerais\" e "
+         "informe!!!"},
+        {"remainders",
+         [](RunFixture &f, UAplic &) {
+             f.sql("INSERT INTO DESDIS VALUES (9, 1, '32110000')");
+             f.sql("INSERT INTO DESPES (FICHA, CATEC_ANT, CFPRO_ANT) VALUES (9, 'x', 'y')");
+         },
+         "Existem Empenhos de Restos à Pagar sem a Unidade Orçamentária do Exercício "
+         "Anterior!!!\nEntre em Configurações > Restos à Pagar e verifique!!!"},
+        {"pending payments",
+         [](RunFixture &f, UAplic &) {
+             f.sql("INSERT INTO ORDPAG VALUES (1, 'S', '2012-02-10')");
+         },
+         "Foram encontrados alguns pagamentos sem especificação do empenho!\nEntre no módulo "
+         "contas, no menu \"Conta Corrente\" - \"6-Ordem de pagamento\" - \"6-Efetuar Rateio dos "
+         "cheques p/ empenhos\""},
+        {"opening journal",
+         [](RunFixture &f, UAplic &a) {
+             a.tipos = {true, false, false, false};
+             f.sql("INSERT INTO CONDIA_TCE VALUES ('2012-01-01', 10, 0, '11111', 1, 1)");
+         },
+         "Totais de Débito e Crédito da Abertura do Diário Aplic não confere!!!\nEntre no Diário "
+         "Aplic > Lançamento Inicial > Manutenção e verfifique!!!"},
+    };
+    for (const Case &c : cases) {
+        RunFixture f;
+        UAplic a = f.run();
+        c.setup(f, a);
+        EXPECT_EQ(a.executar(), ResultadoGeracao::Interrompida) << c.name;
+        ASSERT_FALSE(f.msgs.shown.empty()) << c.name;
+        EXPECT_EQ(f.msgs.shown.back().text, c.message) << c.name;
+        EXPECT_TRUE(a.arquivos.empty()) << c.name;
+    }
+}
+
+TEST(Run, MissingCourtFolderAndFailingGenerator) {
+    RunFixture f;
+    QFile::remove(f.dir.path() + "PARAM_TCEMT.XML");
+    UAplic a = f.run();
+    EXPECT_EQ(a.executar(), ResultadoGeracao::Interrompida);
+    EXPECT_EQ(f.msgs.shown.back().text,
+              QString::fromUtf8("Local de Instalação do Aplic Inválido!!!\nEntre em Configurações "
+                                "> Gerais e informe!!!"));
+
+    RunFixture g;
+    g.registro.registrar("AGENCIA", [](UAplic &x) {
+        x.ArqXML = "AGENCIA.XML";
+        if (x.CRIAR_ARQ())
+            x.SQL("SELECT * FROM TABELA_QUE_NAO_EXISTE", false);
+    });
+    g.registro.registrar("ORGAO", orgaoDeTeste);
+    UAplic b = g.run();
+    EXPECT_EQ(b.executar(), ResultadoGeracao::Falha);
+    EXPECT_TRUE(g.msgs.shown.back().text.startsWith(
+        QString::fromUtf8("Erro na Geração dos Arquivos!\n\nDescrição do Erro: ")));
+    EXPECT_TRUE(g.msgs.shown.back().text.contains("TABELA_QUE_NAO_EXISTE"));
+    ASSERT_EQ(b.arquivos.size(), 1u);
+    EXPECT_EQ(b.arquivos[0].icone, IconeArquivo::ComErros);
+}
+
+TEST(Ledger, TotalsRoundToCentsBeforeComparing) {
+    RunFixture f;
+    f.sql("INSERT INTO RECEIT VALUES (1, 1000.004, '2012-01-01', 'N')");
+    f.sql("INSERT INTO RECDIS VALUES (1, 1)");
+    f.sql("INSERT INTO CONDIA_TCE VALUES ('2012-01-01', 0, 1000.00, '41110000', 5, 1)");
+    EXPECT_TRUE(CONFRONTA_RECEITA_CONTAS_CONDIA_TCE("01.01.2012", "01.01.2012", 1));
+    // Nothing at all in the period also agrees.
+    EXPECT_TRUE(CONFRONTA_DESPESA_CONTAS_CONDIA_TCE("01.01.2012", "01.01.2012", 1));
+    f.sql("INSERT INTO CONDIA_TCE VALUES ('2012-01-01', 0, 1234.5, '82221000', 5, 1)");
+    EXPECT_FALSE(CONFRONTA_DESPESA_CONTAS_CONDIA_TCE("01.01.2012", "01.01.2012", 1));
+    EXPECT_EQ(f.msgs.shown.back().text,
+              QString::fromUtf8(
+                  "Despesas orçamentárias (OR,GL,ES,AD,AN) lançadas no periodo não estão "
+                  "atualizadas no diário Razão. \nEfetue novamente no diário razão os lançamentos "
+                  "de rotina do periodo!\n\n-----------TOTAL ORÇAMENTÁRIO DE DESPESAS "
+                  "EMPENHADAS-------\nMÓDULO CONTAS           = 0,00\nMÓDULO DIÁRIO-APLIC = "
+                  "1.234,50\n---------------------------------------------------------------------"
+                  "------"));
+    EXPECT_EQ(formatarMilhar(-1234567.891), "-1.234.567,89");
+    EXPECT_EQ(formatarMilhar(0.004), "0,00");
+}
+
+TEST(Zip, NamesContentAndReplacement) {
+    TempDir d;
+    EXPECT_EQ(caminhoArquivoZip(d.path(), "ENVIO"), d.path() + "ENVIO.ZIP");
+    EXPECT_EQ(caminhoArquivoZip(d.path(), "envio.zip"), d.path() + "envio.zip.ZIP");
+    d.write("MENSAL/A.XML", "aaa");
+    d.write("MENSAL/sub/B.XML", "bbb");
+    const QString zip = caminhoArquivoZip(d.path() + "MENSAL", "ENVIO");
+    d.write("MENSAL/ENVIO.ZIP", "an older archive");
+    EXPECT_EQ(Zipar(d.path() + "MENSAL", zip), 2);
+    auto entries = [&] {
+        QStringList names;
+        int err = 0;
+        zip_t *z = zip_open(QFile::encodeName(zip).constData(), ZIP_RDONLY, &err);
+        if (!z)
+            return names;
+        for (zip_int64_t i = 0; i < zip_get_num_entries(z, 0); ++i)
+            names << QString::fromUtf8(zip_get_name(z, i, 0));
+        zip_close(z);
+        names.sort();
+        return names;
+    };
+    EXPECT_EQ(entries(), QStringList({"A.XML", "sub/B.XML"})); // never the archive itself
+    d.write("MENSAL/C.XML", "ccc");
+    EXPECT_EQ(Zipar(d.path() + "MENSAL", zip), 3); // a second run replaces it
+    EXPECT_EQ(entries(), QStringList({"A.XML", "C.XML", "sub/B.XML"}));
+}
