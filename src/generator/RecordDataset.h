@@ -1,0 +1,259 @@
+#pragma once
+// The in-memory record dataset: an ordered list of typed fields and rows of nullable values in
+// insertion order, with an optional change log. It is what every court file, the validation log
+// and the XML viewer hold in memory; Datapacket.h saves it to and loads it from the datapacket
+// XML form.
+//
+// Storage. A row is one compact byte record in a block arena, not one object per cell, so a
+// million rows of ten fields take little more than the bytes of their values:
+//   row  := cell * fieldCount
+//   cell := varint header H, then a payload
+//     H == 0           no value (null)
+//     H & 3 == 1       n = H >> 2 bytes follow: Windows-1252 text (text and Other kinds), or the
+//                      8 bytes of a double (Double kind)
+//     H & 3 == 2       n = H >> 2 UTF-16 code units follow (2n bytes): text holding characters
+//                      outside Windows-1252, kept losslessly
+//     H & 3 == 3       the value is n = H >> 2 itself: Integer (zigzag), Date (Julian day),
+//                      Time (milliseconds since midnight)
+//
+// Change log. While logging is on, appended rows are marked inserted, the first edit of an
+// unchanged row keeps a copy of its original values and marks it modified, and a deleted row is
+// hidden (it stays in storage, marked deleted, so the change can still be saved or cancelled).
+// Each changed row appears once in the change order (the order of its first change). The state
+// numbers are the ones written as RowState in the file:
+//   0 unchanged, 1 original values of the modified row that follows, 2 deleted, 4 inserted,
+//   8 modified.
+// An inserted row that is deleted again simply disappears. mergeChangeLog() accepts every edit:
+// deleted rows are dropped and all rows become unchanged.
+
+#include <QDate>
+#include <QString>
+#include <QStringView>
+#include <QTime>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace qorb {
+
+enum class FieldKind { String, FixedChar, Integer, Date, Time, Double, Other };
+
+struct FieldDef {
+    QString name;
+    FieldKind kind = FieldKind::String;
+    int width = 0; // characters, for text kinds (and whatever WIDTH an Other kind carried)
+    // Original fieldtype text for Other kinds, kept so a loaded file saves back as it was.
+    QString typeName;
+    QString subtype;  // SUBTYPE of an Other kind ("Text", "Binary", ...), kept for the same reason
+    int decimals = 0; // DECIMALS of an Other kind ("fixed")
+};
+
+// A field name that does not exist, a value a field cannot hold, invalid field definitions.
+class RecordDatasetError : public std::runtime_error {
+public:
+    explicit RecordDatasetError(const QString &message)
+        : std::runtime_error(message.toStdString()) {}
+};
+
+enum class RowState : std::uint8_t {
+    Unchanged = 0,
+    Original = 1, // only in the file: the values a modified row had before its edits
+    Deleted = 2,
+    Inserted = 4,
+    Modified = 8,
+};
+
+class DatapacketWriter;
+class DatapacketReader;
+
+class RecordDataset {
+public:
+    RecordDataset();
+    ~RecordDataset();
+    RecordDataset(RecordDataset &&) noexcept;
+    RecordDataset &operator=(RecordDataset &&) noexcept;
+    RecordDataset(const RecordDataset &) = delete;
+    RecordDataset &operator=(const RecordDataset &) = delete;
+
+    // Fields. setFields replaces the fields and removes every row and the change log. Names are
+    // ASCII letters, digits and "_", unique without regard to case, never "RowState".
+    void setFields(std::vector<FieldDef> fields);
+    const std::vector<FieldDef> &fields() const { return m_fields; }
+    int fieldCount() const { return static_cast<int>(m_fields.size()); }
+    const FieldDef &field(int index) const { return m_fields.at(index); }
+    // Case-insensitive; -1 when absent.
+    int fieldIndex(QStringView name) const;
+    // Throws RecordDatasetError naming the field when absent.
+    int fieldIndexOrThrow(QStringView name) const;
+
+    // Rows, as seen: deleted rows are hidden.
+    int rowCount() const;
+    // Removes every row and the change log; keeps the fields.
+    void clear();
+    // Appends a row with no values; returns its index.
+    int appendRow();
+    void deleteRow(int row);
+
+    // Values as text: the text itself; Integer in decimal; Date as dd/mm/yyyy; Time as hh:mm:ss
+    // (with .zzz when there are milliseconds); Double with the decimal comma. Empty when null.
+    QString value(int row, int field) const;
+    bool isNull(int row, int field) const;
+    // Sets a value from text of the forms value() gives (Date also yyyy-mm-dd, Double also with
+    // a decimal point). An empty text makes any field null. A text longer than the field's
+    // width is cut to the width. Throws RecordDatasetError when the text is not a value of the
+    // field's kind.
+    void setValue(int row, int field, const QString &text);
+    void setNull(int row, int field);
+    void setInt(int row, int field, std::int32_t value);
+    std::int32_t intValue(int row, int field) const; // 0 when null
+    void setDate(int row, int field, QDate value);   // an invalid date makes it null
+    QDate dateValue(int row, int field) const;       // invalid when null
+    void setTime(int row, int field, QTime value);   // milliseconds kept
+    QTime timeValue(int row, int field) const;       // invalid when null
+    void setDouble(int row, int field, double value);
+    double doubleValue(int row, int field) const; // 0 when null
+
+    // By name (case-insensitive; an unknown name throws RecordDatasetError).
+    QString value(int row, QStringView field) const;
+    bool isNull(int row, QStringView field) const;
+    void setValue(int row, QStringView field, const QString &text);
+    void setNull(int row, QStringView field);
+    void setInt(int row, QStringView field, std::int32_t value);
+    std::int32_t intValue(int row, QStringView field) const;
+    void setDate(int row, QStringView field, QDate value);
+    QDate dateValue(int row, QStringView field) const;
+    void setTime(int row, QStringView field, QTime value);
+    QTime timeValue(int row, QStringView field) const;
+    void setDouble(int row, QStringView field, double value);
+    double doubleValue(int row, QStringView field) const;
+
+    // Row indices ordered by one field (nulls first when ascending; numbers, dates and times
+    // compare as such, texts without regard to case; equal keys keep their order). The stored
+    // order does not change.
+    std::vector<int> sortedOrder(int field, bool descending = false) const;
+
+    // Change log.
+    void setLogChanges(bool on) { m_logChanges = on; }
+    bool logChanges() const { return m_logChanges; }
+    int changeCount() const { return static_cast<int>(m_changeOrder.size()); }
+    RowState rowState(int row) const;
+    // Accepts every edit: deleted rows go, every row becomes unchanged.
+    void mergeChangeLog();
+    // Undoes every logged edit: inserted rows go, modified rows get their original values back,
+    // deleted rows come back.
+    void cancelChanges();
+
+    // Bytes held by the rows (arena blocks and row table), for measurements.
+    std::size_t memoryUsed() const;
+
+private:
+    friend class DatapacketWriter;
+    friend class DatapacketReader;
+
+    struct Block {
+        std::unique_ptr<char[]> data;
+        std::size_t used = 0;
+        std::size_t capacity = 0;
+    };
+    // A row's place: block index in the upper bits, offset in the block in the lower 32 bits.
+    using Location = std::uint64_t;
+    static constexpr int kStateShift = 56;
+    static constexpr std::uint64_t kLocationMask = (std::uint64_t(1) << kStateShift) - 1;
+
+    std::uint32_t slotOf(int row) const;
+    const char *slotData(std::uint32_t slot) const { return locate(m_slots[slot] & kLocationMask); }
+    RowState slotState(std::uint32_t slot) const {
+        return static_cast<RowState>(m_slots[slot] >> kStateShift);
+    }
+    void setSlot(std::uint32_t slot, Location loc, RowState state) {
+        m_slots[slot] = (loc & kLocationMask) | (std::uint64_t(state) << kStateShift);
+    }
+    const char *locate(Location loc) const {
+        return m_blocks[loc >> 32].data.get() + (loc & 0xFFFFFFFFu);
+    }
+    char *locate(Location loc) { return m_blocks[loc >> 32].data.get() + (loc & 0xFFFFFFFFu); }
+    // Room for n bytes at the end of the arena; returns where, and the pointer.
+    Location allocate(std::size_t n, char **out);
+    std::size_t rowSize(const char *row) const;
+    void checkField(int field) const;
+    void checkRow(int row) const;
+    // Replaces one cell of a row with an encoded cell (empty = null).
+    void replaceCell(int row, int field, const char *cell, std::size_t cellSize);
+    void eraseSlot(std::uint32_t slot);
+    void noteChange(std::uint32_t slot);
+    void compact();
+    std::uint32_t appendSlot(const char *bytes, std::size_t n, RowState state);
+
+    std::vector<FieldDef> m_fields;
+    std::vector<Block> m_blocks;
+    std::vector<std::uint64_t> m_slots;   // one per stored row: location | state << 56
+    std::vector<std::uint32_t> m_visible; // slots of the rows seen, only while some are deleted
+    std::uint32_t m_deletedCount = 0;
+    std::map<std::uint32_t, Location> m_originals; // modified slot -> its original values
+    std::vector<std::uint32_t> m_changeOrder;      // changed slots, in the order of the changes
+    std::size_t m_wasted = 0;                      // arena bytes no longer referenced by any row
+    bool m_logChanges = false;
+};
+
+// Cell encoding shared by the dataset and the datapacket reader and writer.
+namespace cellcodec {
+
+enum Tag : unsigned { TagNull = 0, TagBytes = 1, TagUtf16 = 2, TagNumber = 3 };
+
+inline std::size_t putVarint(char *out, std::uint64_t v) {
+    std::size_t n = 0;
+    while (v >= 0x80) {
+        out[n++] = static_cast<char>((v & 0x7F) | 0x80);
+        v >>= 7;
+    }
+    out[n++] = static_cast<char>(v);
+    return n;
+}
+
+inline std::uint64_t getVarint(const char *&p) {
+    std::uint64_t v = 0;
+    int shift = 0;
+    for (;;) {
+        const auto b = static_cast<unsigned char>(*p++);
+        v |= std::uint64_t(b & 0x7F) << shift;
+        if (b < 0x80)
+            return v;
+        shift += 7;
+    }
+}
+
+inline std::uint64_t zigzag(std::int64_t v) {
+    return (static_cast<std::uint64_t>(v) << 1) ^ static_cast<std::uint64_t>(v >> 63);
+}
+inline std::int64_t unzigzag(std::uint64_t v) {
+    return static_cast<std::int64_t>(v >> 1) ^ -static_cast<std::int64_t>(v & 1);
+}
+
+// Payload size of a cell with header h.
+inline std::size_t payloadSize(std::uint64_t h) {
+    switch (h & 3) {
+    case TagBytes:
+        return h >> 2;
+    case TagUtf16:
+        return (h >> 2) * 2;
+    default:
+        return 0;
+    }
+}
+
+// A double as decimal text with up to 16 significant digits ("1234.5", "0.1", "1e+20"); buf
+// holds at least 32 bytes. Returns the length.
+std::size_t formatDouble(double v, char *buf);
+
+// Skips one cell.
+inline void skipCell(const char *&p) {
+    const std::uint64_t h = getVarint(p);
+    p += payloadSize(h);
+}
+
+} // namespace cellcodec
+
+} // namespace qorb
