@@ -1,0 +1,84 @@
+#include "Cli.h"
+
+#include "Funcoes.h"
+#include "VerCommand.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTextStream>
+
+#include <memory>
+
+namespace qorb {
+namespace {
+
+struct Verb {
+    const char *name;
+    int (*run)(const QStringList &arguments, QTextStream &out, QTextStream &err);
+    const char *usage; // one line: arguments and what the command does
+};
+
+// Every command of the program, in the order the usage lists them.
+const Verb kVerbs[] = {
+    {"ver", runVer,
+     "ver ARQUIVO.XML [--csv|--json]\n"
+     "      Mostra um arquivo XML de dados: os nomes dos campos e uma linha por registro.\n"
+     "      --csv: em CSV (RFC 4180); --json: em JSON {\"fields\": [...], \"rows\": [...]}."},
+};
+
+} // namespace
+
+QString cliUsage() {
+    QString text = QStringLiteral("Uso: qorb-tcemt [COMANDO [ARGUMENTOS]]\n\n"
+                                  "Sem comando, abre o programa.\n\n"
+                                  "Comandos:\n");
+    for (const Verb &v : kVerbs)
+        text += QStringLiteral("  ") + QString::fromUtf8(v.usage) + QLatin1Char('\n');
+    text += QStringLiteral("\n  --help     mostra este texto\n"
+                           "  --version  mostra a versão do programa\n");
+    return text;
+}
+
+int runCli(const QStringList &arguments, QTextStream &out, QTextStream &err) {
+    if (arguments.isEmpty()) {
+        err << cliUsage();
+        return kExitUsage;
+    }
+    const QString &verb = arguments.first();
+    if (verb == QLatin1String("--help") || verb == QLatin1String("-h") ||
+        verb == QLatin1String("ajuda")) {
+        out << cliUsage();
+        return kExitOk;
+    }
+    if (verb == QLatin1String("--version")) {
+        out << "qorb-tcemt " << GetBuildInfo() << '\n';
+        return kExitOk;
+    }
+    for (const Verb &v : kVerbs)
+        if (verb == QLatin1String(v.name))
+            return v.run(arguments.mid(1), out, err);
+    err << QStringLiteral("Comando desconhecido: %1\n\n").arg(verb) << cliUsage();
+    return kExitUsage;
+}
+
+int runCli(int argc, char **argv) {
+    std::unique_ptr<QCoreApplication> app;
+    if (!QCoreApplication::instance())
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+
+    QFile outFile;
+    QFile errFile;
+    outFile.open(stdout, QIODevice::WriteOnly);
+    errFile.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    QTextStream out(&outFile);
+    QTextStream err(&errFile);
+    const int code = runCli(arguments, out, err);
+    out.flush();
+    err.flush();
+    return code;
+}
+
+} // namespace qorb
