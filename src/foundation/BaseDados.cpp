@@ -86,12 +86,16 @@ QVariant Tabela::valor(int linha, const QString &campo) const {
     return valor(linha, coluna(campo));
 }
 
-QString Tabela::texto(int linha, int col) const { return textoDoValor(valor(linha, col)); }
+QString Tabela::texto(int linha, int col) const {
+    return textoDoValor(valor(linha, col));
+}
 QString Tabela::texto(int linha, const QString &campo) const {
     return texto(linha, coluna(campo));
 }
 
-bool Tabela::nulo(int linha, const QString &campo) const { return valor(linha, campo).isNull(); }
+bool Tabela::nulo(int linha, const QString &campo) const {
+    return valor(linha, campo).isNull();
+}
 
 void Tabela::filtrar(const QString &campo, const QString &valor) {
     const int c = coluna(campo);
@@ -116,9 +120,13 @@ ParametrosConexao ParametrosConexao::doIni(const QString &iniPath) {
 
 TDM::TDM() : m_nome(nextConnectionName()) {}
 
-TDM::~TDM() { desconectar(); }
+TDM::~TDM() {
+    desconectar();
+}
 
-QSqlDatabase TDM::conexao() const { return QSqlDatabase::database(m_nome, false); }
+QSqlDatabase TDM::conexao() const {
+    return QSqlDatabase::database(m_nome, false);
+}
 
 bool TDM::conectado() const {
     return QSqlDatabase::contains(m_nome) && conexao().isOpen();
@@ -176,8 +184,7 @@ void TDM::conectar(const QString &banco, const QString &usuario, const QString &
     db.setDatabaseName(banco);
     db.setUserName(m_params.usuario);
     db.setPassword(m_params.senha);
-    db.setConnectOptions(
-        QStringLiteral("ISC_DPB_LC_CTYPE=UTF8;ISC_DPB_SQL_ROLE_NAME=RoleName"));
+    db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8;ISC_DPB_SQL_ROLE_NAME=RoleName"));
     if (!db.open()) {
         const QString msg = errorText(db.lastError());
         db = QSqlDatabase();
@@ -288,11 +295,13 @@ QByteArray TDM::logo() const {
     return v.toByteArray();
 }
 
-QString TDM::exercicio() const { return CdsCliente().primeiro(QStringLiteral("MEXER")).trimmed(); }
+QString TDM::exercicio() const {
+    return CdsCliente().primeiro(QStringLiteral("MEXER")).trimmed();
+}
 
 void TDM::Retorna_Entidade(int entidade) {
-    const Tabela ent = abrir(QStringLiteral("SELECT * FROM TABEMPRESA WHERE EMPRESA = ?"),
-                             {entidade});
+    const Tabela ent =
+        abrir(QStringLiteral("SELECT * FROM TABEMPRESA WHERE EMPRESA = ?"), {entidade});
     const Tabela cli = CdsCliente();
     Cabecalho c;
     if (ent.primeiro(QStringLiteral("MNOME")) == QLatin1String("T")) {
@@ -302,9 +311,8 @@ void TDM::Retorna_Entidade(int entidade) {
         c.CNPJ_ENTIDADE = ent.primeiro(QStringLiteral("CGC"));
     } else {
         const QString propria = cli.primeiro(QStringLiteral("EMPRESA")).trimmed();
-        const Tabela own =
-            abrir(QStringLiteral("SELECT * FROM TABEMPRESA WHERE EMPRESA = ?"),
-                  {propria.isEmpty() ? QVariant() : QVariant(propria.toInt())});
+        const Tabela own = abrir(QStringLiteral("SELECT * FROM TABEMPRESA WHERE EMPRESA = ?"),
+                                 {propria.isEmpty() ? QVariant() : QVariant(propria.toInt())});
         c.NOME_ENTIDADE = cli.primeiro(QStringLiteral("CLNT1")) + QStringLiteral("  (Cód. TCE - ") +
                           own.primeiro(QStringLiteral("COD_TCE")) + ')';
         c.ENDERECO_ENTIDADE = cli.primeiro(QStringLiteral("ENDERE"));
@@ -326,7 +334,10 @@ void TDM::Retorna_Assinatura(const QString &data, const QString &codLo, int enti
     }
     if (blank(a.NOME_ORDENADOR) && !blank(codLo)) {
         const Tabela t =
-            abrir(QStringLiteral("SELECT * FROM TABAUTORIZADOR WHERE CODLO = ?"), {codLo});
+            // The parameter is cast so that a longer text than the column is simply not found.
+            abrir(QStringLiteral(
+                      "SELECT * FROM TABAUTORIZADOR WHERE CODLO = CAST(? AS VARCHAR(255))"),
+                  {codLo});
         a.NOME_ORDENADOR = t.primeiro(QStringLiteral("NOME"));
         a.CARGO_ORDENADOR = t.primeiro(QStringLiteral("CARGO"));
     }
@@ -388,16 +399,18 @@ QString TDM::Retorna_Cargo(const QString &cargo, const QString &campo, int entid
         if (cargo.compare(QLatin1String(o.cargo), Qt::CaseInsensitive) != 0)
             continue;
         const bool daEntidade = !ent.primeiro(QLatin1String(o.nomeEntidade)).trimmed().isEmpty();
-        const Tabela t = daEntidade
-                             ? abrir(QStringLiteral("SELECT") + QLatin1String(o.entidade) + ' ',
-                                     {entidade})
-                             : abrir(QStringLiteral("SELECT") + QLatin1String(o.cliente) + ' ');
+        const Tabela t =
+            daEntidade
+                ? abrir(QStringLiteral("SELECT") + QLatin1String(o.entidade) + ' ', {entidade})
+                : abrir(QStringLiteral("SELECT") + QLatin1String(o.cliente) + ' ');
         return t.primeiro(campo);
     }
     return ent.primeiro(campo);
 }
 
-QString TDM::TAM(const QString &x) { return x.size() >= 11 ? x : x.leftJustified(11, '0'); }
+QString TDM::TAM(const QString &x) {
+    return x.size() >= 11 ? x : x.leftJustified(11, '0');
+}
 
 void TDM::limparCache() {
     m_balcoCarregado = false;
