@@ -1,0 +1,281 @@
+// The accounting database schema (db/schema) checked against the program's own statements:
+// every statement of the corpus (tests/db/statements) must prepare on a database built from
+// the scripts, and the database's own logic (code numbering, the liquidation views and the
+// reconciliation procedure) must answer as the generators expect.
+#include "FirebirdClient.h"
+#include "TempDir.h"
+#include "TestDatabase.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QVariant>
+#include <gtest/gtest.h>
+
+namespace {
+
+// One statement of the corpus: its file, the name after "-- @ " and the text up to the next
+// marker (trailing blank lines removed, the statement's own spacing kept).
+struct CorpusEntry {
+    QString file;
+    QString name;
+    QString sql;
+};
+
+QString statementsDir() {
+    return sourceDir() + QStringLiteral("/tests/db/statements");
+}
+
+std::vector<CorpusEntry> readCorpus() {
+    std::vector<CorpusEntry> out;
+    const QDir dir(statementsDir());
+    for (const QString &f : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+        QFile file(dir.filePath(f));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        CorpusEntry *cur = nullptr;
+        QStringList body;
+        auto close = [&] {
+            if (!cur)
+                return;
+            while (!body.isEmpty() && body.last().trimmed().isEmpty())
+                body.removeLast();
+            cur->sql = body.join(QLatin1Char('\n'));
+            body.clear();
+        };
+        for (const QString &line : lines) {
+            if (line.startsWith(QLatin1String("-- @ "))) {
+                close();
+                out.push_back({f, line.mid(5).trimmed(), QString()});
+                cur = &out.back();
+            } else if (cur) {
+                body << line;
+            }
+        }
+        close();
+    }
+    return out;
+}
+
+// A fresh embedded database built from db/schema, opened the way the session opens it.
+class SchemaDatabase {
+public:
+    SchemaDatabase() {
+        const QString fdb = m_dir.file(QStringLiteral("QORB2012.FDB"));
+        criarBancoDeTeste(fdb);
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), kName);
+        db.setDatabaseName(fdb);
+        db.setUserName(QStringLiteral("QRVQORB8"));
+        db.setPassword(QStringLiteral("vqto"));
+        db.setConnectOptions(
+            QStringLiteral("ISC_DPB_LC_CTYPE=UTF8;ISC_DPB_SQL_ROLE_NAME=RoleName"));
+        if (!db.open())
+            throw std::runtime_error(db.lastError().text().toStdString());
+    }
+    ~SchemaDatabase() {
+        {
+            QSqlDatabase db = QSqlDatabase::database(kName, false);
+            if (db.isOpen())
+                db.rollback();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(kName);
+    }
+    QSqlDatabase db() const { return QSqlDatabase::database(kName); }
+
+    // Runs a statement that must succeed; returns the query positioned before its first row.
+    QSqlQuery run(const QString &sql) const {
+        QSqlQuery q(db());
+        if (!q.exec(sql))
+            ADD_FAILURE() << sql.toStdString() << "\n" << q.lastError().text().toStdString();
+        return q;
+    }
+
+private:
+    static inline const QString kName = QStringLiteral("schema_test");
+    TempDir m_dir;
+};
+
+TEST(StatementCorpus, EntriesAreNamedCompleteAndUnique) {
+    const std::vector<CorpusEntry> corpus = readCorpus();
+    ASSERT_GE(corpus.size(), 500u) << "corpus not found under " << statementsDir().toStdString();
+    QSet<QString> names;
+    const QRegularExpression placeholder(QStringLiteral("\\{[A-Za-z]+\\}"));
+    for (const CorpusEntry &e : corpus) {
+        const std::string where = (e.file + ": " + e.name).toStdString();
+        EXPECT_FALSE(e.name.isEmpty()) << where;
+        EXPECT_FALSE(e.sql.trimmed().isEmpty()) << where;
+        EXPECT_FALSE(names.contains(e.name)) << "repeated name " << where;
+        EXPECT_FALSE(placeholder.match(e.sql).hasMatch()) << "unfilled placeholder in " << where;
+        names.insert(e.name);
+    }
+}
+
+TEST(Schema, EveryCorpusStatementPrepares) {
+    const std::vector<CorpusEntry> corpus = readCorpus();
+    ASSERT_FALSE(corpus.empty());
+    SchemaDatabase base;
+    QStringList failures;
+    for (const CorpusEntry &e : corpus) {
+        QSqlQuery q(base.db());
+        if (!q.prepare(e.sql)) {
+            QString msg = q.lastError().databaseText().trimmed();
+            if (msg.isEmpty())
+                msg = q.lastError().text();
+            failures << e.file + QStringLiteral(": ") + e.name + QStringLiteral(" -> ") +
+                            msg.simplified();
+        }
+    }
+    EXPECT_TRUE(failures.isEmpty())
+        << failures.size() << " of " << corpus.size() << " statements do not prepare:\n"
+        << failures.join(QLatin1Char('\n')).toStdString();
+}
+
+// Every table with a database-numbered CODIGO: a row inserted with CODIGO 0 and one with
+// CODIGO null both get fresh positive codes.
+TEST(Schema, NumberedTablesAssignCodigoOnInsert) {
+    SchemaDatabase base;
+    QSqlQuery tables = base.run(QStringLiteral(
+        "SELECT TRIM(T.RDB$RELATION_NAME) FROM RDB$TRIGGERS T "
+        "WHERE T.RDB$SYSTEM_FLAG = 0 AND TRIM(T.RDB$TRIGGER_NAME) LIKE '%\\_BI' ESCAPE '\\' "
+        "ORDER BY 1"));
+    QStringList names;
+    while (tables.next())
+        names << tables.value(0).toString();
+    ASSERT_GE(names.size(), 25) << names.join(' ').toStdString();
+    EXPECT_TRUE(names.contains(QStringLiteral("TCEMT_LDORISCO")));
+    EXPECT_TRUE(names.contains(QStringLiteral("TCEMT_ANX_VII")));
+    EXPECT_TRUE(names.contains(QStringLiteral("RB_RELATORIOS")));
+
+    for (const QString &table : names) {
+        // The required columns other than CODIGO get a value of their type.
+        QSqlQuery cols =
+            base.run(QStringLiteral("SELECT TRIM(R.RDB$FIELD_NAME), F.RDB$FIELD_TYPE "
+                                    "FROM RDB$RELATION_FIELDS R "
+                                    "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE "
+                                    "WHERE R.RDB$RELATION_NAME = '%1' AND R.RDB$NULL_FLAG = 1 "
+                                    "AND R.RDB$FIELD_NAME <> 'CODIGO'")
+                         .arg(table));
+        QStringList columns{QStringLiteral("CODIGO")};
+        QStringList values{QStringLiteral("%1")};
+        while (cols.next()) {
+            columns << cols.value(0).toString();
+            const int type = cols.value(1).toInt();
+            if (type == 12) // DATE
+                values << QStringLiteral("'2012-03-31'");
+            else if (type == 35) // TIMESTAMP
+                values << QStringLiteral("'2012-03-31 10:00:00'");
+            else if (type == 14 || type == 37) // CHAR, VARCHAR
+                values << QStringLiteral("'1'");
+            else
+                values << QStringLiteral("1");
+        }
+        const QString insert =
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                .arg(table, columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")));
+        base.run(insert.arg(QStringLiteral("0")));
+        base.run(insert.arg(QStringLiteral("NULL")));
+        QSqlQuery codes =
+            base.run(QStringLiteral("SELECT CODIGO FROM %1 ORDER BY CODIGO").arg(table));
+        QList<int> got;
+        while (codes.next())
+            got << codes.value(0).toInt();
+        ASSERT_EQ(got.size(), 2) << table.toStdString();
+        EXPECT_GT(got[0], 0) << table.toStdString();
+        EXPECT_LT(got[0], got[1]) << table.toStdString();
+    }
+}
+
+// The liquidation view sums what was paid of each liquidation and dates its last payment;
+// the payment view lists the payment sub-entries.
+TEST(Schema, LiquidationViewsFollowTheSubEntries) {
+    SchemaDatabase base;
+    base.run(QStringLiteral("INSERT INTO DESSUB (PKEMP, NUMSUB, TIPO, DATAE, VADEM) "
+                            "VALUES (7, 1, 'L', '2012-03-05', 100)"));
+    base.run(QStringLiteral("INSERT INTO DESSUB (PKEMP, NUMSUB, TIPO, DATAE, VADEM, NUMSUBA) "
+                            "VALUES (7, 2, 'L', '2012-03-09', -10, 1)"));
+    base.run(QStringLiteral("INSERT INTO DESSUB (PKEMP, NUMSUB, TIPO, VAPAG, DTPAG, NUMLIQ) "
+                            "VALUES (7, 3, 'P', 30, '2012-03-10', 1)"));
+    base.run(QStringLiteral("INSERT INTO DESSUB (PKEMP, NUMSUB, TIPO, VAPAG, DTPAG, NUMLIQ) "
+                            "VALUES (7, 4, 'P', 25, '2012-04-02', 1)"));
+
+    QSqlQuery liq = base.run(QStringLiteral(
+        "SELECT NUMSUB, NUMSUBA, VADEM, VAPAG, DTPAG FROM VIEWLIQ WHERE PKEMP = 7 ORDER BY 1"));
+    ASSERT_TRUE(liq.next());
+    EXPECT_EQ(liq.value(0).toInt(), 1);
+    EXPECT_DOUBLE_EQ(liq.value(2).toDouble(), 100.0);
+    EXPECT_DOUBLE_EQ(liq.value(3).toDouble(), 55.0);
+    EXPECT_EQ(liq.value(4).toDate(), QDate(2012, 4, 2));
+    ASSERT_TRUE(liq.next());
+    EXPECT_EQ(liq.value(0).toInt(), 2);
+    EXPECT_EQ(liq.value(1).toInt(), 1);
+    EXPECT_DOUBLE_EQ(liq.value(2).toDouble(), -10.0);
+    EXPECT_DOUBLE_EQ(liq.value(3).toDouble(), 0.0);
+    EXPECT_FALSE(liq.next());
+
+    QSqlQuery pag =
+        base.run(QStringLiteral("SELECT NUMSUB, VAPAG FROM VIEWVAPAG WHERE PKEMP = 7 ORDER BY 1"));
+    ASSERT_TRUE(pag.next());
+    EXPECT_EQ(pag.value(0).toInt(), 3);
+    ASSERT_TRUE(pag.next());
+    EXPECT_EQ(pag.value(0).toInt(), 4);
+    EXPECT_FALSE(pag.next());
+}
+
+// The reconciliation of an account at a date: the book balance (group 0), the items pending at
+// that date (cleared items and later items are left out) and the bank balance they explain.
+TEST(Schema, ConciliaReturnsBookBalancePendingItemsAndBankBalance) {
+    SchemaDatabase base;
+    base.run(QStringLiteral("INSERT INTO DESCON (CONTA, BANCO, AGENCIA, BALCO, DTLAN) "
+                            "VALUES (15, '001', '1234', '3112', '2012-01-01')"));
+    base.run(QStringLiteral("INSERT INTO DESCON (CONTA, BANCO, AGENCIA, BALCO, DTLAN) "
+                            "VALUES (16, '001', '1234', '3112', '2012-06-01')"));
+    base.run(QStringLiteral("INSERT INTO ORDCAI (CODIGO, CONTA, DTLAN, DEBIT, CREDI) "
+                            "VALUES (1, 15, '2012-01-02', 0, 500)"));
+    base.run(QStringLiteral("INSERT INTO ORDCAI (CODIGO, CONTA, DTLAN, DEBIT, CREDI) "
+                            "VALUES (2, 15, '2012-03-20', 120, 0)"));
+    base.run(QStringLiteral("INSERT INTO ORDCAI (CODIGO, CONTA, DTLAN, DEBIT, CREDI) "
+                            "VALUES (3, 15, '2012-04-02', 0, 999)"));
+    // A cheque not yet cleared, one cleared in March and one written after the date.
+    base.run(QStringLiteral("INSERT INTO CONCILIACAO (CODIGO, CONTA, DTLAN, GRUPO, CHEQN, "
+                            "DEBIT, CREDI, NOME) "
+                            "VALUES (1, 15, '2012-03-20', 1, '850001', 0, 120, 'CHEQUE')"));
+    base.run(QStringLiteral("INSERT INTO CONCILIACAO (CODIGO, CONTA, DTLAN, GRUPO, CHEQN, "
+                            "DEBIT, CREDI, NOME, DTBAIXA) VALUES (2, 15, '2012-02-10', 2, "
+                            "NULL, 0, 40, 'TARIFA', '2012-03-01')"));
+    base.run(QStringLiteral("INSERT INTO CONCILIACAO (CODIGO, CONTA, DTLAN, GRUPO, CHEQN, "
+                            "DEBIT, CREDI, NOME) "
+                            "VALUES (3, 15, '2012-04-05', 3, NULL, 7, 0, 'DEPOSITO')"));
+
+    QSqlQuery q = base.run(QStringLiteral("SELECT CONTA, GRUPO, CHEQN, SALDO, SALDOBANCO "
+                                          "FROM CONCILIA('31.03.2012')"));
+    struct Row {
+        int conta, grupo;
+        QString cheque;
+        QVariant saldo, saldoBanco;
+    };
+    std::vector<Row> rows;
+    while (q.next())
+        rows.push_back({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toString(), q.value(3),
+                        q.value(4)});
+    ASSERT_EQ(rows.size(), 3u) << "only account 15 is open on 31.03.2012";
+    EXPECT_EQ(rows[0].grupo, 0);
+    EXPECT_DOUBLE_EQ(rows[0].saldo.toDouble(), 380.0);
+    EXPECT_EQ(rows[1].grupo, 1);
+    EXPECT_EQ(rows[1].cheque, QStringLiteral("850001"));
+    EXPECT_TRUE(rows[1].saldo.isNull());
+    EXPECT_EQ(rows[2].grupo, 5);
+    EXPECT_DOUBLE_EQ(rows[2].saldo.toDouble(), 500.0);
+    EXPECT_DOUBLE_EQ(rows[2].saldoBanco.toDouble(), 500.0);
+    for (const Row &r : rows)
+        EXPECT_EQ(r.conta, 15);
+}
+
+} // namespace

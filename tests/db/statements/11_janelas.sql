@@ -1,0 +1,283 @@
+-- Datasets, checks and look-ups of the manual-entry, lookup and settings windows.
+-- Each entry is a line '-- @ name' followed by the statement as the program sends it, with
+-- sample values (month 03, day 31, year 2012, entity 1, 05.03.2012...) where the run splices its own.
+
+-- @ TDM CdsLei
+SELECT * FROM TCEMT_LEI ORDER BY EMPRESA,LEI_NUMERO ASCENDING
+
+-- @ TDM CdsAudiencia
+SELECT A.* FROM TCEMT_LRF_AUDIENCIA A
+
+-- @ TDM Cdsanexos
+SELECT * FROM TCEMT_LRF_ANEXOS
+
+-- @ TDM CdsEstimativa
+SELECT * FROM TCEMT_LRF_ESTIMATIVA ORDER BY CODIGO DESC
+
+-- @ TDM CdsBco
+SELECT * FROM TCEMT_BCONOF
+
+-- @ TDM CdsConsorcio
+SELECT * FROM TCEMT_CONSORCIO
+
+-- @ TDM CdsConselho
+SELECT * FROM TCEMT_CONSMUNIC
+
+-- @ TDM CdsMembro
+SELECT * FROM TCEMT_CONSMEMBRO
+
+-- @ TDM CdsReuniao
+SELECT * FROM TCEMT_CONSREUNIAO
+
+-- @ TDM CdsPBeneficio
+SELECT * FROM TCEMT_PREVBENEFICIO
+
+-- @ TDM CdsPContribuicao
+SELECT * FROM TCEMT_PREVCONTRIBUICAO
+
+-- @ TDM CdsPDespesa
+SELECT * FROM TCEMT_PREVDESPESA
+
+-- @ TDM CdsPFolha
+SELECT * FROM TCEMT_PREVFOLHA
+
+-- @ TDM CdsPRecurso
+SELECT * FROM TCEMT_PREVRECURSO
+
+-- @ TDM CdsUnidOrc
+SELECT CODLO,NOME, LEI_NUMERO, DT_LEI FROM TABUNIDADE 
+WHERE CODLO IN (SELECT DESDIS.CODLO FROM DESDIS WHERE EXTRA = 'N')
+ORDER BY CODLO
+
+-- @ TDM CdsRisco
+SELECT * FROM TCEMT_LDORISCO ORDER BY CODIGO DESC
+
+-- @ TDM CdsInscDivTrib
+SELECT * FROM TCEMT_INSCDIVTRIB ORDER BY CODIGO DESC
+
+-- @ TDM CdsInscDivNTrib
+SELECT * FROM TCEMT_INSCDIVNTRIB ORDER BY CODIGO DESC
+
+-- @ TDM CdsBxDivTrib
+SELECT * FROM TCEMT_BXDIVTRIB ORDER BY CODIGO
+
+-- @ TDM CdsBxDivNTrib
+SELECT * FROM TCEMT_BXDIVNTRIB ORDER BY CODIGO
+
+-- @ TDM CdsSci
+SELECT * FROM TCEMT_SCI ORDER BY CODIGO DESC
+
+-- @ TDM CdsCiNormas
+SELECT * FROM TCEMT_CINORMAS ORDER BY CODIGO DESC
+
+-- @ TDM CdsCiPlano
+SELECT * FROM TCEMT_CIPLANO ORDER BY CODIGO DESC
+
+-- @ TDM CdsCadResp
+SELECT * FROM TCEMT_RESP ORDER BY NOME ASCENDING
+
+-- @ TDM CdsRem
+SELECT * FROM TCEMT_REMRESP ORDER BY CODIGO DESC
+
+-- @ TDM CdsRespAtiv
+SELECT * FROM TCEMT_RESPATIV ORDER BY CODIGO DESC
+
+-- @ TDM CdsRespBem
+SELECT * FROM TCEMT_RESPBEM ORDER BY CODIGO
+
+-- @ TDM CdsRespDiv
+SELECT * FROM TCEMT_RESPDIV ORDER BY CODIGO
+
+-- @ TDM CdsDividaPublica
+SELECT * FROM TCEMT_DIVIDAPUBLICA ORDER BY CODIGO DESC
+
+-- @ TDM CdsSaldoDivida
+SELECT * FROM TCEMT_DIVIDASALDO ORDER BY DATAREF ASC
+
+-- @ TDM CdsPartic
+select * from tcemt_licpartcert order by codigo desc
+
+-- @ TDM CdsModelo
+Select * from Modelo_RTF
+
+-- @ TDM CdsDocDiv
+Select * from TCEMT_DOCDIVERSOS
+
+-- @ TDM CdsDiaria
+SELECT * FROM TCEMT_DIARIA
+
+-- @ Entidade verificacao
+select empresa,nome from TABEMPRESA where empresa = '1' 
+
+-- @ TFrmLocEmpresa
+SELECT * FROM TABEMPRESA
+
+-- @ TFrmLocEmpresa chamadores
+SELECT EMPRESA,NOME FROM TABEMPRESA ORDER BY EMPRESA
+
+-- @ TFrmLocReceita
+SELECT A.* FROM RECTAB A
+WHERE A.CODRENUMERO IN (SELECT SUBSTRING(B.BALCO FROM 2 FOR 10) FROM CONPLA_TCE B WHERE B.BALCO LIKE '4%' AND B.TIPO = 'A')
+
+-- @ TFrmLocReceita por codigo
+SELECT A.* FROM RECTAB A
+WHERE A.CODRENUMERO IN (SELECT SUBSTRING(B.BALCO FROM 2 FOR 10) FROM CONPLA_TCE B WHERE B.BALCO LIKE '4%' AND B.TIPO = 'A') AND A.CODRE LIKE '1112%'
+
+-- @ TFrmLocReceita por descricao
+SELECT A.* FROM RECTAB A
+WHERE A.CODRENUMERO IN (SELECT SUBSTRING(B.BALCO FROM 2 FOR 10) FROM CONPLA_TCE B WHERE B.BALCO LIKE '4%' AND B.TIPO = 'A') AND A.NOMRE LIKE '%IMPOSTO%'
+
+-- @ TFrmLocDesfor
+SELECT * FROM DESFOR
+
+-- @ TFrmLocDesfor por codigo ordem
+SELECT * FROM DESFOR ORDER BY CODIF
+
+-- @ TFrmLocDesfor por nome ordem
+SELECT * FROM DESFOR ORDER BY NOME
+
+-- @ TFrmLocDesfor busca codigo
+SELECT * FROM DESFOR WHERE CODIF = '15' ORDER BY CODIF
+
+-- @ TFrmLocDesfor busca nome
+SELECT * FROM DESFOR WHERE UPPER(NOME) LIKE '%SILVA%' ORDER BY CODIF
+
+-- @ TFrmLocDesfor busca documento
+SELECT * FROM DESFOR WHERE UPPER(INSMF) LIKE '%123%' ORDER BY CODIF
+
+-- @ TFrmLocContrato
+SELECT * FROM CONTRATOS
+
+-- @ TFrmLocContrato ordem
+SELECT * FROM CONTRATOS ORDER BY CODIGO
+
+-- @ TFrmLocContrato busca codigo
+SELECT * FROM CONTRATOS WHERE CODIGO = '0012/12' ORDER BY CODIGO
+
+-- @ TFrmLocContrato busca objeto
+SELECT * FROM CONTRATOS WHERE UPPER(OBJETO) LIKE '%OBRA%' ORDER BY CODIGO
+
+-- @ TFrmLocDivida
+SELECT * FROM TCEMT_DIVIDAPUBLICA ORDER BY CODIGO ASC
+
+-- @ TFrmLocDivida chamadores
+SELECT * FROM TCEMT_DIVIDAPUBLICA ORDER BY CODIGO
+
+-- @ TFrmLocOrgao
+SELECT DISTINCT ORGAO,NOME FROM TABORGAO ORDER BY ORGAO
+
+-- @ TFrmLocResp
+SELECT * FROM TCEMT_RESP ORDER BY NOME
+
+-- @ TFrmLocAtiv
+SELECT * FROM TCEMT_RESPATIV ORDER BY CODIGO
+
+-- @ TFrmLocAtiv bens
+SELECT * FROM TCEMT_RESPATIV WHERE TIPO_RESP IN ('03','04','05') ORDER BY CODIGO
+
+-- @ TFrmLocDivAtNTrib
+SELECT * FROM tcemt_inscdivntrib ORDER BY CODIGO DESC
+
+-- @ TFrmLocLicit
+SELECT A.PROCLIC, A.LICIT, A.DATAE, A.discr FROM CADLIC A ORDER BY A.PROCLIC DESC
+
+-- @ TFrmDespesa CdsDesp
+SELECT * FROM DESDIS WHERE EXTRA = 'N' ORDER BY FICHA ASCENDING
+
+-- @ TFrmReceita CdsRec
+SELECT A.*  FROM RECDIS A 
+WHERE A.EXTRA = 'N' ORDER BY A.FICHA ASCENDING
+
+-- @ TFrmResto CdsResto
+SELECT A.* FROM DESPES A
+INNER JOIN DESDIS B ON B.FICHA = A.FICHA
+WHERE B.BALCO LIKE '3211%' AND A.TPEM <> 'AN'
+ORDER BY A.DATAE,A.NEMPG
+
+-- @ TFrmTipoOrgao CdsTipoOrgao
+SELECT DISTINCT ORGAO, CODAUDESP FROM TABORGAO WHERE PODER <> '99' ORDER BY ORGAO
+
+-- @ TFrmTipoOrgao CdsOrgao
+SELECT * FROM TABORGAO
+
+-- @ TFrmInscDivTrib receita
+SELECT A.* FROM RECTAB A  WHERE A.CODRENUMERO IN (SELECT SUBSTRING(B.BALCO FROM 2 FOR 10) FROM CONPLA_TCE B WHERE B.BALCO LIKE '4%' AND B.TIPO = 'A') and a.codre = '1112.02.00.00' 
+
+-- @ TFrmInscDivNTrib devedor
+select * FROM DESFOR where CODIF = '15' 
+
+-- @ TFrmInscDivNTrib devedores
+SELECT * FROM DESFOR ORDER BY CODIF
+
+-- @ TFrmBxDivNTrib inscricao
+SELECT * FROM tcemt_inscdivntrib where codigo = '3' 
+
+-- @ TFrmCadResp matricula
+SELECT * FROM TCEMT_RESP WHERE PESS_MATRICULA = '0000000123'
+
+-- @ TFrmRespAtiv responsavel
+select * from TCEMT_RESP where PESS_MATRICULA = '0000000123' 
+
+-- @ TFrmRespAtiv orgao
+select distinct ORGAO,nome from TABORGAO where ORGAO = '01' 
+
+-- @ TFrmRespBem atividade
+select * FROM TCEMT_RESPATIV WHERE CODIGO = '4' AND TIPO_RESP IN ('03','04','05') 
+
+-- @ TFrmRespBem atividades
+SELECT * FROM TCEMT_RESPATIV WHERE TIPO_RESP IN ('03','04','05') ORDER BY CODIGO
+
+-- @ TFrmRespBem fornecedor
+select * from desfor where codif = '15' 
+
+-- @ TFrmRespBem fornecedores
+SELECT * FROM DESFOR ORDER BY NOME
+
+-- @ TFrmRespDiv atividade
+select * FROM TCEMT_RESPATIV WHERE CODIGO = '4'
+
+-- @ TFrmRespDiv atividades
+SELECT * FROM TCEMT_RESPATIV ORDER BY CODIGO
+
+-- @ TFrmDividaPublica credor
+select * FROM DESFOR where CODIF = '15' 
+
+-- @ TFrmDividaPublica contrato
+select * FROM CONTRATOS where CODIGO = '0012/12' 
+
+-- @ TFrmDividaSaldo divida
+select * from TCEMT_DIVIDAPUBLICA where CODIGO = '2' 
+
+-- @ TFrmDividaSaldo dividas
+SELECT * FROM TCEMT_DIVIDAPUBLICA ORDER BY CODIGO
+
+-- @ TFrmDividaSaldo unicidade
+SELECT * FROM TCEMT_DIVIDASALDO WHERE CODDIVIDA = '2' AND DATAREF = '31.12.2011'
+
+-- @ TFrmLicPartCert licitacao
+select * FROM CADLIC where proclic = '000012/12' 
+
+-- @ TFrmLicPartCert participante
+select * FROM DESFOR where CODIF = '15' 
+
+-- @ TFrmDocumentosDiversos cliente
+select * from cadcli
+
+-- @ TFrmDocumentosDiversos proximo codigo
+Select Max(Codigo) as Codigo from TCEMT_DOCDIVERSOS 
+
+-- @ TFrmLicitTemp
+select proclic, licit, datae, dtpub, dthom, comp, dtenvio_tce from cadlic order by proclic desc
+
+-- @ TFrmLicitTemp abertas
+select proclic, licit, datae, dtpub, dthom, comp, dtenvio_tce from cadlic where COMP in (0,1,2) order by proclic desc
+
+-- @ TFrmLeiManual unicidade
+select * from tcemt_lei where lei_numero = '12'
+
+-- @ TFrmLeiManual lei alterada
+select * from tcemt_lei where lei_numero = '10' and lei_numero <> '12'
+
+-- @ TFrmLeiManual importar
+SELECT DISTINCT (SELECT CADCLI.EMPRESA FROM CADCLI) AS EMPRESA, CAST(A.LEI AS INTEGER) AS LEI_NUMERO, '3' AS ESFERA, '5' AS NATUREZA, CAST(COALESCE(A.DTAPROV, A.DTLEI) AS DATE) AS DATAAPROVACAO FROM PPA_CADASTRO A WHERE A.LEI <> '' UNION ALL SELECT DISTINCT (SELECT CADCLI.EMPRESA FROM CADCLI) AS EMPRESA, CAST(A.LEI AS INTEGER) AS LEI_NUMERO, '3' AS ESFERA, '5' AS NATUREZA, CAST(A.DTLEI AS DATE) FROM CADDECRETO A WHERE A.DTLEI IS NOT NULL UNION ALL SELECT DISTINCT (SELECT CADCLI.EMPRESA FROM CADCLI) AS EMPRESA, CAST(A.LEI AS INTEGER) AS LEI_NUMERO, '3' AS ESFERA, '5' AS NATUREZA, CAST(A.DTLEI AS DATE) FROM PARAMORC A UNION ALL SELECT DISTINCT (SELECT CADCLI.EMPRESA FROM CADCLI) AS EMPRESA, CAST(A.LEI_NUMERO AS INTEGER) AS LEI_NUMERO, '3' AS ESFERA, '2' AS NATUREZA, CAST(A.DT_LEI AS DATE) FROM TABUNIDADE A WHERE A.LEI_NUMERO IS NOT NULL 
+
