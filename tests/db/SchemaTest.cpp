@@ -138,6 +138,37 @@ TEST(Schema, EveryCorpusStatementPrepares) {
         << failures.join(QLatin1Char('\n')).toStdString();
 }
 
+// The queries without parameters also run to the end on the empty database (the sample values
+// they carry convert, the procedure and views answer).
+TEST(Schema, EveryCorpusQueryRunsOnTheEmptyDatabase) {
+    const std::vector<CorpusEntry> corpus = readCorpus();
+    SchemaDatabase base;
+    const QRegularExpression parameter(QStringLiteral("(?<![\\w:]):[A-Za-z_]\\w*"));
+    QStringList failures;
+    int run = 0;
+    for (const CorpusEntry &e : corpus) {
+        if (!e.sql.trimmed().startsWith(QLatin1String("select"), Qt::CaseInsensitive) ||
+            parameter.match(e.sql).hasMatch())
+            continue;
+        ++run;
+        QSqlQuery q(base.db());
+        q.setForwardOnly(true);
+        if (!q.exec(e.sql)) {
+            failures << e.file + QStringLiteral(": ") + e.name + QStringLiteral(" -> ") +
+                            q.lastError().text().simplified();
+            continue;
+        }
+        while (q.next()) {
+        }
+        if (q.lastError().isValid())
+            failures << e.file + QStringLiteral(": ") + e.name + QStringLiteral(" -> ") +
+                            q.lastError().text().simplified();
+    }
+    EXPECT_GT(run, 400);
+    EXPECT_TRUE(failures.isEmpty()) << failures.size() << " queries fail:\n"
+                                    << failures.join(QLatin1Char('\n')).toStdString();
+}
+
 // Every table with a database-numbered CODIGO: a row inserted with CODIGO 0 and one with
 // CODIGO null both get fresh positive codes.
 TEST(Schema, NumberedTablesAssignCodigoOnInsert) {
