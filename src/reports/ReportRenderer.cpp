@@ -1,0 +1,334 @@
+#include "ReportRenderer.h"
+
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QTextLayout>
+
+namespace qorb {
+namespace {
+
+QPen makePen(const ReportElement &e, QColor color) {
+    QPen pen(color);
+    pen.setWidthF(e.penWidth * kUnitsPerMm);
+    switch (e.penStyle) {
+    case PenStyle::Solid:
+        pen.setStyle(Qt::SolidLine);
+        break;
+    case PenStyle::Dash:
+        pen.setStyle(Qt::DashLine);
+        break;
+    case PenStyle::Dot:
+        pen.setStyle(Qt::DotLine);
+        break;
+    }
+    pen.setCapStyle(Qt::FlatCap);
+    return pen;
+}
+
+int textFlags(const ReportElement &e) {
+    int flags = 0;
+    switch (e.hAlign) {
+    case HAlign::Left:
+    case HAlign::Justify:
+        flags |= Qt::AlignLeft;
+        break;
+    case HAlign::Center:
+        flags |= Qt::AlignHCenter;
+        break;
+    case HAlign::Right:
+        flags |= Qt::AlignRight;
+        break;
+    }
+    switch (e.vAlign) {
+    case VAlign::Top:
+        flags |= Qt::AlignTop;
+        break;
+    case VAlign::Middle:
+        flags |= Qt::AlignVCenter;
+        break;
+    case VAlign::Bottom:
+        flags |= Qt::AlignBottom;
+        break;
+    }
+    return flags;
+}
+
+void drawBorders(QPainter &p, const LaidItem &it) {
+    const ReportElement &e = *it.element;
+    if (e.borders == BorderNone)
+        return;
+    p.setPen(makePen(e, e.color));
+    const QRectF r = it.rect;
+    if (e.borders & BorderLeft)
+        p.drawLine(r.topLeft(), r.bottomLeft());
+    if (e.borders & BorderTop)
+        p.drawLine(r.topLeft(), r.topRight());
+    if (e.borders & BorderRight)
+        p.drawLine(r.topRight(), r.bottomRight());
+    if (e.borders & BorderBottom)
+        p.drawLine(r.bottomLeft(), r.bottomRight());
+}
+
+class FontCache {
+public:
+    const QFont &font(const FontSpec &spec) {
+        const QString key = QStringLiteral("%1|%2|%3%4%5")
+                                .arg(spec.family)
+                                .arg(spec.size)
+                                .arg(spec.bold)
+                                .arg(spec.italic)
+                                .arg(spec.underline);
+        auto it = m_fonts.find(key);
+        if (it == m_fonts.end())
+            it = m_fonts.insert(key, ReportLayout::makeFont(spec));
+        return *it;
+    }
+
+private:
+    QHash<QString, QFont> m_fonts;
+};
+
+void paintItem(QPainter &p, const LaidItem &it, int page, int pages, FontCache &fonts) {
+    const ReportElement &e = *it.element;
+    switch (it.kind) {
+    case LaidItem::Line:
+        p.setPen(makePen(e, e.color));
+        p.drawLine(it.rect.topLeft(), it.rect.bottomRight());
+        return;
+    case LaidItem::Frame:
+        p.setPen(e.penWidth > 0 ? makePen(e, e.color) : QPen(Qt::NoPen));
+        p.setBrush(e.fill.isValid() ? QBrush(e.fill) : QBrush(Qt::NoBrush));
+        p.drawRect(it.rect);
+        p.setBrush(Qt::NoBrush);
+        return;
+    case LaidItem::Image: {
+        if (e.fill.isValid())
+            p.fillRect(it.rect, e.fill);
+        if (!it.image.isNull()) {
+            QRectF target = it.rect;
+            const QSizeF size = it.image.size();
+            if (e.imageScale == ImageScale::Fit) {
+                const QSizeF scaled = size.scaled(it.rect.size(), Qt::KeepAspectRatio);
+                target = QRectF(it.rect.center() - QPointF(scaled.width() / 2, scaled.height() / 2),
+                                scaled);
+            } else if (e.imageScale == ImageScale::None) {
+                // The image's own size at its resolution (96 dpi when it has none).
+                const double dpmX = it.image.dotsPerMeterX() > 0 ? it.image.dotsPerMeterX() : 3780;
+                const double dpmY = it.image.dotsPerMeterY() > 0 ? it.image.dotsPerMeterY() : 3780;
+                target =
+                    QRectF(it.rect.topLeft(), QSizeF(size.width() / dpmX * 1000 * kUnitsPerMm,
+                                                     size.height() / dpmY * 1000 * kUnitsPerMm));
+                p.save();
+                p.setClipRect(it.rect, Qt::IntersectClip);
+                p.drawImage(target, it.image);
+                p.restore();
+                break;
+            }
+            p.drawImage(target, it.image);
+        }
+        drawBorders(p, it);
+        return;
+    }
+    case LaidItem::Text:
+        break;
+    }
+
+    if (e.fill.isValid())
+        p.fillRect(it.rect, e.fill);
+    if (it.block) {
+        if (it.lineCount > 0) {
+            p.setPen(e.color);
+            const auto &tops = it.block->lineTops;
+            const double base = tops[it.firstLine];
+            const QPointF origin(it.rect.left(), it.rect.top() + it.textTop - base);
+            const bool clip = !e.stretch; // a fixed box shows what fits in it
+            for (int i = it.firstLine; i < it.firstLine + it.lineCount; ++i) {
+                if (clip && i > it.firstLine &&
+                    origin.y() + tops[i] + it.block->lineHeights[i] > it.rect.bottom() + 1)
+                    break;
+                it.block->layout->lineAt(i).draw(&p, origin);
+            }
+        }
+    } else {
+        const QString text =
+            it.deferred ? ReportLayout::resolvePageText(it.text, page + 1, pages) : it.text;
+        if (!text.isEmpty()) {
+            const QFont &font = fonts.font(e.font);
+            p.setFont(font);
+            p.setPen(e.color);
+            const int flags = textFlags(e);
+            const QFontMetricsF fm(font);
+            if (fm.horizontalAdvance(text) > it.rect.width() + 1) {
+                // Too wide: cut at the box's sides, never at its top or bottom.
+                p.save();
+                p.setClipRect(it.rect.adjusted(0, -it.rect.height(), 0, it.rect.height()),
+                              Qt::IntersectClip);
+                p.drawText(it.rect, flags | Qt::TextDontClip, text);
+                p.restore();
+            } else {
+                p.drawText(it.rect, flags | Qt::TextDontClip, text);
+            }
+        }
+    }
+    drawBorders(p, it);
+}
+
+QPageSize pageSizeOf(const ReportTemplate &t) {
+    switch (t.paperSize()) {
+    case PaperSize::A4:
+        return QPageSize(QPageSize::A4);
+    case PaperSize::A3:
+        return QPageSize(QPageSize::A3);
+    case PaperSize::A5:
+        return QPageSize(QPageSize::A5);
+    case PaperSize::Letter:
+        return QPageSize(QPageSize::Letter);
+    case PaperSize::Legal:
+        return QPageSize(QPageSize::Legal);
+    case PaperSize::Custom:
+        break;
+    }
+    return QPageSize(t.customSize(), QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+}
+
+} // namespace
+
+ReportRenderer::ReportRenderer(const ReportTemplate &tmpl, const PipelineSet &pipelines)
+    : m_layout(tmpl, pipelines) {}
+
+ReportRenderer::~ReportRenderer() = default;
+
+void ReportRenderer::setPrintDateTime(const QDateTime &when) {
+    m_layout.setPrintDateTime(when);
+    m_laidOut = false;
+}
+
+void ReportRenderer::setTextFilter(TextFilter filter) {
+    m_layout.setTextFilter(std::move(filter));
+    m_laidOut = false;
+}
+
+void ReportRenderer::ensureLayout() {
+    if (!m_laidOut) {
+        m_layout.run();
+        m_laidOut = true;
+    }
+}
+
+int ReportRenderer::pageCount() {
+    ensureLayout();
+    return m_layout.pageCount();
+}
+
+QStringList ReportRenderer::warnings() {
+    ensureLayout();
+    return m_layout.warnings();
+}
+
+QSizeF ReportRenderer::pageSizeMm() const {
+    return m_layout.reportTemplate().pageSizeMm();
+}
+
+QPageLayout ReportRenderer::pageLayout() const {
+    const ReportTemplate &t = m_layout.reportTemplate();
+    return QPageLayout(pageSizeOf(t),
+                       t.orientation() == PageOrientation::Landscape ? QPageLayout::Landscape
+                                                                     : QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
+void ReportRenderer::paintPage(QPainter &painter, int page, double dpiX, double dpiY) {
+    ensureLayout();
+    if (page < 0 || page >= m_layout.pageCount())
+        return;
+    painter.save();
+    painter.scale(dpiX / kUnitsPerInch, dpiY / kUnitsPerInch);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    FontCache fonts;
+    const int pages = m_layout.pageCount();
+    for (const LaidItem &it : m_layout.pages()[page].items)
+        paintItem(painter, it, page, pages, fonts);
+    painter.restore();
+}
+
+QImage ReportRenderer::pageImage(int page, double dpi) {
+    const QSizeF mm = pageSizeMm();
+    const QSize px(std::max(1, qRound(mm.width() / 25.4 * dpi)),
+                   std::max(1, qRound(mm.height() / 25.4 * dpi)));
+    QImage image(px, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    paintPage(p, page, dpi, dpi);
+    p.end();
+    return image;
+}
+
+void ReportRenderer::paintPages(QPagedPaintDevice *device, int from, int to) {
+    ensureLayout();
+    QPainter painter;
+    if (!painter.begin(device))
+        throw ReportError(QStringLiteral("Não foi possível iniciar a impressão do relatório"));
+    const double dpiX = device->logicalDpiX();
+    const double dpiY = device->logicalDpiY();
+    for (int i = from; i <= to; ++i) {
+        if (i > from)
+            device->newPage();
+        paintPage(painter, i, dpiX, dpiY);
+    }
+    painter.end();
+}
+
+void ReportRenderer::render(QPagedPaintDevice *device) {
+    device->setPageLayout(pageLayout());
+    paintPages(device, 0, pageCount() - 1);
+}
+
+void ReportRenderer::renderToPdf(const QString &path) {
+    ensureLayout();
+    const QFileInfo info(path);
+    if (info.exists() && !info.isWritable())
+        throw ReportError(QStringLiteral("Não foi possível gravar o arquivo PDF \"%1\"").arg(path));
+    QPdfWriter writer(path);
+    writer.setResolution(static_cast<int>(kUnitsPerInch));
+    writer.setCreator(QStringLiteral("QORB 8.0 - MÓDULO TCE/MT"));
+    writer.setTitle(m_layout.reportTemplate().name());
+    writer.setPageLayout(pageLayout());
+    QPainter painter;
+    if (!painter.begin(&writer))
+        throw ReportError(QStringLiteral("Não foi possível gravar o arquivo PDF \"%1\"").arg(path));
+    const int pages = pageCount();
+    for (int i = 0; i < pages; ++i) {
+        if (i > 0)
+            writer.newPage();
+        paintPage(painter, i, kUnitsPerInch, kUnitsPerInch);
+    }
+    if (!painter.end())
+        throw ReportError(QStringLiteral("Não foi possível gravar o arquivo PDF \"%1\"").arg(path));
+}
+
+void ReportRenderer::print(QPrinter *printer) {
+    ensureLayout();
+    printer->setFullPage(true);
+    printer->setPageLayout(pageLayout());
+    int from = 0, to = pageCount() - 1;
+    if (printer->printRange() == QPrinter::PageRange && printer->fromPage() > 0) {
+        from = std::max(0, printer->fromPage() - 1);
+        to = std::min(to, std::max(from, printer->toPage() - 1));
+    }
+    if (from > to)
+        return;
+    paintPages(printer, from, to);
+}
+
+void renderReportToPdf(const ReportTemplate &tmpl, const PipelineSet &pipelines,
+                       const QString &pdfPath) {
+    ReportRenderer renderer(tmpl, pipelines);
+    renderer.renderToPdf(pdfPath);
+}
+
+} // namespace qorb

@@ -1,0 +1,67 @@
+#pragma once
+// Draws a template over its pipelines: to a PDF file, to a printer, to page images for the
+// preview, or to any paged device. The pages are laid out once (ReportLayout) and then painted,
+// so every device gets the same pages and "page n of m" knows m.
+
+#include "DataPipeline.h"
+#include "ReportLayout.h"
+#include "ReportTemplate.h"
+
+#include <QDateTime>
+#include <QImage>
+#include <QPageLayout>
+#include <functional>
+#include <memory>
+
+class QPainter;
+class QPagedPaintDevice;
+class QPrinter;
+
+namespace qorb {
+
+class ReportRenderer {
+public:
+    // Called for every text element before it is measured, with its text and the current row
+    // of the main pipeline; returns the text to print (tag filling, for instance).
+    using TextFilter = ReportLayout::TextFilter;
+
+    // The template and the set are copied; the set shares its pipelines.
+    ReportRenderer(const ReportTemplate &tmpl, const PipelineSet &pipelines);
+    ~ReportRenderer();
+
+    // The moment printed by the print date and time values (default: when constructed).
+    void setPrintDateTime(const QDateTime &when);
+    void setTextFilter(TextFilter filter);
+
+    // Lays out the pages on first use; later calls reuse them.
+    int pageCount();
+    QStringList warnings();
+    QSizeF pageSizeMm() const;
+    QPageLayout pageLayout() const;
+
+    // Paints one page (0-based) on a painter whose origin is the paper's top-left corner and
+    // whose device has the given resolution (dots per inch).
+    void paintPage(QPainter &painter, int page, double dpiX, double dpiY);
+    // One page as an image at a resolution (for the preview).
+    QImage pageImage(int page, double dpi);
+
+    // Every page into a PDF file. Throws ReportError when the file cannot be written.
+    void renderToPdf(const QString &path);
+    // To a printer: its page range if it has one, else every page.
+    void print(QPrinter *printer);
+    // To any paged device (its page layout is set to the template's).
+    void render(QPagedPaintDevice *device);
+
+private:
+    void ensureLayout();
+    void paintPages(QPagedPaintDevice *device, int from, int to);
+
+    ReportLayout m_layout;
+    bool m_laidOut = false;
+};
+
+// What the command line calls: the template over the pipelines into a PDF file.
+void renderReportToPdf(const ReportTemplate &tmpl, const PipelineSet &pipelines,
+                       const QString &pdfPath);
+
+} // namespace qorb
