@@ -1371,7 +1371,7 @@ private:
         }
         storeRow(rowStart, state < 0 ? 0 : state);
         ++m_rowNumber;
-        if (m_releaseBehind && m_p - m_released > (64 << 20))
+        if (m_releaseBehind && m_p - m_released > (16 << 20))
             releaseBehind();
     }
 

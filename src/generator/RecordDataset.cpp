@@ -49,9 +49,9 @@ QString kindText(FieldKind k) {
     }
 }
 
-[[noreturn]] void throwBadValue(const QString &text, const FieldDef &f) {
+[[noreturn]] void throwBadValue(const QString &text, const QString &field, FieldKind kind) {
     throw RecordDatasetError(QStringLiteral("'%1' não é um valor (%2) válido para o campo %3")
-                                 .arg(text, kindText(f.kind), f.name));
+                                 .arg(text, kindText(kind), field));
 }
 
 bool parseInt32(QStringView t, std::int32_t &out) {
@@ -499,28 +499,28 @@ void RecordDataset::setValue(int row, int field, const QString &text) {
         }
         std::int32_t v;
         if (!parseInt32(text, v))
-            throwBadValue(text, f);
+            throwBadValue(text, f.name, f.kind);
         cell = encodeNumber(zigzag(v));
         break;
     }
     case FieldKind::Date: {
         const QDate d = parseDate(text);
         if (!d.isValid())
-            throwBadValue(text, f);
+            throwBadValue(text, f.name, f.kind);
         cell = encodeNumber(zigzag(d.toJulianDay()));
         break;
     }
     case FieldKind::Time: {
         const QTime t = parseTime(text);
         if (!t.isValid())
-            throwBadValue(text, f);
+            throwBadValue(text, f.name, f.kind);
         cell = encodeNumber(static_cast<std::uint64_t>(t.msecsSinceStartOfDay()));
         break;
     }
     case FieldKind::Double: {
         double v;
         if (!parseDouble(text, v))
-            throwBadValue(text, f);
+            throwBadValue(text, f.name, f.kind);
         cell = encodeDouble(v);
         break;
     }
@@ -564,7 +564,7 @@ std::int32_t RecordDataset::intValue(int row, int field) const {
     const QString text = value(row, field);
     std::int32_t v = 0;
     if (!parseInt32(text, v))
-        throwBadValue(text, FieldDef{f.name, FieldKind::Integer});
+        throwBadValue(text, f.name, FieldKind::Integer);
     return v;
 }
 
@@ -648,7 +648,7 @@ double RecordDataset::doubleValue(int row, int field) const {
     const QString text = value(row, field);
     double v = 0;
     if (!parseDouble(text, v))
-        throwBadValue(text, FieldDef{f.name, FieldKind::Double});
+        throwBadValue(text, f.name, FieldKind::Double);
     return v;
 }
 
