@@ -6,14 +6,14 @@
 //   2   the control works the other way round (a button enabled while browsing is disabled
 //       while editing, and so on);
 //   55  a grid painted in the window face colour instead of the grid colour while browsing;
-//   99  a plain memo that is not repainted when browsing.
+//   99  a plain memo that Desabilita leaves alone (neither disabled nor repainted).
 // A control bound to a dataset field carries the dynamic property "dataAware" = true; plain
 // combo boxes (without it) are also emptied by Desabilita.
 //
 // Desabilita (browse state), over every descendant widget of the window:
 //   - line edits, spin and date boxes, combo boxes, check boxes, data-bound memos: disabled;
 //     plain combo boxes are emptied; plain memos (QTextEdit/QPlainTextEdit) whose tag is not 99
-//     are disabled and painted RGB 232,232,232;
+//     are disabled and painted RGB 232,232,232 (tagged 99 they are left as they are);
 //   - tool buttons (speed buttons): disabled when tagged 2, otherwise enabled;
 //   - grids (QAbstractItemView): tagged 2: disabled and painted the window face colour;
 //     otherwise enabled and painted RGB 239,239,230 (tag 55: the window face colour);

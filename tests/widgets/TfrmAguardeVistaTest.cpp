@@ -1,0 +1,29 @@
+#include "TfrmAguardeVista.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace qorb;
+
+TEST(TfrmAguardeVista, SmallBorderlessCentredAndGaugeOnlyWhenMaxIsNotOne) {
+    QWidget dono;
+    dono.setGeometry(100, 100, 800, 600);
+    dono.show();
+    TfrmAguardeVista w(&dono);
+    EXPECT_EQ(w.size(), QSize(187, 45));
+    EXPECT_TRUE(w.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_NEAR(w.windowOpacity(), 220.0 / 255.0, 0.01);
+    EXPECT_EQ(w.legenda()->text(), "Aguarde...");
+    w.mostrar();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(w.gauge()->isVisible());
+    EXPECT_EQ(w.geometry().center(), dono.geometry().center());
+    w.setMaximo(10);
+    EXPECT_TRUE(w.gauge()->isVisible());
+    w.setPosicao(4);
+    EXPECT_EQ(w.posicao(), 4);
+    w.setMaximo(1);
+    EXPECT_FALSE(w.gauge()->isVisible());
+}
