@@ -979,11 +979,12 @@ private:
         skipMisc();
         if (lookingAt("<!DOCTYPE"))
             fail(QStringLiteral("DOCTYPE não é permitido"));
+        const char *root = m_p;
         if (m_p >= m_end || *m_p != '<')
             fail(QStringLiteral("elemento DATAPACKET ausente"));
         ++m_p;
         if (readName() != "DATAPACKET")
-            fail(QStringLiteral("elemento DATAPACKET ausente"));
+            failAt(root, QStringLiteral("elemento DATAPACKET ausente"));
         if (readAttributes([](const Attribute &) {}))
             fail(QStringLiteral("elemento METADATA ausente"));
 
