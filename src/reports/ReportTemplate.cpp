@@ -106,6 +106,10 @@ ReportElement *ReportBand::element(const QString &name) {
     return nullptr;
 }
 
+const ReportElement *ReportBand::element(const QString &name) const {
+    return const_cast<ReportBand *>(this)->element(name);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Template
 

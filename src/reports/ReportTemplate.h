@@ -133,6 +133,7 @@ struct ReportBand {
     // Returns the stored copy, valid until the next element is added or removed.
     ReportElement &add(const ReportElement &element);
     ReportElement *element(const QString &name);
+    const ReportElement *element(const QString &name) const;
     bool operator==(const ReportBand &) const = default;
 };
 
