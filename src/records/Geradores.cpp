@@ -1,5 +1,7 @@
 #include "Geradores.h"
 
+#include "Planejamento.h"
+#include "Registro.h"
 #include "uDadosAplic.h"
 
 #include <stdexcept>
@@ -42,8 +44,10 @@ void gerarArquivo(UAplic &aplic, const QString &arquivo, const QString &sql, boo
     aplic.Fecha_arq(ds.rowCount(), ds);
 }
 
-void registrarGeradores(RegistroGeradores &) {
+void registrarGeradores(RegistroGeradores &r) {
     // Generators register here as they are written, domain by domain.
+    registrarGeradoresRegistro(r);
+    registrarGeradoresPlanejamento(r);
 }
 
 } // namespace qorb

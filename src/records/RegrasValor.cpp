@@ -1,0 +1,190 @@
+#include "RegrasValor.h"
+
+#include "BaseDados.h"
+#include "Funcoes.h"
+#include "Paths.h"
+
+#include <QFile>
+#include <stdexcept>
+
+namespace qorb {
+
+namespace regras {
+
+QString S(const QString &valor, int n) {
+    return Ret(QStringLiteral("S"), valor, n);
+}
+QString D(const QString &valor) {
+    return Ret(QStringLiteral("D"), valor, 0);
+}
+QString V(const QString &valor) {
+    return Ret(QStringLiteral("V"), valor, 2);
+}
+QString V1(const QString &valor) {
+    return Ret(QStringLiteral("V"), valor, 1);
+}
+QString I(const QString &valor) {
+    return Ret(QStringLiteral("I"), valor, 0);
+}
+QString Z(const QString &valor, int n) {
+    return StrZero(n, valor);
+}
+QString cpfCnpj(const QString &valor) {
+    return MascaraCnpjCpfCei(valor);
+}
+QString cep(const QString &valor) {
+    return FormatarCEP(valor);
+}
+
+bool vazio(const QString &texto) {
+    for (QChar c : texto)
+        if (c != QLatin1Char(' '))
+            return false;
+    return true;
+}
+
+QString numeroLei(const QString &numero, const QString &ano) {
+    return Z(numero, 5) + QLatin1Char('/') + ano;
+}
+
+} // namespace regras
+
+void gravar(RecordDataset &ds, std::initializer_list<Campo> campos) {
+    const auto falha = [&](const QString &texto) { throw std::logic_error(texto.toStdString()); };
+    if (int(campos.size()) != ds.fieldCount())
+        falha(QStringLiteral("Registro com %1 campos para um leiaute de %2")
+                  .arg(campos.size())
+                  .arg(ds.fieldCount()));
+    int i = 0;
+    for (const Campo &c : campos) {
+        if (ds.field(i).name != QLatin1String(c.first))
+            falha(QStringLiteral("Campo %1 fora do leiaute (esperado %2)")
+                      .arg(QLatin1String(c.first), ds.field(i).name));
+        ++i;
+    }
+    const int r = ds.appendRow();
+    i = 0;
+    for (const Campo &c : campos)
+        ds.setValue(r, i++, c.second);
+}
+
+QString preencher(const UAplic &a, const QString &sql) {
+    QString t = sql;
+    t.replace(QLatin1String("{Mes}"), a.Mes);
+    t.replace(QLatin1String("{Ano}"), a.Ano);
+    t.replace(QLatin1String("{Dia}"), a.Dia);
+    t.replace(QLatin1String("{DTemp}"), a.DTemp);
+    t.replace(QLatin1String("{Entidade}"), a.Entidade);
+    return t;
+}
+
+QString preencher(const UAplic &a, const char *sql) {
+    return preencher(a, QString::fromUtf8(sql));
+}
+
+bool cargaInicial(const UAplic &a) {
+    return a.TipoPasta == QLatin1String("CARGA INICIAL");
+}
+bool orcamento(const UAplic &a) {
+    return a.TipoPasta == QLatin1String("ORCAMENTO");
+}
+bool mensal(const UAplic &a) {
+    return a.TipoPasta == QLatin1String("MENSAL");
+}
+bool tempestivo(const UAplic &a) {
+    return a.TipoPasta == QLatin1String("TEMPESTIVO");
+}
+
+void erro(UAplic &a, const QString &descricao, const QString &resolver) {
+    a.Advertencia = false;
+    a.Log(descricao, resolver, a.RecNo());
+}
+
+void advertencia(UAplic &a, const QString &descricao, const QString &resolver) {
+    a.Advertencia = true;
+    a.Log(descricao, resolver, a.RecNo());
+}
+
+void gerarArquivo(UAplic &a, const QString &arquivo, const QString &tabelaAplic, const QString &sql,
+                  bool filtroEntidade, const PorLinha &porLinha) {
+    a.ArqXML = arquivo.toUpper() + QStringLiteral(".XML");
+    if (!a.CRIAR_ARQ())
+        return;
+    RecordDataset ds = criarDataset(arquivo);
+    a.ArqAplic(tabelaAplic);
+    a.SQL(sql, filtroEntidade);
+    while (!a.eof()) {
+        porLinha(a, ds);
+        a.Incrementar();
+    }
+    a.Fecha_arq(ds.rowCount(), ds);
+}
+
+void percorrer(UAplic &a, Tabela linhas, const std::function<void(UAplic &)> &porLinha) {
+    a.CdsGeral = std::move(linhas);
+    a.linha = 0;
+    a.P2.total = a.CdsGeral.linhas();
+    a.P2.posicao = 0;
+    while (!a.eof()) {
+        porLinha(a);
+        a.Incrementar();
+    }
+}
+
+bool bancoNoAplic(const UAplic &a, const QString &codigo) {
+    return a.localizarVer(QStringLiteral("BCO_CODIGO"), codigo);
+}
+
+bool bancoNaoOficialNoAplic(const UAplic &a, const QString &codigo) {
+    const RecordDataset &t = a.CdsVer;
+    const int cCodigo = t.fieldIndex(u"BCO_CODIGO");
+    const int cOficial = t.fieldIndex(u"BCO_OFICIAL");
+    if (cCodigo < 0 || cOficial < 0)
+        return false;
+    for (int r = 0; r < t.rowCount(); ++r)
+        if (t.value(r, cOficial) == QLatin1String("N") && t.value(r, cCodigo) == codigo)
+            return true;
+    return false;
+}
+
+bool existeNaPastaDoTipo(const UAplic &a, const QString &arquivo) {
+    return QFile::exists(findInFolderNoCase(a.Caminho + a.Pasta, arquivo));
+}
+
+IdentificacaoFornecedor verificaIdentificacaoFornecedor(UAplic &a, const QString &numero,
+                                                        const QString &tipoPessoa,
+                                                        const QString &fornecedor) {
+    using namespace regras;
+    const QString resolver =
+        QStringLiteral("Módulo Contas > Cadastros Auxiliares > 3 - Fornecedores");
+    IdentificacaoFornecedor r;
+    r.identificacao = cpfCnpj(numero);
+    if (vazio(r.identificacao)) {
+        erro(a, "CPF/CNPJ do Fornecedor n.º " + fornecedor + " não pode ser vazio", resolver);
+    } else if (r.identificacao.size() == 14) {
+        r.tipoPessoa = vazio(tipoPessoa) ? QStringLiteral("1") : tipoPessoa;
+        if (!ValidaCPF(r.identificacao))
+            erro(a, "CPF do Fornecedor n.º " + fornecedor + " Inválido", resolver);
+    } else if (r.identificacao.size() == 18) {
+        r.tipoPessoa = vazio(tipoPessoa) ? QStringLiteral("2") : tipoPessoa;
+        if (!ValidaCNPJ(r.identificacao))
+            erro(a, "CNPJ do Fornecedor n.º " + fornecedor + " Inválido", resolver);
+    } else {
+        erro(a, "CPF/CNPJ do Fornecedor n.º " + fornecedor + " Inválido", resolver);
+    }
+    return r;
+}
+
+QString ProcuraReceitaManual(UAplic &a, const QString &codigo) {
+    QString convertido = codigo;
+    const bool ok = DM().DEVOLVE_CODRE(convertido);
+    if (!ok || !a.localizarVer(QStringLiteral("ESPRC_CODIGO"), convertido))
+        advertencia(a,
+                    "ADVERTÊNCIA: Cód. Receita \"" + convertido +
+                        "\"  não foi encontrado na tabela de ESPECIFICACAO_RECEITA do sistema "
+                        "APLIC.",
+                    QStringLiteral("Verifique a conta utilizada."));
+    return convertido;
+}
+
+} // namespace qorb
