@@ -144,19 +144,28 @@ void criarInstalacaoDemo(const OpcoesDemo &o) {
     if (!QFile::rename(novo, banco))
         falha(QStringLiteral("Não foi possível gravar %1").arg(banco));
 
-    // The court program's folder with its reference tables.
+    // The court program's folder with its reference tables: db/aplic holds the exercise's
+    // tables, and a sub-folder named after another year holds that year's (some windows read
+    // the following year's tables).
     const QString aplic = pasta + QStringLiteral("aplic/");
-    const QString tabelas = aplic + QStringLiteral("XML TCE/") + kAno + '/';
-    if (!QDir().mkpath(tabelas))
-        falha(QStringLiteral("Não é possível criar o diretório: %1").arg(tabelas));
+    const auto copiarTabelas = [&](const QString &origem, const QString &ano) {
+        const QString tabelas = aplic + QStringLiteral("XML TCE/") + ano + '/';
+        if (!QDir().mkpath(tabelas))
+            falha(QStringLiteral("Não é possível criar o diretório: %1").arg(tabelas));
+        QDir d(origem);
+        for (const QString &f : d.entryList({QStringLiteral("*.txt")}, QDir::Files)) {
+            const RecordDataset ds = lerTabelaTexto(d.filePath(f));
+            const QString nome = QFileInfo(f).completeBaseName();
+            const bool maiusculo = nome == nome.toUpper();
+            saveDatapacket(ds, tabelas + nome + (maiusculo ? ".XML" : ".xml"));
+            diz(QStringLiteral("  tabela do Aplic %1: %2").arg(ano, nome));
+        }
+    };
+    copiarTabelas(fontes + "aplic", kAno);
     QDir fontesAplic(fontes + "aplic");
-    for (const QString &f : fontesAplic.entryList({QStringLiteral("*.txt")}, QDir::Files)) {
-        const RecordDataset ds = lerTabelaTexto(fontesAplic.filePath(f));
-        const QString nome = QFileInfo(f).completeBaseName();
-        const bool maiusculo = nome == nome.toUpper();
-        saveDatapacket(ds, tabelas + nome + (maiusculo ? ".XML" : ".xml"));
-        diz(QStringLiteral("  tabela do Aplic: %1").arg(nome));
-    }
+    for (const QString &sub : fontesAplic.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (sub.size() == 4 && sub.toInt() > 0)
+            copiarTabelas(fontesAplic.filePath(sub), sub);
 
     // PARAM_TCEMT.XML: the court program's install folder.
     RecordDataset param;

@@ -1,6 +1,7 @@
 #include "Cli.h"
 
 #include "Funcoes.h"
+#include "Gerar.h"
 #include "VerCommand.h"
 
 #include <QCoreApplication>
@@ -20,6 +21,14 @@ struct Verb {
 
 // Every command of the program, in the order the usage lists them.
 const Verb kVerbs[] = {
+    {"gerar", runGerar,
+     "gerar --entidade N --tipo carga-inicial|orcamento|mensal|tempestivos [--tipo ...]\n"
+     "      [--mes MM] [--data DD/MM/AAAA] --saida DIR [--zip NOME] [--conciliacao N]\n"
+     "      [--com-erros] [--sem-registros] [--arquivos A,B,...] [--sem-arquivos A,B,...]\n"
+     "      [--json]\n"
+     "      Gera os arquivos XML do Aplic (TCE-MT) da entidade, como a janela Gerador XML.\n"
+     "      Saida: 0 sucesso, 1 advertencias, 2 arquivos com erros, 3 interrompida,\n"
+     "      4 falha, 64 opcoes invalidas."},
     {"ver", runVer,
      "ver ARQUIVO.XML [--csv|--json]\n"
      "      Mostra um arquivo XML de dados: os nomes dos campos e uma linha por registro.\n"

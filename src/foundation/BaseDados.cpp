@@ -8,6 +8,7 @@
 #include "Settings.h"
 #include "Win1252.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QSqlDriver>
@@ -128,9 +129,7 @@ QSqlDatabase TDM::conexao() const {
     return QSqlDatabase::database(m_nome, false);
 }
 
-bool TDM::conectado() const {
-    return QSqlDatabase::contains(m_nome) && conexao().isOpen();
-}
+bool TDM::conectado() const { return m_registrada && conexao().isOpen(); }
 
 bool TDM::ConexaoBeforeConnect() {
     // The settings of the program folder, not the per-user copy.
@@ -181,6 +180,7 @@ void TDM::conectar(const QString &banco, const QString &usuario, const QString &
     if (m_params.senha.isEmpty())
         m_params.senha = kSenhaPadrao;
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), m_nome);
+    m_registrada = true;
     db.setDatabaseName(banco);
     db.setUserName(m_params.usuario);
     db.setPassword(m_params.senha);
@@ -189,13 +189,17 @@ void TDM::conectar(const QString &banco, const QString &usuario, const QString &
         const QString msg = errorText(db.lastError());
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(m_nome);
+        m_registrada = false;
         throw DatabaseError(msg);
     }
 }
 
 void TDM::desconectar() {
-    if (!QSqlDatabase::contains(m_nome))
+    // Only a connection this session added is touched, so that nothing reaches Qt's connection
+    // registry after it is gone (at process exit).
+    if (!m_registrada)
         return;
+    m_registrada = false;
     {
         QSqlDatabase db = QSqlDatabase::database(m_nome, false);
         if (m_transacao)
@@ -458,6 +462,12 @@ bool TDM::DEVOLVE_CODRE(QString &codRec) {
 
 TDM &DM() {
     static TDM instance;
+    // The connection must close while Qt's driver plugins are still loaded.
+    static const bool registered = [] {
+        qAddPostRoutine([] { DM().desconectar(); });
+        return true;
+    }();
+    (void)registered;
     return instance;
 }
 

@@ -138,6 +138,7 @@ private:
     QString m_nome;
     ParametrosConexao m_params;
     bool m_transacao = false;
+    bool m_registrada = false;
     bool m_balcoCarregado = false;
     std::vector<std::pair<QString, QString>> m_balco; // BALCO, TIPO sorted by BALCO
 };
