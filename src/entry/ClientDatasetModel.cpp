@@ -6,6 +6,9 @@
 #include <QPointer>
 #include <QTableView>
 
+#include <algorithm>
+#include <memory>
+
 namespace qorb {
 
 ClientDatasetModel::ClientDatasetModel(ClientDataset *dataset, QObject *parent)
@@ -32,6 +35,13 @@ void ClientDatasetModel::setColunas(QList<ColunaGrade> colunas) {
     endResetModel();
 }
 
+void ClientDatasetModel::setMostrarDemais(bool sim) {
+    beginResetModel();
+    m_demais = sim;
+    recalcular();
+    endResetModel();
+}
+
 void ClientDatasetModel::recalcular() {
     m_colunas.clear();
     m_campos.clear();
@@ -48,6 +58,14 @@ void ClientDatasetModel::recalcular() {
             continue;
         m_colunas.append(c);
         m_campos.push_back(campo);
+    }
+    if (!m_demais)
+        return;
+    for (int i = 0; i < m_dataset->fieldCount(); ++i) {
+        if (std::find(m_campos.begin(), m_campos.end(), i) != m_campos.end())
+            continue;
+        m_colunas.append(ColunaGrade{m_dataset->field(i).nome, {}, false, {}});
+        m_campos.push_back(i);
     }
 }
 

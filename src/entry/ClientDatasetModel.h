@@ -32,6 +32,8 @@ public:
     // a field the dataset lacks are left out.
     void setColunas(QList<ColunaGrade> colunas);
     const QList<ColunaGrade> &colunas() const { return m_colunas; }
+    // After the chosen columns, also every field they do not name (titled by its name).
+    void setMostrarDemais(bool sim);
     // Cells of editable columns accept input only while this is on.
     void setEditavel(bool editavel);
     bool editavel() const { return m_editavel; }
@@ -58,6 +60,7 @@ private:
     QList<ColunaGrade> m_colunas;
     std::vector<int> m_campos;
     bool m_editavel = false;
+    bool m_demais = false;
 };
 
 // Keeps a grid's current row and the dataset's current row together: a click in the grid
