@@ -4,11 +4,13 @@
 #include "FirebirdClient.h"
 #include "Paths.h"
 
+#include <QCryptographicHash>
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <stdexcept>
+#include <unistd.h>
 
 #ifndef QORB_DB_SOURCE_DIR
 #define QORB_DB_SOURCE_DIR ""
@@ -123,26 +125,53 @@ void criarInstalacaoDemo(const OpcoesDemo &o) {
 
     // The database: schema, then the demo rows, then the scale-up.
     const QString banco = arq + QStringLiteral("QORB") + kAno + QStringLiteral(".FDB");
-    const QString novo = banco + QStringLiteral(".novo");
-    QFile::remove(novo);
-    diz(QStringLiteral("Criando o banco %1").arg(banco));
-    createDatabase(novo, kUsuario, kSenha);
+    QStringList textos;
+    QStringList nomes;
     for (const QString &s : scripts(fontes + "schema")) {
-        diz(QStringLiteral("  esquema: %1").arg(QFileInfo(s).fileName()));
-        runSqlScript(novo, lerTexto(s), kUsuario, kSenha);
+        textos << lerTexto(s);
+        nomes << QStringLiteral("esquema: ") + QFileInfo(s).fileName();
     }
     for (const QString &s : scripts(fontes + "demo")) {
         QString texto = lerTexto(s);
-        const bool escala = texto.contains(QLatin1String("{ESCALA}"));
-        if (escala && o.escala <= 1)
-            continue;
-        texto.replace(QLatin1String("{ESCALA}"), QString::number(o.escala));
-        diz(QStringLiteral("  dados: %1").arg(QFileInfo(s).fileName()));
-        runSqlScript(novo, texto, kUsuario, kSenha);
+        if (texto.contains(QLatin1String("{ESCALA}"))) {
+            if (o.escala <= 1)
+                continue;
+            texto.replace(QLatin1String("{ESCALA}"), QString::number(o.escala));
+        }
+        textos << texto;
+        nomes << QStringLiteral("dados: ") + QFileInfo(s).fileName();
     }
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (const QString &t : textos)
+        hash.addData(t.toUtf8());
+    const QString cache = QDir::tempPath() + QStringLiteral("/qorb-demo-%1-%2.fdb")
+                                                 .arg(getuid())
+                                                 .arg(QString::fromLatin1(hash.result().toHex()));
     QFile::remove(banco);
-    if (!QFile::rename(novo, banco))
-        falha(QStringLiteral("Não foi possível gravar %1").arg(banco));
+    if (o.usarCache && QFileInfo::exists(cache)) {
+        diz(QStringLiteral("Copiando o banco de demonstração %1").arg(banco));
+        if (!QFile::copy(cache, banco))
+            falha(QStringLiteral("Não foi possível gravar %1").arg(banco));
+    } else {
+        const QString novo = banco + QStringLiteral(".novo");
+        QFile::remove(novo);
+        diz(QStringLiteral("Criando o banco %1").arg(banco));
+        createDatabase(novo, kUsuario, kSenha);
+        for (int i = 0; i < textos.size(); ++i) {
+            diz(QStringLiteral("  ") + nomes[i]);
+            runSqlScript(novo, textos[i], kUsuario, kSenha);
+        }
+        if (o.usarCache) {
+            const QString tmp = cache + QStringLiteral(".%1").arg(getpid());
+            if (QFile::copy(novo, tmp) &&
+                ::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(cache).constData()))
+                QFile::remove(tmp);
+        }
+        if (!QFile::rename(novo, banco))
+            falha(QStringLiteral("Não foi possível gravar %1").arg(banco));
+    }
+    QFile::setPermissions(banco, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                     QFile::WriteGroup);
 
     // The court program's folder with its reference tables: db/aplic holds the exercise's
     // tables, and a sub-folder named after another year holds that year's (some windows read

@@ -75,6 +75,7 @@ TEST(GerarCli, MensalRunOnTheDemoInstall) {
     TempDir d;
     OpcoesDemo o;
     o.pasta = d.path() + "demo";
+    o.usarCache = true;
     criarInstalacaoDemo(o);
     const QString saida = d.path() + "saida";
     QDir().mkpath(saida);
