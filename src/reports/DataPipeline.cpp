@@ -1,5 +1,6 @@
 #include "DataPipeline.h"
 
+#include "RecordDataset.h"
 #include "ReportTemplate.h"
 
 #include <QSqlError>
@@ -88,6 +89,52 @@ SqlQueryPipeline::SqlQueryPipeline(const QString &name, const QSqlDatabase &db, 
         for (int i = 0; i < fields.size(); ++i)
             row << q.value(i);
         addRow(row);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+
+RecordDatasetPipeline::RecordDatasetPipeline(const QString &name, const RecordDataset &dataset)
+    : m_name(name), m_dataset(&dataset) {}
+
+RecordDatasetPipeline::RecordDatasetPipeline(const QString &name,
+                                             std::shared_ptr<const RecordDataset> dataset)
+    : m_name(name), m_owned(std::move(dataset)), m_dataset(m_owned.get()) {}
+
+QStringList RecordDatasetPipeline::fieldNames() const {
+    QStringList names;
+    if (!m_dataset)
+        return names;
+    for (const FieldDef &f : m_dataset->fields())
+        names << f.name;
+    return names;
+}
+
+int RecordDatasetPipeline::rowCount() const {
+    return m_dataset ? m_dataset->rowCount() : 0;
+}
+
+QVariant RecordDatasetPipeline::value(int row, int field) const {
+    if (!m_dataset || row < 0 || row >= m_dataset->rowCount() || field < 0 ||
+        field >= m_dataset->fieldCount() || m_dataset->isNull(row, field))
+        return {};
+    switch (m_dataset->field(field).kind) {
+    case FieldKind::Integer:
+        return m_dataset->intValue(row, field);
+    case FieldKind::Double:
+        return m_dataset->doubleValue(row, field);
+    case FieldKind::Date:
+        return m_dataset->dateValue(row, field);
+    case FieldKind::Time:
+        return m_dataset->timeValue(row, field);
+    case FieldKind::FixedChar: {
+        QString text = m_dataset->value(row, field);
+        while (text.endsWith(' '))
+            text.chop(1);
+        return text;
+    }
+    default:
+        return m_dataset->value(row, field);
     }
 }
 

@@ -73,6 +73,31 @@ public:
                      const QVariantHash &bindValues = {});
 };
 
+class RecordDataset;
+
+// A record dataset (a court file, the validation log) as a pipeline. Values come typed by the
+// field's kind: integers, doubles, dates and times as such, texts as texts (fixed-width texts
+// without their trailing blanks); null values are null. Deleted rows are not seen.
+class RecordDatasetPipeline : public DataPipeline {
+public:
+    // Reads a dataset that the caller keeps alive for as long as the pipeline is used.
+    RecordDatasetPipeline(const QString &name, const RecordDataset &dataset);
+    // Shares ownership of the dataset.
+    RecordDatasetPipeline(const QString &name, std::shared_ptr<const RecordDataset> dataset);
+
+    QString name() const override { return m_name; }
+    QStringList fieldNames() const override;
+    int rowCount() const override;
+    QVariant value(int row, int field) const override;
+    using DataPipeline::blob;
+    using DataPipeline::value;
+
+private:
+    QString m_name;
+    std::shared_ptr<const RecordDataset> m_owned;
+    const RecordDataset *m_dataset;
+};
+
 // The pipelines of one print, by name (case-insensitive).
 class PipelineSet {
 public:
