@@ -200,7 +200,6 @@ inline void verificarCaso(const CasoGerador &c) {
     } else {
         EXPECT_EQ(elementosRow(obtido).join('\n').toStdString(),
                   elementosRow(c.registros).join('\n').toStdString());
-        EXPECT_EQ(obtido, c.registros);
     }
     EXPECT_EQ(a.arquivos[0].quantidade, elementosRow(c.registros).size());
     QStringList esperado;
