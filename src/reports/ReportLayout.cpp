@@ -37,15 +37,6 @@ Qt::Alignment horizontal(HAlign a) {
     return Qt::AlignLeft;
 }
 
-QString fontKey(const FontSpec &f) {
-    return QStringLiteral("%1|%2|%3%4%5")
-        .arg(f.family)
-        .arg(f.size)
-        .arg(f.bold ? 'b' : '-')
-        .arg(f.italic ? 'i' : '-')
-        .arg(f.underline ? 'u' : '-');
-}
-
 std::shared_ptr<TextBlock> layoutText(const QString &text, const QFont &font, double width,
                                       const ReportElement &e) {
     auto block = std::make_shared<TextBlock>();
@@ -265,10 +256,9 @@ ReportLayout::Block ReportLayout::instantiate(const ReportBand &band, const RowS
             if (m_filter && !deferred)
                 text = m_filter(e, text, scope.row);
             it.deferred = deferred;
-            const QString key = fontKey(e.font);
-            auto fit = m_fonts.find(key);
+            auto fit = m_fonts.find(&e);
             if (fit == m_fonts.end())
-                fit = m_fonts.insert(key, makeFont(e.font));
+                fit = m_fonts.insert(&e, makeFont(e.font));
             const QFont &font = *fit;
             if (e.autoSize && !e.wordWrap) {
                 const QFontMetricsF fm(font);
@@ -379,8 +369,7 @@ void ReportLayout::beginPage() {
         const ReportGroup &group = m_template.groups()[g];
         if (!group.repeatHeader || !group.header.visible)
             continue;
-        const int start = m_groupStart[g];
-        const Block b = instantiate(group.header, {m_currentRow, start, groupEnd(g, start)});
+        const Block b = instantiate(group.header, {m_currentRow, m_groupStart[g], m_groupEnd[g]});
         put(b, m_cursor);
         m_cursor += b.height;
     }
@@ -563,14 +552,8 @@ QString ReportLayout::groupValue(int group, int row) const {
 
 int ReportLayout::groupEnd(int group, int row) const {
     int end = row;
-    while (end + 1 < m_rowCount) {
-        bool same = true;
-        for (int g = 0; g <= group && same; ++g)
-            same = groupValue(g, end + 1) == groupValue(g, end);
-        if (!same)
-            break;
+    while (end + 1 < m_rowCount && m_breakLevel[end + 1] > group)
         ++end;
-    }
     return end;
 }
 
@@ -616,6 +599,21 @@ void ReportLayout::run() {
                      .arg(groups[g].field, m_main->name()));
     }
     m_groupStart.assign(groupCount, 0);
+    m_groupEnd.assign(groupCount, 0);
+    // Where each row breaks from the one before: the outermost group whose value changes
+    // (groupCount when none does; 0 for the first row).
+    m_breakLevel.assign(std::max(m_rowCount, 0), groupCount);
+    if (m_rowCount > 0)
+        m_breakLevel[0] = 0;
+    for (int g = 0; g < groupCount; ++g) {
+        QString previous = m_rowCount > 0 ? groupValue(g, 0) : QString();
+        for (int r = 1; r < m_rowCount; ++r) {
+            QString value = groupValue(g, r);
+            if (m_breakLevel[r] > g && value != previous)
+                m_breakLevel[r] = g;
+            previous = std::move(value);
+        }
+    }
     m_openGroups = 0;
     m_currentRow = 0;
 
@@ -626,24 +624,17 @@ void ReportLayout::run() {
 
     const ReportBand &detail = *m_template.band(BandKind::Detail);
     for (int r = 0; r < m_rowCount; ++r) {
-        int level = groupCount;
-        if (r == 0) {
-            level = 0;
-        } else {
-            for (int g = 0; g < groupCount; ++g)
-                if (groupValue(g, r) != groupValue(g, r - 1)) {
-                    level = g;
-                    break;
-                }
+        const int level = m_breakLevel[r];
+        if (r > 0)
             for (int g = groupCount - 1; g >= level; --g)
                 printGroupFooter(g, r - 1);
-        }
         m_currentRow = r;
         Block detailBlock = detail.visible ? instantiate(detail, {r, r, r}) : Block{};
         if (level < groupCount) {
             bool newPageWanted = false, keepWithNext = false;
             for (int g = level; g < groupCount; ++g) {
                 m_groupStart[g] = r;
+                m_groupEnd[g] = groupEnd(g, r);
                 newPageWanted = newPageWanted || groups[g].newPage;
                 keepWithNext = keepWithNext || groups[g].keepWithNext;
             }
@@ -654,7 +645,7 @@ void ReportLayout::run() {
                 detail.visible ? std::min(detailBlock.height, detail.height * kUnitsPerMm) : 0;
             for (int g = level; g < groupCount; ++g) {
                 headers.push_back(groups[g].header.visible
-                                      ? instantiate(groups[g].header, {r, r, groupEnd(g, r)})
+                                      ? instantiate(groups[g].header, {r, r, m_groupEnd[g]})
                                       : Block{});
                 need += headers.back().height;
             }

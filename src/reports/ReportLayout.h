@@ -135,9 +135,11 @@ private:
     int m_pageLastRow = -1;
     int m_openGroups = 0; // groups whose header printed and footer did not yet
     std::vector<int> m_groupStart;
+    std::vector<int> m_groupEnd;
+    std::vector<int> m_breakLevel; // per row
     std::vector<int> m_groupField; // field index of each group in the main pipeline
     QHash<QString, QImage> m_images;
-    QHash<QString, QFont> m_fonts;
+    QHash<const ReportElement *, QFont> m_fonts;
 };
 
 } // namespace qorb

@@ -6,6 +6,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QTextLayout>
+#include <unordered_map>
 
 namespace qorb {
 namespace {
@@ -72,26 +73,32 @@ void drawBorders(QPainter &p, const LaidItem &it) {
         p.drawLine(r.bottomLeft(), r.bottomRight());
 }
 
-class FontCache {
+} // namespace
+
+// Fonts and their metrics per element, kept across pages.
+class ReportRenderer::FontCache {
 public:
-    const QFont &font(const FontSpec &spec) {
-        const QString key = QStringLiteral("%1|%2|%3%4%5")
-                                .arg(spec.family)
-                                .arg(spec.size)
-                                .arg(spec.bold)
-                                .arg(spec.italic)
-                                .arg(spec.underline);
-        auto it = m_fonts.find(key);
-        if (it == m_fonts.end())
-            it = m_fonts.insert(key, ReportLayout::makeFont(spec));
-        return *it;
+    struct Entry {
+        QFont font;
+        QFontMetricsF metrics;
+    };
+    const Entry &get(const ReportElement &e) {
+        auto it = m_entries.find(&e);
+        if (it == m_entries.end()) {
+            const QFont font = ReportLayout::makeFont(e.font);
+            it = m_entries.emplace(&e, Entry{font, QFontMetricsF(font)}).first;
+        }
+        return it->second;
     }
 
 private:
-    QHash<QString, QFont> m_fonts;
+    std::unordered_map<const ReportElement *, Entry> m_entries;
 };
 
-void paintItem(QPainter &p, const LaidItem &it, int page, int pages, FontCache &fonts) {
+namespace {
+
+void paintItem(QPainter &p, const LaidItem &it, int page, int pages,
+               ReportRenderer::FontCache &fonts) {
     const ReportElement &e = *it.element;
     switch (it.kind) {
     case LaidItem::Line:
@@ -156,12 +163,11 @@ void paintItem(QPainter &p, const LaidItem &it, int page, int pages, FontCache &
         const QString text =
             it.deferred ? ReportLayout::resolvePageText(it.text, page + 1, pages) : it.text;
         if (!text.isEmpty()) {
-            const QFont &font = fonts.font(e.font);
-            p.setFont(font);
+            const auto &entry = fonts.get(e);
+            p.setFont(entry.font);
             p.setPen(e.color);
             const int flags = textFlags(e);
-            const QFontMetricsF fm(font);
-            if (fm.horizontalAdvance(text) > it.rect.width() + 1) {
+            if (entry.metrics.horizontalAdvance(text) > it.rect.width() + 1) {
                 // Too wide: cut at the box's sides, never at its top or bottom.
                 p.save();
                 p.setClipRect(it.rect.adjusted(0, -it.rect.height(), 0, it.rect.height()),
@@ -197,7 +203,7 @@ QPageSize pageSizeOf(const ReportTemplate &t) {
 } // namespace
 
 ReportRenderer::ReportRenderer(const ReportTemplate &tmpl, const PipelineSet &pipelines)
-    : m_layout(tmpl, pipelines) {}
+    : m_layout(tmpl, pipelines), m_fonts(std::make_unique<FontCache>()) {}
 
 ReportRenderer::~ReportRenderer() = default;
 
@@ -249,10 +255,9 @@ void ReportRenderer::paintPage(QPainter &painter, int page, double dpiX, double 
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    FontCache fonts;
     const int pages = m_layout.pageCount();
     for (const LaidItem &it : m_layout.pages()[page].items)
-        paintItem(painter, it, page, pages, fonts);
+        paintItem(painter, it, page, pages, *m_fonts);
     painter.restore();
 }
 

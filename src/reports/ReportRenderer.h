@@ -52,12 +52,15 @@ public:
     // To any paged device (its page layout is set to the template's).
     void render(QPagedPaintDevice *device);
 
+    class FontCache;
+
 private:
     void ensureLayout();
     void paintPages(QPagedPaintDevice *device, int from, int to);
 
     ReportLayout m_layout;
     bool m_laidOut = false;
+    std::unique_ptr<FontCache> m_fonts;
 };
 
 // What the command line calls: the template over the pipelines into a PDF file.
