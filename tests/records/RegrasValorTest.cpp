@@ -1,0 +1,150 @@
+// The value rules, the record writer and the splicing of the run's values.
+#include "RegrasValor.h"
+
+#include "GeradorFixture.h"
+#include "Geradores.h"
+#include "Leis.h"
+
+#include <gtest/gtest.h>
+
+using namespace qorb;
+using namespace qorb::regras;
+
+namespace {
+
+struct CasoRegra {
+    const char *regra;
+    const char *entrada;
+    const char *saida;
+};
+
+QString aplicar(const CasoRegra &c) {
+    const QString v = QString::fromUtf8(c.entrada);
+    const QString r = QString::fromUtf8(c.regra);
+    if (r == "S(3)")
+        return S(v, 3);
+    if (r == "D")
+        return D(v);
+    if (r == "V")
+        return V(v);
+    if (r == "V1")
+        return V1(v);
+    if (r == "I")
+        return I(v);
+    if (r == "Z(5)")
+        return Z(v, 5);
+    if (r == "CPF/CNPJ")
+        return cpfCnpj(v);
+    if (r == "CEP")
+        return cep(v);
+    return "?";
+}
+
+} // namespace
+
+TEST(RegrasValor, CadaRegraComoOsArquivosEscrevem) {
+    const CasoRegra casos[] = {
+        {"S(3)", "ABCDE", "ABC"},
+        {"S(3)", " A ", " A "}, // no trimming
+        {"S(3)", "", ""},
+        {"D", "05/03/2012", "05/03/2012"},
+        {"D", "", "00/00/0000"},
+        {"V", "1234,5", "1234.50"},
+        {"V", "-3", "-3.00"},
+        {"V", "1000,004", "1000.00"},
+        {"V", "0,005", "0.01"},
+        {"V", "", "0.00"},
+        {"V1", "12,34", "12.3"},
+        {"V1", "", "0.00"},
+        {"I", "7", "7"},
+        {"I", "", "0"},
+        {"Z(5)", "315", "00315"},
+        {"Z(5)", "L-12/3", "00123"},
+        {"Z(5)", "1234567", "34567"},
+        {"Z(5)", "", "00000"},
+        {"CPF/CNPJ", "11222333000181", "11.222.333/0001-81"},
+        {"CPF/CNPJ", "123456789012", "12.345.67890-12"},
+        {"CPF/CNPJ", "52998224725", "529.982.247-25"},
+        {"CPF/CNPJ", "529.982.247-25", "529.982.247-25"},
+        {"CPF/CNPJ", "12-34", "1234"},
+        {"CPF/CNPJ", "", ""},
+        {"CEP", "78000000", "78000-000"},
+        {"CEP", "7800000", "7800000"},
+        {"CEP", "78000-000", "78000-000"},
+    };
+    for (const CasoRegra &c : casos)
+        EXPECT_EQ(aplicar(c).toStdString(), c.saida) << c.regra << " of '" << c.entrada << "'";
+}
+
+TEST(RegrasValor, VazioEhSoBrancos) {
+    EXPECT_TRUE(vazio(""));
+    EXPECT_TRUE(vazio("   "));
+    EXPECT_FALSE(vazio(" x "));
+    EXPECT_FALSE(vazio(QString(300, ' ') + "x")); // the whole text counts
+}
+
+TEST(RegrasValor, NumeroDeLei) {
+    EXPECT_EQ(numeroLei("315", "2012"), "00315/2012");
+    EXPECT_EQ(numeroLei("", "2012"), "00000/2012");
+}
+
+TEST(RegrasValor, GravarExigeOLeiauteNaOrdem) {
+    RecordDataset ds = criarDataset(u"ORGAO");
+    gravar(ds, {{"ORG_Codigo", "01"}, {"ORG_Nome", ""}});
+    ASSERT_EQ(ds.rowCount(), 1);
+    EXPECT_EQ(ds.value(0, u"ORG_Codigo"), "01");
+    EXPECT_TRUE(ds.isNull(0, u"ORG_Nome")); // empty text: null field
+    EXPECT_THROW(gravar(ds, {{"ORG_Nome", "X"}, {"ORG_Codigo", "01"}}), std::logic_error);
+    EXPECT_THROW(gravar(ds, {{"ORG_Codigo", "01"}}), std::logic_error);
+    EXPECT_THROW(gravar(ds, {{"ORG_Codigo", "01"}, {"ORG_Nome", "X"}, {"ORG_Tipo", "1"}}),
+                 std::logic_error);
+    EXPECT_EQ(ds.rowCount(), 1); // a refused record is not appended
+}
+
+TEST(RegrasValor, PreencherComOsValoresDaGeracao) {
+    RegistroGeradores r;
+    UAplic a(r);
+    a.Mes = "03";
+    a.Ano = "2012";
+    a.Dia = "31";
+    a.DTemp = "05.03.2012";
+    a.Entidade = "1";
+    EXPECT_EQ(preencher(a, "M='{Mes}' A={Ano} D={Dia}.{Mes}.{Ano} T='{DTemp}' E='{Entidade}' {X}"),
+              "M='03' A=2012 D=31.03.2012 T='05.03.2012' E='1' {X}");
+    a.TipoPasta = "MENSAL";
+    EXPECT_TRUE(mensal(a));
+    EXPECT_FALSE(orcamento(a) || cargaInicial(a) || tempestivo(a));
+}
+
+// The plan year of the guideline law and the programmes in force, read straight from the plan.
+TEST(Leis, AnoDaLdoNoPlanoEProgramasEmVigor) {
+    GeradorFixture f;
+    f.sql(R"(
+INSERT INTO PPA_CADASTRO (CODLEI, MODULO, TIPO_LANC, LEI, DTLEI, ANOINI) VALUES (1, 'PPA', 'NV', '250', '2009-12-15', '2010');
+INSERT INTO PPA_CADASTRO (CODLEI, MODULO, TIPO_LANC, LEI, DTLEI, ANOINI) VALUES (3, 'LDO', 'NV', '280', '2011-06-30', '2011');
+INSERT INTO PPA_CADASTRO (CODLEI, MODULO, TIPO_LANC, LEI, DTLEI, DTINIALT) VALUES (5, 'PPA', 'AL', '290', '2011-11-30', '2011-12-01');
+INSERT INTO PPA_CADASTRO (CODLEI, MODULO, TIPO_LANC, LEI, DTLEI, DTINIALT) VALUES (6, 'PPA', 'IN', '410', '2012-03-20', '2012-03-20');
+INSERT INTO PPA_PROGRAMA (CODPROG, CODLEI, PROGRAMA, PPA, LDO, TIPO_LANC) VALUES (1, 1, '0001', 'S', 'S', 'NV');
+INSERT INTO PPA_PROGRAMA (CODPROG, CODLEI, PROGRAMA, PPA, LDO, TIPO_LANC) VALUES (2, 1, '0002', 'S', 'N', 'NV');
+INSERT INTO PPA_PROGRAMA (CODPROG, CODLEI, PROGRAMA, PPA, LDO, TIPO_LANC) VALUES (3, 1, '0003', 'S', 'S', 'NV');
+INSERT INTO PPA_PROGRAMA (CODPROG, CODLEI, PROGRAMA, PPA, LDO, TIPO_LANC) VALUES (4, 6, '0004', 'S', 'S', 'IN');
+INSERT INTO PPA_PROGALT (CODIGO, CODPROG, CODLEI, SITUACAO) VALUES (1, 3, 5, 'EX');
+)");
+    EXPECT_EQ(LDO_CAMPO("CAMPO"), "ANO2");
+    EXPECT_EQ(LDO_CAMPO("META"), "META2");
+    EXPECT_EQ(LDO_CAMPO("EXERC"), "2011");
+    EXPECT_EQ(LDO_CAMPO("LEI"), "3");
+    const auto programas = [](const Tabela &t) {
+        QStringList p;
+        for (int i = 0; i < t.linhas(); ++i)
+            p << t.texto(i, "PROGRAMA");
+        return p.join(',').toStdString();
+    };
+    // 0003 is excluded by an amendment in force; 0004 is included from 20 March on; 0002 is
+    // outside the LDO.
+    EXPECT_EQ(programas(Programa_ppa("31/03/2012", "LDO")), "0001,0004");
+    EXPECT_EQ(programas(Programa_ppa("01.01.2012", "LDO")), "0001");
+    EXPECT_EQ(programas(Programa_ppa("30.11.2011", "PPA")), "0001,0002,0003");
+    f.sql("UPDATE PPA_CADASTRO SET ANOINI = '2015' WHERE CODLEI = 3");
+    EXPECT_EQ(LDO_CAMPO("CAMPO"), "0000"); // the LDO year outside the plan
+}
