@@ -434,8 +434,7 @@ double ReportLayout::findCut(const Block &block, double available) const {
     return std::max(cut, 0.0);
 }
 
-void ReportLayout::split(const Block &block, double cut, bool forced, Block &head,
-                         Block &tail) const {
+void ReportLayout::split(const Block &block, double cut, Block &head, Block &tail) const {
     head = Block{};
     tail = Block{};
     head.height = cut;
@@ -456,8 +455,8 @@ void ReportLayout::split(const Block &block, double cut, bool forced, Block &hea
         }
         switch (splitKind(it)) {
         case SplitKind::Rigid:
-            Q_UNUSED(forced);
-            head.items.push_back(it); // only when forced: drawn whole, overflowing
+            // Only when nothing fitted and the split was forced: drawn whole, overflowing.
+            head.items.push_back(it);
             break;
         case SplitKind::Stretchy: {
             LaidItem h = it;
@@ -521,17 +520,15 @@ void ReportLayout::place(Block block) {
             return;
         }
         double cut = findCut(block, available);
-        bool forced = false;
         if (cut <= kEps) {
             if (m_bodyOnPage) {
                 newPage();
                 continue;
             }
-            cut = available;
-            forced = true;
+            cut = available; // forced: even an empty page cannot hold the first line
         }
         Block head, tail;
-        split(block, cut, forced, head, tail);
+        split(block, cut, head, tail);
         put(head, m_cursor);
         m_bodyOnPage = true;
         if (tail.items.empty()) {

@@ -111,7 +111,7 @@ private:
     void put(const Block &block, double top);
     void place(Block block);
     double findCut(const Block &block, double available) const;
-    void split(const Block &block, double cut, bool forced, Block &head, Block &tail) const;
+    void split(const Block &block, double cut, Block &head, Block &tail) const;
     double freshPageSpace() const;
     QString groupValue(int group, int row) const;
     int groupEnd(int group, int row) const;

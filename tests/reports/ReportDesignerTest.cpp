@@ -81,6 +81,30 @@ TEST(ReportDesigner, AddsMovesAndDeletesElements) {
     EXPECT_DOUBLE_EQ(title->rect.x(), 20);
     EXPECT_DOUBLE_EQ(title->rect.y(), 4);
 
+    // The handle at the bottom-right corner resizes.
+    const QRect r2 = d.elementRectOnCanvas("Titulo");
+    const QPoint handle = r2.bottomRight() + QPoint(1, 1);
+    QTest::mousePress(canvas, Qt::LeftButton, {}, handle);
+    QMouseEvent stretch(QEvent::MouseMove, QPointF(handle + QPoint(20, 4)),
+                        canvas->mapToGlobal(QPointF(handle + QPoint(20, 4))), Qt::NoButton,
+                        Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(canvas, &stretch);
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, handle + QPoint(20, 4));
+    EXPECT_DOUBLE_EQ(title->rect.width(), 65);
+    EXPECT_DOUBLE_EQ(title->rect.height(), 7);
+    EXPECT_DOUBLE_EQ(title->rect.x(), 20);
+
+    // A band's bottom edge changes its height.
+    const QRect header = d.canvas()->bandRect(d.reportTemplate().band(BandKind::PageHeader));
+    const QPoint edge(header.right() - 5, header.bottom() + 1);
+    QTest::mousePress(canvas, Qt::LeftButton, {}, edge);
+    QMouseEvent lower(QEvent::MouseMove, QPointF(edge + QPoint(0, 8)),
+                      canvas->mapToGlobal(QPointF(edge + QPoint(0, 8))), Qt::NoButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(canvas, &lower);
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, edge + QPoint(0, 8));
+    EXPECT_DOUBLE_EQ(d.reportTemplate().band(BandKind::PageHeader)->height, 14);
+
     // Clicking selects; Delete removes.
     const QRect fieldRect = d.elementRectOnCanvas("Texto");
     QTest::mouseClick(canvas, Qt::LeftButton, {}, fieldRect.topLeft() + QPoint(4, 4));
