@@ -6,6 +6,9 @@ using namespace qorb;
 
 namespace {
 
+// Parameterised cases are named by their index ("Cases/NumberFormat.X/3").
+const auto caseName = [](const auto &info) { return std::to_string(info.index); };
+
 struct NumberCase {
     double value;
     const char *pattern;
@@ -43,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{2.5, "0.##", "2,5"}, NumberCase{2, "0.##", "2"},
         NumberCase{0, "#,0.00;-#,0.00;\"zero\"", "zero"}, NumberCase{12.5, "0.0 \"%\"", "12,5 %"},
         NumberCase{1234.5, "#,##0", "1.235"}, NumberCase{1234, "0", "1234"},
-        NumberCase{1234.5, "", "1234,5"}));
+        NumberCase{1234.5, "", "1234,5"}),
+    caseName);
 
 struct DateCase {
     const char *pattern;
@@ -65,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DateCase{"dd/mm/yyyy hh:nn", "05/03/2008 14:07"},
                       DateCase{"dd \"de\" mmmm \"de\" yyyy.", "05 de março de 2008."},
                       DateCase{"dddd, d 'de' mmm", "quarta-feira, 5 de mar"},
-                      DateCase{"mmmm/yyyy", "março/2008"}));
+                      DateCase{"mmmm/yyyy", "março/2008"}),
+    caseName);
 
 TEST(DisplayFormat, FormatsValuesByTheirKind) {
     EXPECT_EQ(formatValue(QVariant(1234.5), "#,0.00;-#,0.00"), "1.234,50");
@@ -123,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "novecentos e noventa e nove bilhões, novecentos e noventa e nove milhões, "
                   "novecentos e noventa e nove mil novecentos e noventa e nove reais e noventa e "
                   "nove centavos"},
-        WordsCase{-2, "menos dois reais"}));
+        WordsCase{-2, "menos dois reais"}),
+    caseName);
 
 TEST(DisplayFormat, WritesTheDateInFull) {
     EXPECT_EQ(dataPorExtenso(QDate(2008, 3, 5)), QStringLiteral("05 de março de 2008"));

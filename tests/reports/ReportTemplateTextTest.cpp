@@ -8,6 +8,9 @@ using namespace qorb;
 
 namespace {
 
+// Parameterised cases are named by their index ("Cases/NumberFormat.X/3").
+const auto caseName = [](const auto &info) { return std::to_string(info.index); };
+
 TEST(ReportTemplateText, RoundTripKeepsEveryProperty) {
     const ReportTemplate original = reporttest::richTemplate();
     const QString text = original.toText();
@@ -178,7 +181,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "linha 6: image-data não é base64"},
         BadCase{"QORB-REPORT 1\ngroup \"G\"\n  sideways\n",
                 "linha 3: palavra-chave desconhecida \"sideways\" em group"},
-        BadCase{"QORB-REPORT 1\nname \"a\"\nname \"b\"\n", "linha 3: \"name\" aparece mais"}));
+        BadCase{"QORB-REPORT 1\nname \"a\"\nname \"b\"\n", "linha 3: \"name\" aparece mais"}),
+    caseName);
 
 TEST(ReportTemplate, FindsElementsByNameAndSetsTheirText) {
     ReportTemplate t = reporttest::richTemplate();
