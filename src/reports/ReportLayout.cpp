@@ -90,6 +90,11 @@ QFont ReportLayout::makeFont(const FontSpec &spec) {
     return font;
 }
 
+QMarginsF ReportLayout::textInsets(const ReportElement &e) {
+    constexpr double inset = 0.5 * kUnitsPerMm;
+    return QMarginsF(e.borders & BorderLeft ? inset : 0, 0, e.borders & BorderRight ? inset : 0, 0);
+}
+
 QString ReportLayout::resolvePageText(const QString &pattern, int page, int pages) {
     QString s = pattern;
     s.replace(QLatin1String("{pages}"), QString::number(pages));
@@ -266,7 +271,7 @@ ReportLayout::Block ReportLayout::instantiate(const ReportBand &band, const RowS
                 double width = 0;
                 for (const QString &l : measured.split('\n'))
                     width = std::max(width, fm.horizontalAdvance(l));
-                width += 1;
+                width += 1 + textInsets(e).left() + textInsets(e).right();
                 if (e.hAlign == HAlign::Right)
                     it.rect.setLeft(it.rect.right() - width);
                 else if (e.hAlign == HAlign::Center)
@@ -276,7 +281,9 @@ ReportLayout::Block ReportLayout::instantiate(const ReportBand &band, const RowS
                     it.rect.setWidth(width);
             }
             if (!deferred && (e.wordWrap || e.stretch || text.contains('\n'))) {
-                it.block = layoutText(text, font, it.rect.width(), e);
+                const QMarginsF insets = textInsets(e);
+                it.block =
+                    layoutText(text, font, it.rect.width() - insets.left() - insets.right(), e);
                 it.lineCount = static_cast<int>(it.block->lineTops.size());
                 const double textHeight = it.block->height;
                 if (e.stretch && textHeight > it.rect.height()) {
@@ -462,8 +469,12 @@ void ReportLayout::split(const Block &block, double cut, Block &head, Block &tai
             LaidItem h = it;
             h.rect.setBottom(cut);
             head.items.push_back(std::move(h));
+            // The box goes on; its text printed above already.
             LaidItem t = it;
             t.rect = QRectF(it.rect.left(), 0, it.rect.width(), bottom - cut);
+            t.text.clear();
+            t.deferred = false;
+            t.lineCount = 0;
             tail.items.push_back(std::move(t));
             break;
         }

@@ -19,6 +19,7 @@
 #include <QFont>
 #include <QHash>
 #include <QImage>
+#include <QMarginsF>
 #include <QRectF>
 #include <QStringList>
 #include <functional>
@@ -83,6 +84,8 @@ public:
 
     // The font of a spec in layout units.
     static QFont makeFont(const FontSpec &spec);
+    // Room kept between a text and the bordered sides of its box.
+    static QMarginsF textInsets(const ReportElement &e);
     // The text of a deferred item on a page.
     static QString resolvePageText(const QString &pattern, int page, int pages);
 

@@ -150,7 +150,8 @@ void paintItem(QPainter &p, const LaidItem &it, int page, int pages,
             p.setPen(e.color);
             const auto &tops = it.block->lineTops;
             const double base = tops[it.firstLine];
-            const QPointF origin(it.rect.left(), it.rect.top() + it.textTop - base);
+            const QPointF origin(it.rect.left() + ReportLayout::textInsets(e).left(),
+                                 it.rect.top() + it.textTop - base);
             const bool clip = !e.stretch; // a fixed box shows what fits in it
             for (int i = it.firstLine; i < it.firstLine + it.lineCount; ++i) {
                 if (clip && i > it.firstLine &&
@@ -167,15 +168,15 @@ void paintItem(QPainter &p, const LaidItem &it, int page, int pages,
             p.setFont(entry.font);
             p.setPen(e.color);
             const int flags = textFlags(e);
-            if (entry.metrics.horizontalAdvance(text) > it.rect.width() + 1) {
+            const QRectF box = it.rect - ReportLayout::textInsets(e);
+            if (entry.metrics.horizontalAdvance(text) > box.width() + 1) {
                 // Too wide: cut at the box's sides, never at its top or bottom.
                 p.save();
-                p.setClipRect(it.rect.adjusted(0, -it.rect.height(), 0, it.rect.height()),
-                              Qt::IntersectClip);
-                p.drawText(it.rect, flags | Qt::TextDontClip, text);
+                p.setClipRect(box.adjusted(0, -box.height(), 0, box.height()), Qt::IntersectClip);
+                p.drawText(box, flags | Qt::TextDontClip, text);
                 p.restore();
             } else {
-                p.drawText(it.rect, flags | Qt::TextDontClip, text);
+                p.drawText(box, flags | Qt::TextDontClip, text);
             }
         }
     }

@@ -303,6 +303,25 @@ TEST(ReportRenderer, GrowingMemoSplitsOntoTheNextPage) {
     EXPECT_FALSE(texts.first().contains("DEPOIS DO MEMO 1"));
 }
 
+TEST(ReportRenderer, ColumnsGrowWithTheBandAndPrintTheirTextOnce) {
+    ReportTemplate t = memoTemplate({});
+    t.detail().elements[0].field = "MEMO";
+    t.detail().elements[0].pipeline = "Dados";
+    t.detail().elements[0].rect = QRectF(60, 0, 100, 5);
+    ReportElement &key =
+        t.detail().add(ReportElement::dataField("Chave", {0, 0, 50, 5}, "Dados", "CHAVE"));
+    key.borders = BorderAll;
+    key.growWithBand = true;
+    PipelineSet data;
+    data.add(table("Dados", {"MEMO", "CHAVE", "TEXTO"}, {{sentences(250), "CHAVE-UNICA", "fim"}}));
+    TempDir dir;
+    int pages = 0;
+    const QStringList texts = pdfPages(renderPdf(t, data, dir, &pages));
+    ASSERT_GE(pages, 2);
+    EXPECT_EQ(texts.join(' ').count("CHAVE-UNICA"), 1);
+    EXPECT_TRUE(texts.first().contains("CHAVE-UNICA"));
+}
+
 TEST(ReportRenderer, KeepTogetherMovesABandWhole) {
     ReportTemplate t = memoTemplate({});
     t.detail().keepTogether = true;
