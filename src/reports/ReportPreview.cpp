@@ -27,8 +27,8 @@ namespace qorb {
 namespace {
 constexpr int kGap = 12;     // pixels between and around pages
 constexpr int kMinZoom = 10; // percent
-constexpr int kMaxZoom = 800;
-constexpr int kCachedPages = 8;
+constexpr int kMaxZoom = 400;
+constexpr qint64 kCacheBytes = 160LL * 1024 * 1024; // page images kept, at least two pages
 } // namespace
 
 // The pages, one under the other, painted from the renderer at the zoom's resolution.
@@ -42,6 +42,7 @@ public:
     }
 
     std::function<void()> onScroll;
+    std::function<void(bool in)> onWheelZoom; // Ctrl + wheel
 
     void setRenderer(std::shared_ptr<ReportRenderer> r) {
         m_renderer = std::move(r);
@@ -98,6 +99,15 @@ protected:
         QAbstractScrollArea::resizeEvent(e);
         relayout();
     }
+    void wheelEvent(QWheelEvent *e) override {
+        if ((e->modifiers() & Qt::ControlModifier) && onWheelZoom) {
+            if (e->angleDelta().y() != 0)
+                onWheelZoom(e->angleDelta().y() > 0);
+            e->accept();
+            return;
+        }
+        QAbstractScrollArea::wheelEvent(e);
+    }
     void scrollContentsBy(int dx, int dy) override {
         QAbstractScrollArea::scrollContentsBy(dx, dy);
         viewport()->update();
@@ -133,7 +143,9 @@ private:
         auto it = m_cache.find(page);
         if (it != m_cache.end())
             return *it;
-        if (m_cache.size() >= kCachedPages) {
+        const QSize size = pageSizePx();
+        const qint64 pageBytes = qint64(size.width()) * size.height() * 4;
+        while (m_cache.size() >= 2 && (m_cache.size() + 1) * pageBytes > kCacheBytes) {
             // Drop the page farthest from this one.
             int far = m_cache.firstKey();
             for (auto k = m_cache.keyBegin(); k != m_cache.keyEnd(); ++k)
@@ -168,6 +180,7 @@ ReportPreview::ReportPreview(QWidget *parent) : QWidget(parent) {
     m_toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_view = new PreviewPageView(this);
     m_view->onScroll = [this] { updateControls(); };
+    m_view->onWheelZoom = [this](bool in) { in ? zoomIn() : zoomOut(); };
 
     QStyle *s = style();
     m_toolBar->addAction(s->standardIcon(QStyle::SP_MediaSkipBackward), QStringLiteral("Primeira"),
