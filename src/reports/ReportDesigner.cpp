@@ -294,8 +294,29 @@ void DesignerCanvas::mouseMoveEvent(QMouseEvent *ev) {
     emit geometryChanged();
 }
 
-void DesignerCanvas::mouseReleaseEvent(QMouseEvent *) {
+void DesignerCanvas::mouseReleaseEvent(QMouseEvent *ev) {
+    const Drag drag = m_drag;
     m_drag = Drag::None;
+    if (drag != Drag::Move || !selectedElement())
+        return;
+    // Dropped on another band: the element moves there, where it was let go.
+    const Row *from = rowOf(m_band);
+    const Row *to = rowAt(ev->position().toPoint());
+    if (!from || !to || to->band == m_band)
+        return;
+    const double top =
+        from->top + m_startRect.y() * kPixelsPerMm + (ev->position().y() - m_pressPos.y());
+    ReportElement e = m_band->elements[m_index];
+    e.rect.moveTop(std::max(0.0, snap((top - to->top) / kPixelsPerMm)));
+    m_band->elements.erase(m_band->elements.begin() + m_index);
+    ReportBand *target = to->band;
+    target->height = std::max(target->height, e.rect.bottom());
+    target->elements.push_back(e);
+    m_band = target;
+    m_index = static_cast<int>(target->elements.size()) - 1;
+    rebuild();
+    emit selectionChanged();
+    emit geometryChanged();
 }
 
 void DesignerCanvas::keyPressEvent(QKeyEvent *ev) {

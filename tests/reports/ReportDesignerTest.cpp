@@ -105,6 +105,20 @@ TEST(ReportDesigner, AddsMovesAndDeletesElements) {
     QTest::mouseRelease(canvas, Qt::LeftButton, {}, edge + QPoint(0, 8));
     EXPECT_DOUBLE_EQ(d.reportTemplate().band(BandKind::PageHeader)->height, 14);
 
+    // Dropped on another band, an element moves into it.
+    const QRect from = d.elementRectOnCanvas("Titulo");
+    const QRect detailBand = d.canvas()->bandRect(&d.reportTemplate().detail());
+    const QPoint drop(from.center().x(), detailBand.top() + 10);
+    QTest::mousePress(canvas, Qt::LeftButton, {}, from.center());
+    QMouseEvent carry(QEvent::MouseMove, QPointF(drop), canvas->mapToGlobal(QPointF(drop)),
+                      Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(canvas, &carry);
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, drop);
+    EXPECT_EQ(d.reportTemplate().band(BandKind::PageHeader)->element("Titulo"), nullptr);
+    ASSERT_NE(d.reportTemplate().detail().element("Titulo"), nullptr);
+    EXPECT_EQ(d.selectedElement()->name, "Titulo");
+    EXPECT_GE(d.reportTemplate().detail().height, d.selectedElement()->rect.bottom());
+
     // Clicking selects; Delete removes.
     const QRect fieldRect = d.elementRectOnCanvas("Texto");
     QTest::mouseClick(canvas, Qt::LeftButton, {}, fieldRect.topLeft() + QPoint(4, 4));
