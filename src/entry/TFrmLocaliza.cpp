@@ -407,4 +407,10 @@ std::optional<QString> pesquisarTabelaInterna(const TabelaInterna &tabela, const
     return dlg.escolher(tabela.colunaCodigo);
 }
 
+// The grid and its model read the dataset member: they go before it does.
+TFrmLocaliza::~TFrmLocaliza() {
+    delete m_grade;
+    delete m_modelo;
+}
+
 } // namespace qorb

@@ -26,6 +26,7 @@ class TFrmLocaliza : public QDialog {
 public:
     TFrmLocaliza(const QString &titulo, const QString &sql, QList<ColunaGrade> colunas,
                  QWidget *parent = nullptr);
+    ~TFrmLocaliza() override;
 
     ClientDataset &dataset() { return m_dataset; }
     const ClientDataset &dataset() const { return m_dataset; }

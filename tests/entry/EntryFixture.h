@@ -122,4 +122,12 @@ struct EntryFixture : ::testing::Test {
     }
 
     QStringList textos() const { return msgs.texts(); }
+
+    // Shows a window and makes it the active one, so the focus moves as it does for a person.
+    static bool ativar(QWidget &w) {
+        w.show();
+        w.activateWindow();
+        QApplication::setActiveWindow(&w);
+        return QTest::qWaitForWindowActive(&w);
+    }
 };

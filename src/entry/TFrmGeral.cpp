@@ -1,0 +1,185 @@
+#include "TFrmGeral.h"
+
+#include "BaseDados.h"
+#include "Datapacket.h"
+#include "Messages.h"
+#include "PastaAplic.h"
+#include "Paths.h"
+#include "RecordDataset.h"
+
+#include <QButtonGroup>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace qorb {
+
+TFrmGeral::EscolhaPasta TFrmGeral::escolherPasta = [](QWidget *parent, const QString &titulo) {
+    return QFileDialog::getExistingDirectory(parent, titulo);
+};
+
+const std::vector<TFrmGeral::Grupo> &TFrmGeral::grupos() {
+    static const std::vector<Grupo> g{
+        {QStringLiteral("Nível de Detalhamento aprovado:"),
+         QStringLiteral("TCEMT_NIVELDETALHA"),
+         {QStringLiteral("01 - Modalidade de Aplicação"),
+          QStringLiteral("02 - Elemento de Despesa")},
+         {QStringLiteral("M"), QStringLiteral("E")}},
+        {QStringLiteral("Enviar como Conta Bancária"),
+         QStringLiteral("TCEMT_CONTA"),
+         {QStringLiteral("01 - Conta Reduzida (Padrão)"), QStringLiteral("02 - Conta Completa")},
+         {QStringLiteral("R"), QStringLiteral("C")}},
+        {QStringLiteral("Enviar Número da Licitação"),
+         QStringLiteral("TCEMT_NUMLIC"),
+         {QStringLiteral("01 - Seqüêncial (Padrão)"), QStringLiteral("02 - Por Modalidade")},
+         {QStringLiteral("S"), QStringLiteral("M")}},
+    };
+    return g;
+}
+
+TFrmGeral::TFrmGeral(QWidget *parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Configurações"));
+    m_cliente.setCommandText(QStringLiteral("SELECT * FROM CADCLI"));
+    m_cliente.setUpdateTable(QStringLiteral("CADCLI"));
+
+    auto *layout = new QVBoxLayout(this);
+    auto *cabecalho = new QLabel(QStringLiteral("Configurações Gerais"), this);
+    cabecalho->setObjectName(QStringLiteral("LblCabecalho"));
+    QFont f = cabecalho->font();
+    f.setBold(true);
+    f.setPointSizeF(f.pointSizeF() * 1.3);
+    cabecalho->setFont(f);
+    layout->addWidget(cabecalho);
+
+    layout->addWidget(
+        new QLabel(QStringLiteral("Selecione a Pasta onde esta instalado o Sistema Aplic(TCE MT)"),
+                   this));
+    auto *linhaPasta = new QHBoxLayout;
+    m_local = new QLineEdit(this);
+    m_local->setObjectName(QStringLiteral("EdtLocal"));
+    m_local->setReadOnly(true);
+    m_sbPasta = new QToolButton(this);
+    m_sbPasta->setObjectName(QStringLiteral("SbPasta"));
+    m_sbPasta->setText(QStringLiteral("..."));
+    linhaPasta->addWidget(m_local, 1);
+    linhaPasta->addWidget(m_sbPasta);
+    layout->addLayout(linhaPasta);
+    connect(m_sbPasta, &QToolButton::clicked, this, &TFrmGeral::SbPastaClick);
+
+    for (const Grupo &g : grupos()) {
+        auto *caixa = new QGroupBox(g.titulo, this);
+        auto *v = new QVBoxLayout(caixa);
+        auto *botoes = new QButtonGroup(caixa);
+        for (int i = 0; i < g.itens.size(); ++i) {
+            auto *r = new QRadioButton(g.itens[i], caixa);
+            botoes->addButton(r, i);
+            v->addWidget(r);
+        }
+        m_grupos.push_back(botoes);
+        layout->addWidget(caixa);
+    }
+
+    auto *rodape = new QHBoxLayout;
+    rodape->addStretch(1);
+    m_confirma = new QPushButton(QStringLiteral("Confirmar"), this);
+    m_confirma->setObjectName(QStringLiteral("BtnConfirma"));
+    m_fechar = new QPushButton(QStringLiteral("Fechar"), this);
+    m_fechar->setObjectName(QStringLiteral("BtnFechar"));
+    for (QPushButton *b : {m_confirma, m_fechar}) {
+        b->setAutoDefault(false);
+        rodape->addWidget(b);
+    }
+    layout->addLayout(rodape);
+    connect(m_confirma, &QPushButton::clicked, this, &TFrmGeral::BtnConfirmaClick);
+    connect(m_fechar, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TFrmGeral::showEvent(QShowEvent *event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TFrmGeral::FormShow() {
+    m_local->clear();
+    const QString param = findInFolderNoCase(ProgramFolder(), kParamTcemt);
+    if (QFileInfo(param).isFile()) {
+        try {
+            RecordDataset ds;
+            loadDatapacket(ds, param);
+            if (ds.rowCount() > 0 && ds.fieldIndex(u"LOCAL_APLIC") >= 0)
+                m_local->setText(ds.value(0, u"LOCAL_APLIC"));
+        } catch (const std::exception &) {
+            // An unreadable file leaves the box empty.
+        }
+    }
+    try {
+        m_cliente.close();
+        m_cliente.open();
+    } catch (const DatabaseError &e) {
+        mostrarErro(e.text());
+    }
+    for (std::size_t i = 0; i < grupos().size(); ++i) {
+        QButtonGroup *b = m_grupos[i];
+        const int item = grupos()[i].letras.indexOf(m_cliente.text(grupos()[i].coluna).trimmed());
+        // A stored value that is none of the items leaves the group without a selection.
+        b->setExclusive(false);
+        for (QAbstractButton *r : b->buttons())
+            r->setChecked(false);
+        b->setExclusive(true);
+        if (item >= 0)
+            b->button(item)->setChecked(true);
+    }
+}
+
+void TFrmGeral::SbPastaClick() {
+    const QString pasta = escolherPasta(this, QStringLiteral("Local do Sistema Aplic"));
+    if (!pasta.isEmpty())
+        m_local->setText(withSlash(pasta));
+}
+
+void TFrmGeral::BtnConfirmaClick() {
+    // The court program's folder: a one-field, one-row datapacket, written anew.
+    RecordDataset param;
+    param.setFields({FieldDef{QStringLiteral("LOCAL_APLIC"), FieldKind::String, 255}});
+    param.setValue(param.appendRow(), 0, m_local->text());
+    const QString antigo = findInFolderNoCase(ProgramFolder(), kParamTcemt);
+    if (QFileInfo(antigo).isFile())
+        QFile::remove(antigo);
+    try {
+        saveDatapacket(param, ProgramFolder() + kParamTcemt);
+    } catch (const DatapacketError &e) {
+        mostrarErro(e.message());
+    }
+
+    // The client's choices, each written on its own, outside the shared transaction; a failure
+    // is not reported.
+    for (std::size_t i = 0; i < grupos().size(); ++i) {
+        const int item = m_grupos[i]->checkedId();
+        if (item < 0 || !m_cliente.active() || m_cliente.isEmpty())
+            continue;
+        try {
+            m_cliente.edit();
+            m_cliente.setValue(grupos()[i].coluna, grupos()[i].letras[item]);
+            m_cliente.post();
+            if (m_cliente.applyUpdates(-1) != 0)
+                m_cliente.cancelUpdates();
+        } catch (const std::exception &) {
+            m_cliente.cancel();
+            m_cliente.cancelUpdates();
+        }
+    }
+    ShowMessageEspecial(QStringLiteral("Alteração efetuada com Sucesso!!!"), MsgKind::Custom,
+                        {MsgButton::Ok});
+}
+
+} // namespace qorb
