@@ -82,7 +82,7 @@ public:
     QStringList warnings() const { return m_warnings; }
     const ReportTemplate &reportTemplate() const { return m_template; }
 
-    // The font of a spec in layout units.
+    // The font a FontSpec describes, sized in layout units.
     static QFont makeFont(const FontSpec &spec);
     // Room kept between a text and the bordered sides of its box.
     static QMarginsF textInsets(const ReportElement &e);

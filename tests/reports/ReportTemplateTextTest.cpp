@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadCase{"", "o texto está vazio"},
         BadCase{"<xml/>\n", "linha 1: o texto não é um modelo de relatório"},
-        BadCase{"TPF0 ppReport\n", "a primeira linha deve ser \"QORB-REPORT 1\""},
+        BadCase{"object Relatorio\n", "a primeira linha deve ser \"QORB-REPORT 1\""},
         BadCase{"QORB-REPORT 2\n", "linha 1: o modelo é da versão 2 do formato"},
         BadCase{"QORB-REPORT x\n", "linha 1: versão \"x\" inválida"},
         BadCase{"QORB-REPORT 1\npage A4 portrait\nheigth 5\n",
