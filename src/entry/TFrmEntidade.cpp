@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QPointer>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace qorb {
@@ -294,11 +296,21 @@ bool TFrmEntidade::cpfExit(QLineEdit *caixa) {
     const QString valor = VinculoDados::valorDaCaixa(caixa).trimmed();
     if (valor.isEmpty() || cpfValido(valor))
         return true;
+    // One warning per leaving: the focus moves that bring it back are not leaving again.
     m_avisando = true;
     ShowMessageEspecial(it->mensagem, MsgKind::Warning, {MsgButton::Ok}, QStringLiteral("Atenção"));
     m_paginas->setCurrentWidget(it->pagina);
     caixa->setFocus();
-    m_avisando = false;
+    // A page change that hid the box finishes after this; the box is brought back once more.
+    QPointer<QLineEdit> alvo(caixa);
+    QWidget *pagina = it->pagina;
+    QTimer::singleShot(0, this, [this, alvo, pagina] {
+        if (alvo) {
+            m_paginas->setCurrentWidget(pagina);
+            alvo->setFocus();
+        }
+        m_avisando = false;
+    });
     return false;
 }
 
