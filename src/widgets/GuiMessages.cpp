@@ -1,15 +1,19 @@
 #include "GuiMessages.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace qorb {
 
 QWidget *GuiMessages::owner() const {
-    if (m_owner)
-        return m_owner;
-    return QApplication::activeWindow();
+    // A modal dialog that is up owns the box, so the box never hides behind it.
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget *ativa = QApplication::activeWindow())
+        return ativa;
+    return m_owner;
 }
 
 QString GuiMessages::legenda(MsgButton button) {
@@ -127,7 +131,13 @@ GuiMessages::Caixa GuiMessages::criarCaixa(const MessageRequest &request, QWidge
 MsgButton GuiMessages::show(const MessageRequest &request) {
     Caixa c = criarCaixa(request, owner());
     QApplication::beep();
+    // A busy cursor of a long operation must not hide that the box waits for the user.
+    const bool ocupado = QApplication::overrideCursor() != nullptr;
+    if (ocupado)
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
     c.box->exec();
+    if (ocupado)
+        QApplication::restoreOverrideCursor();
     auto it = c.answers.find(c.box->clickedButton());
     if (it != c.answers.end())
         return it->second;

@@ -1,6 +1,7 @@
 #pragma once
 // The message sink of the windows: every ShowMessageEspecial of the program becomes a modal
-// QMessageBox owned by the active window.
+// QMessageBox owned by the active modal dialog, else the active window, else the application
+// window given with setOwner().
 //
 // Use: the program installs one at start (setMessages(&guiMessages())); windows never build
 // message boxes of their own, they call ShowMessageEspecial / avisar / confirmar (Messages.h).
@@ -11,7 +12,7 @@
 //   - buttons in the order given; the request's captions replace the standard ones in order
 //     (standard captions are Portuguese: "OK", "Cancelar", "&Sim", "&Não", ...);
 //   - the default button has the focus; Esc answers Cancel, else No, else the only button;
-//   - a system beep is played.
+//   - a system beep is played; a busy cursor shows the normal arrow while the box is up.
 
 #include "Messages.h"
 
@@ -29,7 +30,7 @@ class GuiMessages : public IMessages {
 public:
     MsgButton show(const MessageRequest &request) override;
 
-    // The window that owns the boxes; when unset (or gone) the active window, else no owner.
+    // The application window: owner of the boxes when no window of the program is active.
     void setOwner(QWidget *owner) { m_owner = owner; }
     QWidget *owner() const;
 

@@ -53,7 +53,7 @@ QPixmap ampulheta() {
 } // namespace
 
 TfrmAguardeVista::TfrmAguardeVista(QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("frmAguardeVista"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(kLargura, kAltura);
