@@ -1,0 +1,794 @@
+#include "TFrmAplic.h"
+
+#include "Datapacket.h"
+#include "Funcoes.h"
+#include "Geradores.h"
+#include "Grade.h"
+#include "IconesAplic.h"
+#include "LogErros.h"
+#include "Messages.h"
+#include "Paths.h"
+#include "RecordDatasetModel.h"
+#include "RegistroJanelas.h"
+#include "RelatorioLog.h"
+#include "TfrmAguardeVista.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace qorb {
+
+const RegistroGeradores &registroGeradoresPrograma() {
+    static const RegistroGeradores registro = [] {
+        RegistroGeradores r;
+        registrarGeradores(r);
+        return r;
+    }();
+    return registro;
+}
+
+namespace {
+
+const QString kFechar = QStringLiteral("Fechar");
+const QString kCancelar = QStringLiteral("Cancela&r");
+const QString kFecharDepois = QStringLiteral("Fecha&r");
+const QString kMesReferencia = QStringLiteral("Mês de Referência");
+const QString kDataReferencia = QStringLiteral("Data de Referência");
+
+// The log grid's STATUS column: an error or a warning icon, 22 pixels from the cell's left
+// edge, instead of the text.
+class DelegateStatusLog : public DelegateGrade {
+public:
+    using DelegateGrade::DelegateGrade;
+    void paint(QPainter *p, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override {
+        QStyleOptionViewItem o(option);
+        initStyleOption(&o, index);
+        const QString status = o.text;
+        o.text.clear();
+        QStyle *s = o.widget ? o.widget->style() : QApplication::style();
+        s->drawControl(QStyle::CE_ItemViewItem, &o, p, o.widget);
+        if (status.trimmed().isEmpty())
+            return;
+        const int lado = std::min(16, o.rect.height() - 2);
+        iconeStatusLog(status).paint(
+            p, QRect(o.rect.left() + 22, o.rect.center().y() - lado / 2 + 1, lado, lado));
+    }
+};
+
+QLabel *rotulo(const QString &texto, QWidget *parent, bool negrito = false) {
+    auto *l = new QLabel(texto, parent);
+    if (negrito) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+    return l;
+}
+
+void barra(QProgressBar *b, const Barra &v) {
+    const int total = std::max(1, v.total);
+    if (b->maximum() != total)
+        b->setRange(0, total);
+    b->setValue(std::clamp(v.posicao, 0, total));
+}
+
+} // namespace
+
+QStringList TFrmAplic::itensMes() {
+    static const char *const nomes[] = {"JANEIRO",  "FEVEREIRO", "MARÇO",    "ABRIL",
+                                        "MAIO",     "JUNHO",     "JULHO",    "AGOSTO",
+                                        "SETEMBRO", "OUTUBRO",   "NOVEMBRO", "DEZEMBRO"};
+    QStringList l;
+    for (int i = 0; i < 12; ++i)
+        l << IntZero(2, i + 1) + QStringLiteral(" - ") + QString::fromUtf8(nomes[i]);
+    return l;
+}
+
+TFrmAplic::TFrmAplic(QWidget *parent) : TFrmAplic(registroGeradoresPrograma(), parent) {}
+
+TFrmAplic::TFrmAplic(const RegistroGeradores &geradores, QWidget *parent)
+    : QWidget(parent), m_aplic(std::make_unique<UAplic>(geradores)) {
+    setObjectName(QStringLiteral("FrmAplic"));
+    setWindowTitle(QStringLiteral("Gerador XML (Aplic)"));
+    setWindowIcon(iconePrograma());
+    m_aplic->observador = this;
+    montar();
+}
+
+TFrmAplic::~TFrmAplic() {
+    if (m_cursorOcupado)
+        QApplication::restoreOverrideCursor();
+    m_aplic->observador = nullptr;
+}
+
+// ---------------------------------------------------------------- building the window
+
+void TFrmAplic::montar() {
+    auto *l = new QVBoxLayout(this);
+    l->setContentsMargins(4, 4, 4, 4);
+    m_paginas = new QTabWidget(this);
+    m_paginas->setObjectName(QStringLiteral("Paginas"));
+    m_pag[PaginaGeracao] = montarGeracao();
+    m_pag[PaginaEscolha] = montarEscolha();
+    m_pag[PaginaLog] = montarLog();
+    m_pag[PaginaSql] = new QWidget(this);
+    auto *ls = new QVBoxLayout(m_pag[PaginaSql]);
+    MemoSql = new QPlainTextEdit(m_pag[PaginaSql]);
+    MemoSql->setObjectName(QStringLiteral("MemoSql"));
+    MemoSql->setReadOnly(true);
+    MemoSql->setLineWrapMode(QPlainTextEdit::NoWrap);
+    ls->addWidget(MemoSql);
+    m_paginas->addTab(m_pag[PaginaGeracao], QStringLiteral("Geração de Arquivos"));
+    m_paginas->addTab(m_pag[PaginaEscolha], QStringLiteral("Escolha os XMLs"));
+    m_paginas->addTab(m_pag[PaginaLog], QStringLiteral("Log de Erros"));
+    m_paginas->addTab(m_pag[PaginaSql], QStringLiteral("SQL dos Arquivos"));
+    m_paginas->setTabVisible(PaginaLog, false);
+    m_paginas->setTabVisible(PaginaSql, false);
+    l->addWidget(m_paginas);
+}
+
+QWidget *TFrmAplic::montarGeracao() {
+    auto *pag = new QWidget(this);
+    auto *v = new QVBoxLayout(pag);
+    auto *topo = new QHBoxLayout;
+    v->addLayout(topo, 1);
+
+    // Left: what to generate.
+    auto *esq = new QVBoxLayout;
+    topo->addLayout(esq);
+    auto *gEnt = new QGroupBox(QStringLiteral("Entidade"), pag);
+    auto *lEnt = new QVBoxLayout(gEnt);
+    Cbent = new QComboBox(gEnt);
+    Cbent->setObjectName(QStringLiteral("Cbent"));
+    Cbent->setMinimumWidth(360);
+    lEnt->addWidget(Cbent);
+    esq->addWidget(gEnt);
+
+    Box = new QGroupBox(QStringLiteral("  Tipo de Arquivos a serem Gerados  "), pag);
+    Box->setObjectName(QStringLiteral("Box"));
+    auto *lBox = new QGridLayout(Box);
+    static const char *const nomes[] = {"TipoCargaInicial", "TipoOrcamento", "TipoMensal",
+                                        "TipoTempestivos"};
+    for (int i = 0; i < kTiposRemessa; ++i) {
+        m_tipos[i] = new QCheckBox(QString::fromUtf8(dadosTipo(TipoRemessa(i)).caption), Box);
+        m_tipos[i]->setObjectName(QString::fromLatin1(nomes[i]));
+        lBox->addWidget(m_tipos[i], i / 2, i % 2);
+        connect(m_tipos[i], &QCheckBox::toggled, this, [this] { BoxChange(); });
+    }
+    esq->addWidget(Box);
+
+    auto *gRef = new QGroupBox(pag);
+    auto *lRef = new QGridLayout(gRef);
+    LblMes = rotulo(kMesReferencia, gRef);
+    LblMes->setObjectName(QStringLiteral("LblMes"));
+    CbMes = new QComboBox(gRef);
+    CbMes->setObjectName(QStringLiteral("CbMes"));
+    CbMes->addItems(itensMes());
+    CbMes->setCurrentIndex(-1);
+    EdDtTemp = new QLineEdit(gRef);
+    EdDtTemp->setObjectName(QStringLiteral("EdDtTemp"));
+    EdDtTemp->setInputMask(QStringLiteral("99/99/9999;_"));
+    EdDtTemp->setMaximumWidth(110);
+    EdDtTemp->setVisible(false);
+    BtnLicitacoes = new QPushButton(QStringLiteral("Licitações"), gRef);
+    BtnLicitacoes->setObjectName(QStringLiteral("BtnLicitacoes"));
+    BtnLicitacoes->setEnabled(false);
+    connect(BtnLicitacoes, &QPushButton::clicked, this, &TFrmAplic::BtnLicitacoesClick);
+    auto *campoRef = new QHBoxLayout;
+    campoRef->addWidget(CbMes, 1);
+    campoRef->addWidget(EdDtTemp);
+    campoRef->addWidget(BtnLicitacoes);
+    lRef->addWidget(LblMes, 0, 0);
+    lRef->addLayout(campoRef, 0, 1);
+    lRef->addWidget(rotulo(QStringLiteral("Seq.Conciliação"), gRef), 1, 0);
+    EdtNum = new QLineEdit(gRef);
+    EdtNum->setObjectName(QStringLiteral("EdtNum"));
+    EdtNum->setValidator(new QIntValidator(0, 999999999, EdtNum));
+    EdtNum->setMaximumWidth(110);
+    lRef->addWidget(EdtNum, 1, 1, Qt::AlignLeft);
+    lRef->addWidget(rotulo(QStringLiteral("Local de Gravação"), gRef), 2, 0);
+    auto *campoLocal = new QHBoxLayout;
+    EdtLocal = new QLineEdit(gRef);
+    EdtLocal->setObjectName(QStringLiteral("EdtLocal"));
+    EdtLocal->setReadOnly(true);
+    BtnLocal = new QToolButton(gRef);
+    BtnLocal->setObjectName(QStringLiteral("BtnLocal"));
+    BtnLocal->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    BtnLocal->setToolTip(QStringLiteral("Selecione onde o Arquivo será Gerado"));
+    connect(BtnLocal, &QToolButton::clicked, this, &TFrmAplic::BtnLocalClick);
+    campoLocal->addWidget(EdtLocal, 1);
+    campoLocal->addWidget(BtnLocal);
+    lRef->addLayout(campoLocal, 2, 1);
+    lRef->setColumnStretch(1, 1);
+    esq->addWidget(gRef);
+
+    auto *gOpc = new QGroupBox(QStringLiteral("Opções"), pag);
+    auto *lOpc = new QVBoxLayout(gOpc);
+    CheckErros = new QCheckBox(QStringLiteral("Fazer XMLs mesmo com Erros?"), gOpc);
+    CheckErros->setObjectName(QStringLiteral("CheckErros"));
+    LblAvisoErros = new QLabel(
+        QStringLiteral("ATENÇÃO: Não recomendamos marcar esta opção.   Caso seja marcada, a "
+                       "alimentação manual dos XMLs é de total responsabilidade do Usuário que "
+                       "estiver gerando os arquivos."),
+        gOpc);
+    LblAvisoErros->setObjectName(QStringLiteral("LblAvisoErros"));
+    LblAvisoErros->setWordWrap(true);
+    LblAvisoErros->setStyleSheet(QStringLiteral("color: rgb(190, 0, 0); font-weight: bold;"));
+    LblAvisoErros->setVisible(false);
+    CheckZipar = new QCheckBox(QStringLiteral("Zipar Arquivos Gerados?"), gOpc);
+    CheckZipar->setObjectName(QStringLiteral("CheckZipar"));
+    LblZip =
+        new QLabel(QStringLiteral("Informe o Nome do Arquivo ZIP (Sem a extensão .ZIP)"), gOpc);
+    LblZip->setObjectName(QStringLiteral("LblZip"));
+    LblZip->setVisible(false);
+    NomeArqZIP = new QLineEdit(gOpc);
+    NomeArqZIP->setObjectName(QStringLiteral("NomeArqZIP"));
+    NomeArqZIP->setVisible(false);
+    CheckSemRegistros = new QCheckBox(QStringLiteral("Gerar Arquivos sem Registros"), gOpc);
+    CheckSemRegistros->setObjectName(QStringLiteral("CheckSemRegistros"));
+    lOpc->addWidget(CheckErros);
+    lOpc->addWidget(LblAvisoErros);
+    lOpc->addWidget(CheckZipar);
+    lOpc->addWidget(LblZip);
+    lOpc->addWidget(NomeArqZIP);
+    lOpc->addWidget(CheckSemRegistros);
+    connect(CheckErros, &QCheckBox::toggled, this, [this] { atualizarOpcoes(); });
+    connect(CheckZipar, &QCheckBox::toggled, this, [this] { atualizarOpcoes(); });
+    esq->addWidget(gOpc);
+    esq->addStretch(1);
+
+    // Right: the file list and its legend.
+    auto *dir = new QVBoxLayout;
+    topo->addLayout(dir, 1);
+    LstArqs = new QTreeWidget(pag);
+    LstArqs->setObjectName(QStringLiteral("LstArqs"));
+    LstArqs->setRootIsDecorated(false);
+    LstArqs->setUniformRowHeights(true);
+    LstArqs->setSelectionMode(QAbstractItemView::SingleSelection);
+    LstArqs->setHeaderLabels({QStringLiteral("Arquivo"), QStringLiteral("Tipo"),
+                              QStringLiteral("Registros"), QStringLiteral("Data"),
+                              QStringLiteral("Tamanho"), QStringLiteral("Status")});
+    LstArqs->setColumnWidth(0, 260);
+    LstArqs->setColumnWidth(1, 110);
+    LstArqs->setColumnWidth(2, 75);
+    LstArqs->setColumnWidth(3, 85);
+    LstArqs->setColumnWidth(4, 90);
+    dir->addWidget(LstArqs, 1);
+    auto *legenda = new QHBoxLayout;
+    struct Item {
+        int icone;
+        const char *texto;
+    };
+    const Item itens[] = {{1, "Gerado com Sucesso"},
+                          {0, "Criado com Erros"},
+                          {3, "Sendo Preenchido"},
+                          {2, "Sem Registros"},
+                          {4, "Com Advertências"}};
+    for (const Item &i : itens) {
+        auto *ic = new QLabel(pag);
+        ic->setPixmap(iconeEstadoArquivo(i.icone).pixmap(16, 16));
+        legenda->addWidget(ic);
+        legenda->addWidget(rotulo(QString::fromUtf8(i.texto), pag));
+        legenda->addSpacing(12);
+    }
+    legenda->addStretch(1);
+    dir->addLayout(legenda);
+
+    // Bottom: the bars, the counter and the buttons.
+    auto *gBar = new QGroupBox(pag);
+    auto *lBar = new QGridLayout(gBar);
+    LblTipoPasta = rotulo(QString(), gBar, true);
+    LblTipoPasta->setObjectName(QStringLiteral("LblTipoPasta"));
+    LblArqXML = rotulo(QString(), gBar, true);
+    LblArqXML->setObjectName(QStringLiteral("LblArqXML"));
+    P1 = new QProgressBar(gBar);
+    P1->setObjectName(QStringLiteral("P1"));
+    P2 = new QProgressBar(gBar);
+    P2->setObjectName(QStringLiteral("P2"));
+    P3 = new QProgressBar(gBar);
+    P3->setObjectName(QStringLiteral("P3"));
+    for (QProgressBar *b : {P1, P2, P3}) {
+        b->setRange(0, 1);
+        b->setValue(0);
+    }
+    lBar->addWidget(rotulo(QStringLiteral("Tipo de Arquivo"), gBar), 0, 0);
+    lBar->addWidget(LblTipoPasta, 0, 1);
+    lBar->addWidget(P1, 1, 0, 1, 2);
+    lBar->addWidget(rotulo(QStringLiteral("Arquivo Atual"), gBar), 2, 0);
+    lBar->addWidget(LblArqXML, 2, 1);
+    lBar->addWidget(P2, 3, 0, 1, 2);
+    lBar->addWidget(
+        rotulo(QStringLiteral(
+                   "Progresso Geral de Criação dos Arquivos de Envio ao Tribunal de Contas"),
+               gBar),
+        4, 0, 1, 2);
+    lBar->addWidget(P3, 5, 0, 1, 2);
+    lBar->setColumnStretch(1, 1);
+    v->addWidget(gBar);
+
+    auto *botoes = new QHBoxLayout;
+    LblErros = new QLabel(pag);
+    LblErros->setObjectName(QStringLiteral("LblErros"));
+    LblErros->setStyleSheet(QStringLiteral("color: rgb(190, 0, 0); font-weight: bold;"));
+    botoes->addWidget(LblErros, 1);
+    BtnConfirma = new QPushButton(QStringLiteral("Iniciar Geração"), pag);
+    BtnConfirma->setObjectName(QStringLiteral("BtnConfirma"));
+    BtnConfirma->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+    BtnConfirma->setMinimumWidth(140);
+    BtnFechar = new QPushButton(kFechar, pag);
+    BtnFechar->setObjectName(QStringLiteral("BtnFechar"));
+    BtnFechar->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    BtnFechar->setMinimumWidth(110);
+    connect(BtnConfirma, &QPushButton::clicked, this, &TFrmAplic::BtnConfirmaClick);
+    connect(BtnFechar, &QPushButton::clicked, this, &TFrmAplic::BtnFecharClick);
+    botoes->addWidget(BtnConfirma);
+    botoes->addWidget(BtnFechar);
+    v->addLayout(botoes);
+    return pag;
+}
+
+QWidget *TFrmAplic::montarEscolha() {
+    auto *pag = new QWidget(this);
+    auto *v = new QVBoxLayout(pag);
+    CheckTodos = new QCheckBox(QStringLiteral("Marcar/Desmarcar Todos."), pag);
+    CheckTodos->setObjectName(QStringLiteral("CheckTodos"));
+    CheckTodos->setChecked(true);
+    connect(CheckTodos, &QCheckBox::clicked, this, &TFrmAplic::CheckTodosClick);
+    v->addWidget(CheckTodos);
+    CheckXML = new QTableWidget(pag);
+    CheckXML->setObjectName(QStringLiteral("CheckXML"));
+    CheckXML->setColumnCount(4);
+    CheckXML->horizontalHeader()->setVisible(false);
+    CheckXML->verticalHeader()->setVisible(false);
+    CheckXML->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    CheckXML->verticalHeader()->setDefaultSectionSize(20);
+    CheckXML->setShowGrid(false);
+    CheckXML->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    CheckXML->setSelectionMode(QAbstractItemView::NoSelection);
+    connect(CheckXML, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
+        if (!m_preenchendoEscolha)
+            m_aplic->marcar(item->text(), item->checkState() == Qt::Checked);
+    });
+    v->addWidget(CheckXML, 1);
+    auto *nota = new QLabel(QStringLiteral("  Mesmo marcando todos os XMLs o sistema só irá gerar "
+                                           "os que forem referentes ao Tipo de Arquivo escolhido."),
+                            pag);
+    nota->setObjectName(QStringLiteral("LblNotaEscolha"));
+    QFont f = nota->font();
+    f.setBold(true);
+    nota->setFont(f);
+    v->addWidget(nota);
+    preencherEscolha();
+    return pag;
+}
+
+QWidget *TFrmAplic::montarLog() {
+    auto *pag = new QWidget(this);
+    auto *v = new QVBoxLayout(pag);
+    GridLog = new QTableView(pag);
+    GridLog->setObjectName(QStringLiteral("GridLog"));
+    m_logModel = new RecordDatasetModel(&m_aplic->CdsLog, this);
+    m_logModel->setHeaderTitles({QStringLiteral("STATUS"), QStringLiteral("Tipo de Arquivo"),
+                                 QStringLiteral("Arquivo"), QStringLiteral("N.º Registros"),
+                                 QStringLiteral("Descrição do Erro"),
+                                 QStringLiteral("Como Resolver"), QStringLiteral("Data de Geração"),
+                                 QStringLiteral("Hora")});
+    GridLog->setModel(m_logModel);
+    prepararGrade(GridLog);
+    GridLog->setItemDelegateForColumn(0, new DelegateStatusLog(GridLog));
+    GridLog->setSelectionBehavior(QAbstractItemView::SelectRows);
+    GridLog->setSelectionMode(QAbstractItemView::SingleSelection);
+    GridLog->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GridLog->verticalHeader()->setDefaultSectionSize(22);
+    GridLog->setEnabled(false);
+    v->addWidget(GridLog, 1);
+    auto *baixo = new QHBoxLayout;
+    LblObsX = new QLabel(
+        QStringLiteral("Os Registros cujo status contiver (X) não seram gerados os XMLs. Faça a "
+                       "correção destes registros através dos nossos Sistemas e volte a executar "
+                       "a rotina de geração."),
+        pag);
+    LblObsX->setObjectName(QStringLiteral("LblObsX"));
+    LblObsX->setWordWrap(true);
+    LblObsX->setStyleSheet(QStringLiteral("color: rgb(190, 0, 0); font-weight: bold;"));
+    baixo->addWidget(LblObsX, 1);
+    BtnImprimir = new QPushButton(QStringLiteral("Imprimir"), pag);
+    BtnImprimir->setObjectName(QStringLiteral("BtnImprimir"));
+    BtnImprimir->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    connect(BtnImprimir, &QPushButton::clicked, this, &TFrmAplic::BtnImprimirClick);
+    baixo->addWidget(BtnImprimir);
+    v->addLayout(baixo);
+    return pag;
+}
+
+void TFrmAplic::preencherEscolha() {
+    m_preenchendoEscolha = true;
+    const auto &escolha = m_aplic->escolha;
+    const int n = int(escolha.size());
+    const int linhas = (n + 3) / 4;
+    CheckXML->clearContents();
+    CheckXML->setRowCount(linhas);
+    for (int i = 0; i < n; ++i) {
+        const auto &[entrada, marcado] = escolha[std::size_t(i)];
+        auto *item = new QTableWidgetItem(entrada);
+        const bool vetado = entrada.right(8).toUpper() == QLatin1String("(VETADO)");
+        item->setFlags(vetado ? Qt::ItemIsUserCheckable
+                              : Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
+        item->setCheckState(marcado ? Qt::Checked : Qt::Unchecked);
+        CheckXML->setItem(i % linhas, i / linhas, item);
+    }
+    m_preenchendoEscolha = false;
+}
+
+void TFrmAplic::atualizarOpcoes() {
+    LblAvisoErros->setVisible(CheckErros->isChecked());
+    LblObsX->setVisible(!CheckErros->isChecked());
+    LblZip->setVisible(CheckZipar->isChecked());
+    NomeArqZIP->setVisible(CheckZipar->isChecked());
+}
+
+bool TFrmAplic::paginaVisivel(Pagina p) const {
+    return m_paginas->isTabVisible(p);
+}
+
+void TFrmAplic::mostrarPagina(Pagina p, bool visivel) {
+    m_paginas->setTabVisible(p, visivel);
+}
+
+// ---------------------------------------------------------------- settings and rules
+
+void TFrmAplic::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    if (!m_mostrada)
+        FormShow();
+}
+
+void TFrmAplic::FormShow() {
+    if (m_mostrada)
+        return;
+    m_mostrada = true;
+    mostrarPagina(PaginaSql, false);
+    mostrarPagina(PaginaLog, false);
+    m_paginas->setCurrentIndex(PaginaGeracao);
+    Cbent->clear();
+    try {
+        const Tabela t = DM().CdsEntidade();
+        for (int r = 0; r < t.linhas(); ++r)
+            Cbent->addItem(UAplic::itemDeEntidade(t.valor(r, QStringLiteral("EMPRESA")).toInt(),
+                                                  t.texto(r, QStringLiteral("NOME")).trimmed()));
+    } catch (const std::exception &e) {
+        mostrarErro(QString::fromUtf8(e.what()));
+    }
+    Cbent->setCurrentIndex(Cbent->count() > 0 ? 0 : -1);
+    apagarLogErros();
+    try {
+        m_aplic->lerConfiguracao();
+    } catch (const std::exception &e) {
+        mostrarErro(QString::fromUtf8(e.what()));
+    }
+    mostrarConfiguracao();
+    CheckTodosClick();
+    atualizarOpcoes();
+}
+
+void TFrmAplic::mostrarConfiguracao() {
+    const UAplic &a = *m_aplic;
+    EdtLocal->setText(a.pastaSaida);
+    EdtNum->setText(a.sequenciaConciliacao);
+    EdDtTemp->setText(a.dataTempestivo);
+    {
+        std::vector<std::unique_ptr<QSignalBlocker>> bloqueios;
+        for (QCheckBox *c : m_tipos)
+            bloqueios.push_back(std::make_unique<QSignalBlocker>(c));
+        for (int i = 0; i < kTiposRemessa; ++i)
+            m_tipos[i]->setChecked(a.tipos[std::size_t(i)]);
+    }
+    CbMes->setCurrentIndex(a.indiceMes >= 0 && a.indiceMes < 12 ? a.indiceMes : -1);
+    BoxChange();
+}
+
+void TFrmAplic::BoxChange() {
+    const bool outros =
+        m_tipos[0]->isChecked() || m_tipos[1]->isChecked() || m_tipos[2]->isChecked();
+    if (outros && m_tipos[3]->isChecked()) {
+        // Tempestivos excludes the other three.
+        const QSignalBlocker b(m_tipos[3]);
+        m_tipos[3]->setChecked(false);
+    }
+    const bool tempestivo = m_tipos[3]->isChecked();
+    for (int i = 0; i < 3; ++i)
+        m_tipos[i]->setEnabled(!tempestivo);
+    m_tipos[3]->setEnabled(!outros);
+    for (int i = 0; i < kTiposRemessa; ++i)
+        m_aplic->tipos[std::size_t(i)] = m_tipos[i]->isChecked();
+
+    if (m_tipos[int(TipoRemessa::Mensal)]->isChecked()) {
+        CbMes->setEnabled(true);
+        if (CbMes->currentIndex() < 0)
+            CbMes->setCurrentIndex(0);
+    } else {
+        CbMes->setCurrentIndex(-1);
+        CbMes->setEnabled(false);
+    }
+    CbMes->setVisible(!tempestivo);
+    EdDtTemp->setVisible(tempestivo);
+    LblMes->setText(tempestivo ? kDataReferencia : kMesReferencia);
+    BtnLicitacoes->setEnabled(tempestivo && janelaRegistrada(QStringLiteral("TFrmLicitTemp")));
+}
+
+void TFrmAplic::CheckTodosClick() {
+    m_aplic->marcarTodos(CheckTodos->isChecked());
+    preencherEscolha();
+}
+
+void TFrmAplic::coletar() {
+    UAplic &a = *m_aplic;
+    a.pastaSaida = EdtLocal->text();
+    a.itemEntidade = Cbent->currentText();
+    for (int i = 0; i < kTiposRemessa; ++i)
+        a.tipos[std::size_t(i)] = m_tipos[i]->isChecked();
+    a.indiceMes = CbMes->currentIndex();
+    a.dataTempestivo = OnlyDigit(EdDtTemp->text()).isEmpty() ? QString() : EdDtTemp->text();
+    a.sequenciaConciliacao = EdtNum->text();
+    a.fazerComErros = CheckErros->isChecked();
+    a.gerarSemRegistros = CheckSemRegistros->isChecked();
+    a.zipar = CheckZipar->isChecked();
+    a.nomeZip = NomeArqZIP->text();
+    for (int r = 0; r < CheckXML->rowCount(); ++r)
+        for (int c = 0; c < CheckXML->columnCount(); ++c)
+            if (QTableWidgetItem *item = CheckXML->item(r, c))
+                if (item->flags() & Qt::ItemIsEnabled)
+                    a.marcar(item->text(), item->checkState() == Qt::Checked);
+}
+
+void TFrmAplic::BtnLocalClick() {
+    const QString atual = EdtLocal->text();
+    const QString escolhida =
+        seletorPasta ? seletorPasta(atual)
+                     : QFileDialog::getExistingDirectory(
+                           this, QStringLiteral("Selecione onde o Arquivo será Gerado"), atual);
+    if (!escolhida.isEmpty())
+        EdtLocal->setText(withSlash(escolhida));
+}
+
+void TFrmAplic::BtnLicitacoesClick() {
+    if (QWidget *w = criarJanela(QStringLiteral("TFrmLicitTemp"), this))
+        mostrarModal(w);
+}
+
+// ---------------------------------------------------------------- the run
+
+void TFrmAplic::BtnConfirmaClick() {
+    if (m_executando)
+        return;
+    coletar();
+    mostrarPagina(PaginaLog, false);
+    m_paginas->setCurrentIndex(PaginaGeracao);
+    m_aguarde = std::make_unique<TfrmAguardeVista>(this);
+    m_aguarde->mostrar();
+    LblErros->setText(QStringLiteral("..."));
+    MemoSql->clear();
+    LstArqs->clear();
+    LblTipoPasta->clear();
+    LblArqXML->clear();
+    // The log model lets go of the dataset while the run rebuilds it.
+    m_logModel->setDataset(nullptr);
+    GridLog->setEnabled(false);
+    m_executando = true;
+    m_botaoCancelar = false;
+    BtnConfirma->setEnabled(false);
+    m_resultado = m_aplic->executar();
+    m_executando = false;
+    BtnConfirma->setEnabled(true);
+    BtnFechar->setEnabled(true);
+    m_logModel->setDataset(&m_aplic->CdsLog);
+    limparOrdenacao(GridLog);
+    switch (m_resultado) {
+    case ResultadoGeracao::Interrompida:
+    case ResultadoGeracao::Falha:
+        BtnFechar->setText(kFechar);
+        break;
+    case ResultadoGeracao::Sucesso:
+    case ResultadoGeracao::ComAdvertencias:
+    case ResultadoGeracao::ComErros:
+    case ResultadoGeracao::Cancelada:
+        BtnFechar->setText(kFecharDepois);
+        P2->setValue(P2->maximum());
+        mostrarPagina(PaginaLog, true);
+        if (m_aplic->ErrosGeral > 0) {
+            // The columns follow the saved log.
+            RecordDataset salvo;
+            try {
+                loadDatapacket(salvo, caminhoLogErros());
+                AutoSizeDBGrid(GridLog, salvo);
+            } catch (const std::exception &) {
+                AutoSizeDBGrid(GridLog);
+            }
+            m_paginas->setCurrentIndex(PaginaLog);
+            if (m_logModel->rowCount() > 0)
+                GridLog->setCurrentIndex(m_logModel->index(0, 0));
+        }
+        break;
+    }
+    GridLog->setEnabled(true);
+    m_aguarde.reset();
+}
+
+void TFrmAplic::BtnFecharClick() {
+    m_aplic->cancelar();
+    BtnConfirma->setEnabled(true);
+    BtnFechar->setEnabled(true);
+    if (BtnFechar->text() == kFechar) {
+        if (!m_executando)
+            fecharJanela();
+    } else {
+        BtnFechar->setText(kFechar);
+    }
+}
+
+void TFrmAplic::fecharJanela() {
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        sub->close();
+    else
+        close();
+}
+
+void TFrmAplic::closeEvent(QCloseEvent *event) {
+    if (m_executando) {
+        // The run is on the stack: stop it and stay until it has returned.
+        m_aplic->cancelar();
+        event->ignore();
+        return;
+    }
+    if (m_mostrada) {
+        coletar();
+        try {
+            m_aplic->GravaINI();
+        } catch (const std::exception &e) {
+            mostrarErro(QString::fromUtf8(e.what()));
+        }
+    }
+    m_aguarde.reset();
+    event->accept();
+}
+
+void TFrmAplic::BtnImprimirClick() {
+    const RecordDataset &log = m_aplic->CdsLog;
+    if (log.rowCount() == 0 || log.fieldCount() == 0) {
+        ShowMessageEspecial(QStringLiteral("Não há registros para Imprimir!!!"), MsgKind::Warning,
+                            {MsgButton::Ok});
+        return;
+    }
+    std::vector<int> ordem;
+    for (int v = 0; v < m_logModel->rowCount(); ++v)
+        ordem.push_back(m_logModel->datasetRow(v));
+    visualizarRelatorioLog(this, log, ordem);
+}
+
+// ---------------------------------------------------------------- watching the run
+
+void TFrmAplic::atualizarLinha(int linha) {
+    if (linha < 0 || linha >= int(m_aplic->arquivos.size()))
+        return;
+    while (LstArqs->topLevelItemCount() <= linha)
+        LstArqs->addTopLevelItem(new QTreeWidgetItem);
+    QTreeWidgetItem *item = LstArqs->topLevelItem(linha);
+    const LinhaArquivo &l = m_aplic->arquivos[std::size_t(linha)];
+    const QString textos[] = {l.arquivo, l.tipo, l.registros, l.data, l.tamanho, l.status};
+    for (int c = 0; c < 6; ++c)
+        item->setText(c, textos[c]);
+    item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+    item->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
+    item->setIcon(0, iconeEstadoArquivo(int(l.icone)));
+    item->setData(0, Qt::UserRole, int(l.icone));
+    QBrush fundo;
+    if (l.status.endsWith(QLatin1String("COM ERROS!")))
+        fundo = QColor(255, 230, 230);
+    else if (l.status == QStringLiteral("COM ADVERTÊNCIA!"))
+        fundo = palette().color(QPalette::Window);
+    for (int c = 0; c < 6; ++c)
+        item->setBackground(c, fundo);
+}
+
+void TFrmAplic::arquivoAdicionado(int linha) {
+    atualizarLinha(linha);
+    if (QTreeWidgetItem *item = LstArqs->topLevelItem(linha))
+        LstArqs->scrollToItem(item);
+    m_forcarEventos = true;
+}
+
+void TFrmAplic::arquivoAtualizado(int linha) {
+    atualizarLinha(linha);
+    m_forcarEventos = true;
+}
+
+void TFrmAplic::barras() {
+    barra(P1, m_aplic->P1);
+    barra(P2, m_aplic->P2);
+    barra(P3, m_aplic->P3);
+    if (m_executando && !m_botaoCancelar && m_aplic->P3.total > 0) {
+        // From here on one click stops the run.
+        m_botaoCancelar = true;
+        BtnFechar->setText(kCancelar);
+        BtnFechar->setEnabled(true);
+    }
+}
+
+void TFrmAplic::rotulos() {
+    LblTipoPasta->setText(m_aplic->TipoPasta);
+    LblArqXML->setText(m_aplic->ArqXML);
+}
+
+void TFrmAplic::contadorErros(const QString &texto) {
+    LblErros->setText(texto);
+}
+
+void TFrmAplic::logAdicionado() {}
+
+void TFrmAplic::processarEventos() {
+    // Rows come fast: the window repaints and takes clicks every few milliseconds, and at once
+    // when the file list changed.
+    if (!m_forcarEventos && m_relogioEventos.isValid() && m_relogioEventos.elapsed() < 15)
+        return;
+    m_forcarEventos = false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    m_relogioEventos.start();
+}
+
+void TFrmAplic::escolherPasta() {
+    BtnLocalClick();
+}
+
+void TFrmAplic::focar(CampoJanela campo) {
+    switch (campo) {
+    case CampoJanela::NomeZip:
+        NomeArqZIP->setFocus();
+        break;
+    case CampoJanela::Sequencia:
+        EdtNum->setFocus();
+        break;
+    case CampoJanela::DataTempestivo:
+        EdDtTemp->setFocus();
+        break;
+    }
+}
+
+void TFrmAplic::ocupado(bool sim) {
+    if (sim && !m_cursorOcupado) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        m_cursorOcupado = true;
+    } else if (!sim && m_cursorOcupado) {
+        QApplication::restoreOverrideCursor();
+        m_cursorOcupado = false;
+    }
+}
+
+void TFrmAplic::sqlAdicionado(const QString &texto) {
+    MemoSql->appendPlainText(texto);
+}
+
+} // namespace qorb

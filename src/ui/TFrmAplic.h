@@ -1,0 +1,151 @@
+#pragma once
+// The generator window "Gerador XML (Aplic)": collects the run's input (entity, remittance
+// types, month or tempestive date, output folder, options, the choice list), starts the run
+// (UAplic::executar) and watches it: the file list with its state icons, the three progress
+// bars, the error counter, then the validation log page. The run stays on the window's thread;
+// the window repaints and takes the "Cancela&r" click between rows.
+
+#include "UAplic.h"
+
+#include <QElapsedTimer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+class QTableWidget;
+class QToolButton;
+class QTreeWidget;
+
+namespace qorb {
+
+class RecordDatasetModel;
+class TfrmAguardeVista;
+
+// The program's record generators (registrarGeradores), filled on first use.
+const RegistroGeradores &registroGeradoresPrograma();
+
+class TFrmAplic : public QWidget, private ObservadorGeracao {
+    Q_OBJECT
+public:
+    explicit TFrmAplic(QWidget *parent = nullptr);
+    explicit TFrmAplic(const RegistroGeradores &geradores, QWidget *parent = nullptr);
+    ~TFrmAplic() override;
+
+    UAplic &aplic() { return *m_aplic; }
+    bool executando() const { return m_executando; }
+    ResultadoGeracao ultimoResultado() const { return m_resultado; }
+
+    // The folder dialog; tests and tools may replace it (it gets the current folder and
+    // returns the chosen one, empty when cancelled).
+    std::function<QString(const QString &atual)> seletorPasta;
+
+    // Page indices of the tab widget.
+    enum Pagina { PaginaGeracao = 0, PaginaEscolha = 1, PaginaLog = 2, PaginaSql = 3 };
+    QTabWidget *paginas() const { return m_paginas; }
+    bool paginaVisivel(Pagina p) const;
+
+    // Month box items "01 - JANEIRO" .. "12 - DEZEMBRO".
+    static QStringList itensMes();
+
+public slots:
+    void FormShow();
+    void BtnConfirmaClick(); // "Iniciar Geração"
+    void BtnFecharClick();   // "Fechar" / "Cancela&r" / "Fecha&r"
+    void BtnLocalClick();    // the folder dialog
+    void BtnImprimirClick(); // the log report
+    void BtnLicitacoesClick();
+    void BoxChange();
+    void CheckTodosClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void montar();
+    QWidget *montarGeracao();
+    QWidget *montarEscolha();
+    QWidget *montarLog();
+    void preencherEscolha();
+    void mostrarConfiguracao();
+    void coletar();
+    void atualizarLinha(int linha);
+    void mostrarPagina(Pagina p, bool visivel);
+    void fecharJanela();
+    void atualizarOpcoes();
+
+    // ObservadorGeracao
+    void arquivoAdicionado(int linha) override;
+    void arquivoAtualizado(int linha) override;
+    void barras() override;
+    void rotulos() override;
+    void contadorErros(const QString &texto) override;
+    void logAdicionado() override;
+    void processarEventos() override;
+    void escolherPasta() override;
+    void focar(CampoJanela campo) override;
+    void ocupado(bool sim) override;
+    void sqlAdicionado(const QString &texto) override;
+
+    std::unique_ptr<UAplic> m_aplic;
+    bool m_executando = false;
+    bool m_mostrada = false;
+    bool m_cursorOcupado = false;
+    bool m_preenchendoEscolha = false;
+    bool m_botaoCancelar = false;
+    bool m_forcarEventos = false;
+    QElapsedTimer m_relogioEventos;
+    ResultadoGeracao m_resultado = ResultadoGeracao::Interrompida;
+    std::unique_ptr<TfrmAguardeVista> m_aguarde;
+
+    QTabWidget *m_paginas = nullptr;
+    QWidget *m_pag[4] = {};
+    // Generation page.
+    QComboBox *Cbent = nullptr;
+    QGroupBox *Box = nullptr;
+    QCheckBox *m_tipos[kTiposRemessa] = {};
+    QLabel *LblMes = nullptr;
+    QComboBox *CbMes = nullptr;
+    QLineEdit *EdDtTemp = nullptr;
+    QPushButton *BtnLicitacoes = nullptr;
+    QLineEdit *EdtNum = nullptr;
+    QLineEdit *EdtLocal = nullptr;
+    QToolButton *BtnLocal = nullptr;
+    QCheckBox *CheckErros = nullptr;
+    QLabel *LblAvisoErros = nullptr;
+    QCheckBox *CheckZipar = nullptr;
+    QLabel *LblZip = nullptr;
+    QLineEdit *NomeArqZIP = nullptr;
+    QCheckBox *CheckSemRegistros = nullptr;
+    QTreeWidget *LstArqs = nullptr;
+    QLabel *LblTipoPasta = nullptr;
+    QLabel *LblArqXML = nullptr;
+    QProgressBar *P1 = nullptr;
+    QProgressBar *P2 = nullptr;
+    QProgressBar *P3 = nullptr;
+    QLabel *LblErros = nullptr;
+    QPushButton *BtnConfirma = nullptr;
+    QPushButton *BtnFechar = nullptr;
+    // "Escolha os XMLs".
+    QTableWidget *CheckXML = nullptr;
+    QCheckBox *CheckTodos = nullptr;
+    // "Log de Erros".
+    QTableView *GridLog = nullptr;
+    RecordDatasetModel *m_logModel = nullptr;
+    QLabel *LblObsX = nullptr;
+    QPushButton *BtnImprimir = nullptr;
+    // "SQL dos Arquivos".
+    QPlainTextEdit *MemoSql = nullptr;
+};
+
+} // namespace qorb

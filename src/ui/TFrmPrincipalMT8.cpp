@@ -1,0 +1,560 @@
+#include "TFrmPrincipalMT8.h"
+
+#include "BarraGrupos.h"
+#include "BaseDados.h"
+#include "Funcoes.h"
+#include "IconesAplic.h"
+#include "Messages.h"
+#include "PastaAplic.h"
+#include "Paths.h"
+#include "RegistroJanelas.h"
+#include "Settings.h"
+#include "TFrmAplic.h"
+#include "TfrmAguardeVista.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QProcess>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace qorb {
+
+namespace {
+
+// The entries of the "Lanç. Manual" menu, in order.
+enum class Pasta { Nao, Sim, Desabilitada, Justificativa, Nada };
+struct EntradaLanc {
+    const char *entrada;
+    const char *sub; // empty: the entry itself opens the window
+    const char *janela;
+    Pasta pasta;
+};
+const EntradaLanc kLancamentos[] = {
+    {"01 - Lei", "", "TFrmLeiManual", Pasta::Nao},
+    {"02 - LRF", "Audiência Pública", "TFrmAudiencia", Pasta::Sim},
+    {"02 - LRF", "Publicação de Anexos", "TFrmAnexo", Pasta::Nao},
+    {"02 - LRF", "Estimativa de Impacto", "TFrmEstimativa", Pasta::Sim},
+    {"03 - Banco não Oficial", "", "TFrmBcoNOficial", Pasta::Nao},
+    {"04 - Consórcios", "", "TFrmConsorcio", Pasta::Nao},
+    {"05 - Conselho Municipal", "Cadastro", "TFrmConselho", Pasta::Nao},
+    {"05 - Conselho Municipal", "Membros", "TFrmConselhomembro", Pasta::Nao},
+    {"05 - Conselho Municipal", "Reunião", "TFrmConselhoReuniao", Pasta::Nao},
+    {"06 - Previdência", "Benefício", "TFrmPrevBeneficio", Pasta::Nao},
+    {"06 - Previdência", "Contribuição", "TFrmPrevContribuicao", Pasta::Nao},
+    {"06 - Previdência", "Despesa Realizada", "TFrmPrevDespesa", Pasta::Nao},
+    {"06 - Previdência", "Folha Segurado", "TFrmPrevFolha", Pasta::Nao},
+    {"06 - Previdência", "Origem do Recurso", "TFrmPrevRecurso", Pasta::Nao},
+    {"07 - Unidade Orçamentária", "", "TFrmUnidOrc", Pasta::Nao},
+    {"08 - Diária (Transferido p/ Contas > Liquidação)", "", "", Pasta::Desabilitada},
+    {"09 - Dívida Ativa", "Inscrição Dívida Tributária", "TFrmInscDivTrib", Pasta::Nao},
+    {"09 - Dívida Ativa", "Inscrição Dívida não Tributária", "TFrmInscDivNTrib", Pasta::Nao},
+    {"09 - Dívida Ativa", "Baixa da Dívida Ativa Tributária", "TFrmBxDivTrib", Pasta::Sim},
+    {"09 - Dívida Ativa", "Baixa da Dívida Ativa não Tributária", "TFrmBxDivNTrib", Pasta::Sim},
+    {"10 - Controle Interno", "SCI", "TFrmSci", Pasta::Nao},
+    {"10 - Controle Interno", "Normas", "TFrmCiNormas", Pasta::Sim},
+    {"10 - Controle Interno", "Plano", "TFrmCiPlano", Pasta::Sim},
+    {"11 - Responsável", "Cadastro Responsável", "TFrmCadResp", Pasta::Nao},
+    {"11 - Responsável", "Remuneração Responsável", "TFrmRemResp", Pasta::Sim},
+    {"11 - Responsável", "Responsável Período Atividade", "TFrmRespAtiv", Pasta::Sim},
+    {"11 - Responsável", "Responsável Declaração Bem", "TFrmRespBem", Pasta::Sim},
+    {"11 - Responsável", "Responsável Saldo Dívida", "TFrmRespDiv", Pasta::Nao},
+    {"12 - Dívida Pública", "Inscrição", "TFrmDividaPublica", Pasta::Sim},
+    {"12 - Dívida Pública", "Saldo da Dívida", "TFrmDividaSaldo", Pasta::Nao},
+    {"13 - LDO - Passivo/Riscos", "", "TFrmLdoRisco", Pasta::Sim},
+    {"14 - Licitação", "Certidão de Participantes", "TFrmLicPartCert", Pasta::Sim},
+    {"15 - Documentos", "Parametrização dos Documentos", "TFrmParamDocumento", Pasta::Sim},
+    {"15 - Documentos", "Justificativa de DOC Não Enviado", "TFrmJustificaDoc",
+     Pasta::Justificativa},
+    {"15 - Documentos", "Documentos Diversos", "TFrmDocumentosDiversos", Pasta::Nao},
+    {"16 - Receitas Inexistêntes", "", "", Pasta::Nada},
+};
+
+// Command buttons whose window comes from the registry: button -> window.
+struct ComandoJanela {
+    const char *botao;
+    const char *janela;
+};
+const ComandoJanela kComandos[] = {
+    {"BtnVisualizar", "TFrmVisualiza"}, {"BtnAnexos", "TFrmAnexos"},
+    {"BtnEntidade", "TFrmEntidade"},    {"BtnGerais", "TFrmGeral"},
+    {"BtnFonteDespesa", "TFrmDespesa"}, {"BtnFonteReceita", "TFrmReceita"},
+    {"BtnFonteRestos", "TFrmResto"},    {"BtnTipoOrgao", "TFrmTipoOrgao"},
+};
+
+const char *const kPropJanela = "qorbJanela";
+
+QString u(const char *s) {
+    return QString::fromUtf8(s);
+}
+
+QLabel *novoPainel(QWidget *parent, const char *nome, int largura = 0) {
+    auto *l = new QLabel(parent);
+    l->setObjectName(QString::fromLatin1(nome));
+    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    l->setContentsMargins(4, 0, 4, 0);
+    if (largura)
+        l->setMinimumWidth(largura);
+    return l;
+}
+
+} // namespace
+
+QString TFrmPrincipalMT8::legendaJanela() {
+    const QString exe = findInFolderNoCase(ProgramFolder(), kExecutavelRelease);
+    const QFileInfo fi(exe);
+    if (!fi.isFile())
+        return kTituloAplicacao;
+    return kTituloAplicacao + QStringLiteral(" - Atualizado dia ") +
+           fi.lastModified().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) +
+           QStringLiteral(" - Versão: ") + GetBuildInfo();
+}
+
+TFrmPrincipalMT8::TFrmPrincipalMT8(QWidget *parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("FrmPrincipalMT8"));
+    // FormCreate: the process-wide date format, the caption and the version pane.
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    setWindowTitle(legendaJanela());
+    setWindowIcon(iconePrograma());
+
+    auto *centro = new QWidget(this);
+    auto *geral = new QVBoxLayout(centro);
+    geral->setContentsMargins(0, 0, 0, 0);
+    geral->setSpacing(0);
+
+    // Top strip: the title on the left, "Sair" on the right.
+    auto *topo = new QWidget(centro);
+    topo->setObjectName(QStringLiteral("PainelTopo"));
+    topo->setAutoFillBackground(true);
+    QPalette pt = topo->palette();
+    pt.setColor(QPalette::Window, QColor(31, 78, 140));
+    pt.setColor(QPalette::WindowText, Qt::white);
+    topo->setPalette(pt);
+    auto *lt = new QHBoxLayout(topo);
+    lt->setContentsMargins(8, 4, 8, 4);
+    auto *titulo = new QLabel(kTituloAplicacao, topo);
+    titulo->setObjectName(QStringLiteral("LblTitulo"));
+    QFont ft = titulo->font();
+    ft.setBold(true);
+    ft.setPointSizeF(ft.pointSizeF() * 1.3);
+    titulo->setFont(ft);
+    lt->addWidget(titulo);
+    lt->addStretch(1);
+    auto *sair = new QToolButton(topo);
+    sair->setObjectName(QStringLiteral("BtnSair"));
+    sair->setText(QStringLiteral("Sair"));
+    sair->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    sair->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    sair->setAutoRaise(true);
+    connect(sair, &QToolButton::clicked, this, &TFrmPrincipalMT8::BtnSairClick);
+    lt->addWidget(sair);
+    geral->addWidget(topo);
+
+    auto *corpo = new QHBoxLayout;
+    corpo->setSpacing(0);
+    m_barra = new BarraGrupos(centro);
+    m_barra->setFixedWidth(190);
+    corpo->addWidget(m_barra);
+    m_mdi = new QMdiArea(centro);
+    m_mdi->setObjectName(QStringLiteral("AreaFilhas"));
+    m_mdi->setBackground(QColor(120, 135, 160));
+    corpo->addWidget(m_mdi, 1);
+    geral->addLayout(corpo, 1);
+    setCentralWidget(centro);
+
+    criarBarra();
+    criarMenu();
+    criarStatus();
+    atualizarComandos();
+    m_barra->fecharTodos();
+}
+
+TFrmPrincipalMT8::~TFrmPrincipalMT8() = default;
+
+void TFrmPrincipalMT8::criarBarra() {
+    QStyle *s = style();
+    const int aplic = m_barra->adicionarGrupo(QStringLiteral("Aplic"));
+    auto liga = [this](QToolButton *b, void (TFrmPrincipalMT8::*slot)()) {
+        connect(b, &QToolButton::clicked, this, slot);
+    };
+    m_btnLanc = m_barra->adicionarBotao(aplic, QStringLiteral("BtnLancManual"),
+                                        QStringLiteral("Lanç. Manual"),
+                                        s->standardIcon(QStyle::SP_FileDialogDetailedView));
+    liga(m_btnLanc, &TFrmPrincipalMT8::BtnLancManualClick);
+    liga(m_barra->adicionarBotao(aplic, QStringLiteral("BtnVisualizar"),
+                                 QStringLiteral("Visualizar XML"),
+                                 s->standardIcon(QStyle::SP_FileDialogContentsView)),
+         &TFrmPrincipalMT8::BtnVisualizarClick);
+    liga(m_barra->adicionarBotao(aplic, QStringLiteral("BtnSitePUG"), QStringLiteral("Site PUG"),
+                                 s->standardIcon(QStyle::SP_DriveNetIcon)),
+         &TFrmPrincipalMT8::BtnSitePUGClick);
+    liga(m_barra->adicionarBotao(aplic, QStringLiteral("BtnLRF"), QStringLiteral("LRF Cidadão"),
+                                 s->standardIcon(QStyle::SP_ComputerIcon)),
+         &TFrmPrincipalMT8::BtnLRFClick);
+    liga(m_barra->adicionarBotao(aplic, QStringLiteral("BtnGeraXML"),
+                                 QStringLiteral("Gera XML 2012"), iconePrograma()),
+         &TFrmPrincipalMT8::BtnGeraXMLClick);
+
+    const int anexos = m_barra->adicionarGrupo(QStringLiteral("Anexos"));
+    liga(m_barra->adicionarBotao(anexos, QStringLiteral("BtnAnexos"),
+                                 QStringLiteral("Anexos TCE/MT"),
+                                 s->standardIcon(QStyle::SP_DirOpenIcon)),
+         &TFrmPrincipalMT8::BtnAnexosClick);
+
+    const int conf = m_barra->adicionarGrupo(QStringLiteral("Configurações"));
+    liga(m_barra->adicionarBotao(conf, QStringLiteral("BtnEntidade"), QStringLiteral("Entidade"),
+                                 s->standardIcon(QStyle::SP_DirHomeIcon)),
+         &TFrmPrincipalMT8::BtnEntidadeClick);
+    liga(m_barra->adicionarBotao(conf, QStringLiteral("BtnGerais"), QStringLiteral("Gerais"),
+                                 s->standardIcon(QStyle::SP_FileDialogInfoView)),
+         &TFrmPrincipalMT8::BtnGeraisClick);
+    liga(m_barra->adicionarBotao(conf, QStringLiteral("BtnFonteDespesa"),
+                                 QStringLiteral("Fonte Despesa"),
+                                 s->standardIcon(QStyle::SP_ArrowUp)),
+         &TFrmPrincipalMT8::BtnFonteDespesaClick);
+    liga(m_barra->adicionarBotao(conf, QStringLiteral("BtnFonteReceita"),
+                                 QStringLiteral("Fonte Receita"),
+                                 s->standardIcon(QStyle::SP_ArrowDown)),
+         &TFrmPrincipalMT8::BtnFonteReceitaClick);
+    liga(m_barra->adicionarBotao(conf, QStringLiteral("BtnFonteRestos"),
+                                 QStringLiteral("Fonte Restos"),
+                                 s->standardIcon(QStyle::SP_BrowserReload)),
+         &TFrmPrincipalMT8::BtnFonteRestosClick);
+    liga(m_barra->adicionarBotao(conf, QStringLiteral("BtnTipoOrgao"),
+                                 QStringLiteral("Tipo de Orgão"),
+                                 s->standardIcon(QStyle::SP_FileDialogListView)),
+         &TFrmPrincipalMT8::BtnTipoOrgaoClick);
+}
+
+void TFrmPrincipalMT8::criarMenu() {
+    m_menuLanc = new QMenu(this);
+    m_menuLanc->setObjectName(QStringLiteral("MenuLancManual"));
+    QMenu *sub = nullptr;
+    QString grupo;
+    for (const EntradaLanc &e : kLancamentos) {
+        const QString entrada = u(e.entrada);
+        QAction *a = nullptr;
+        if (*e.sub == 0) {
+            sub = nullptr;
+            a = m_menuLanc->addAction(entrada);
+        } else {
+            if (!sub || grupo != entrada) {
+                sub = m_menuLanc->addMenu(entrada);
+                grupo = entrada;
+            }
+            a = sub->addAction(u(e.sub));
+        }
+        a->setProperty(kPropJanela, u(e.janela));
+        switch (e.pasta) {
+        case Pasta::Desabilitada:
+            a->setEnabled(false);
+            break;
+        case Pasta::Nada:
+            break; // exists and does nothing
+        case Pasta::Justificativa:
+            connect(a, &QAction::triggered, this, &TFrmPrincipalMT8::JustificativaDocClick);
+            break;
+        case Pasta::Nao:
+        case Pasta::Sim: {
+            const QString janela = u(e.janela);
+            const bool pasta = e.pasta == Pasta::Sim;
+            connect(a, &QAction::triggered, this,
+                    [this, janela, pasta] { abrirDialogo(janela, pasta); });
+            break;
+        }
+        }
+    }
+}
+
+void TFrmPrincipalMT8::criarStatus() {
+    QStatusBar *sb = statusBar();
+    m_textoRolante = QStringLiteral("Tribunal de Contas do Estado do Mato Grosso");
+    auto *texto = novoPainel(sb, "PainelTexto", 320);
+    texto->setText(m_textoRolante);
+    sb->addWidget(texto, 3);
+    sb->addWidget(novoPainel(sb, "PainelData", 230), 2);
+    sb->addWidget(novoPainel(sb, "PainelHora", 70));
+    auto *exerc = novoPainel(sb, "Exerc", 70);
+    exerc->setText(QStringLiteral("Ex: "));
+    sb->addWidget(exerc);
+    sb->addWidget(novoPainel(sb, "SCliente", 220), 3);
+    auto *vrs = novoPainel(sb, "Vrs", 100);
+    vrs->setText(QStringLiteral("Vrs: ") + GetBuildInfo());
+    sb->addWidget(vrs);
+    atualizarRelogio();
+    auto *relogio = new QTimer(this);
+    connect(relogio, &QTimer::timeout, this, &TFrmPrincipalMT8::atualizarRelogio);
+    relogio->start(1000);
+    auto *rolar = new QTimer(this);
+    connect(rolar, &QTimer::timeout, this, [this, texto] {
+        // The text runs from right to left, with a gap between the turns.
+        const QString volta = m_textoRolante + QStringLiteral("          ");
+        m_rolagem = (m_rolagem + 1) % int(volta.size());
+        texto->setText(volta.mid(m_rolagem) + volta.left(m_rolagem));
+    });
+    rolar->start(250);
+}
+
+void TFrmPrincipalMT8::atualizarRelogio() {
+    const QDateTime agora = QDateTime::currentDateTime();
+    const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+    if (QLabel *d = painel(QStringLiteral("PainelData")))
+        d->setText(br.toString(agora.date(), QStringLiteral("dddd, d 'de' MMMM 'de' yyyy")));
+    if (QLabel *h = painel(QStringLiteral("PainelHora")))
+        h->setText(agora.time().toString(QStringLiteral("H:mm:ss")));
+}
+
+QLabel *TFrmPrincipalMT8::painel(const QString &nome) const {
+    return statusBar()->findChild<QLabel *>(nome);
+}
+
+QAction *TFrmPrincipalMT8::acaoMenu(const QString &entrada, const QString &subEntrada) const {
+    for (QAction *a : m_menuLanc->actions()) {
+        if (a->text() != entrada)
+            continue;
+        if (subEntrada.isEmpty())
+            return a;
+        if (QMenu *m = a->menu())
+            for (QAction *s : m->actions())
+                if (s->text() == subEntrada)
+                    return s;
+    }
+    return nullptr;
+}
+
+void TFrmPrincipalMT8::atualizarComandos() {
+    for (const ComandoJanela &c : kComandos)
+        if (auto *b = findChild<QToolButton *>(QString::fromLatin1(c.botao)))
+            b->setEnabled(janelaRegistrada(QString::fromLatin1(c.janela)));
+    const auto acoes = m_menuLanc->findChildren<QAction *>();
+    for (QAction *a : acoes) {
+        const QString janela = a->property(kPropJanela).toString();
+        if (!janela.isEmpty())
+            a->setEnabled(janelaRegistrada(janela));
+    }
+}
+
+void TFrmPrincipalMT8::showEvent(QShowEvent *event) {
+    QMainWindow::showEvent(event);
+    if (!m_formShowFeito)
+        QTimer::singleShot(0, this, [this] { FormShow(); });
+}
+
+bool TFrmPrincipalMT8::FormShow() {
+    if (m_formShowFeito)
+        return DM().conectado();
+    m_formShowFeito = true;
+    atualizarComandos();
+    try {
+        if (!DM().conectado())
+            DM().conectar();
+        const Tabela t = DM().abrir(QStringLiteral("select clnt1,mexer from cadcli"));
+        painel(QStringLiteral("Exerc"))
+            ->setText(QStringLiteral("Ex: ") + t.primeiro(QStringLiteral("MEXER")).trimmed());
+        painel(QStringLiteral("SCliente"))->setText(t.primeiro(QStringLiteral("CLNT1")).trimmed());
+    } catch (const std::exception &) {
+        ShowMessageEspecial(QStringLiteral("Erro ao Conectar com a Base de Dados!\nO Módulo será "
+                                           "Finalizado!!"),
+                            MsgKind::Error, {MsgButton::Ok}, QStringLiteral("Erro"));
+        m_encerrando = true;
+        solicitarEncerramento(1);
+        return false;
+    }
+    m_barra->fecharTodos();
+    return true;
+}
+
+// ---------------------------------------------------------------- child windows and dialogs
+
+QWidget *TFrmPrincipalMT8::filhaAtual() const {
+    return m_filha ? m_filha->widget() : nullptr;
+}
+
+bool TFrmPrincipalMT8::fecharFilha() {
+    if (!m_filha)
+        return true;
+    QMdiSubWindow *sub = m_filha;
+    if (!sub->close())
+        return false;
+    delete sub;
+    return true;
+}
+
+QWidget *TFrmPrincipalMT8::abrirFilha(const QString &janela, bool espera) {
+    if (!fecharFilha())
+        return nullptr;
+    std::unique_ptr<TfrmAguardeVista> aguarde;
+    if (espera) {
+        aguarde = std::make_unique<TfrmAguardeVista>(this);
+        aguarde->mostrar();
+    }
+    m_mdi->setUpdatesEnabled(false);
+    QWidget *w = criarJanela(janela, m_mdi);
+    if (!w && janela.compare(QLatin1String("TFrmAplic"), Qt::CaseInsensitive) == 0)
+        w = new TFrmAplic(m_mdi);
+    if (!w) {
+        m_mdi->setUpdatesEnabled(true);
+        return nullptr;
+    }
+    w->setAttribute(Qt::WA_DeleteOnClose, true);
+    QMdiSubWindow *sub = m_mdi->addSubWindow(w);
+    sub->setAttribute(Qt::WA_DeleteOnClose, true);
+    sub->setWindowTitle(w->windowTitle());
+    sub->setWindowIcon(w->windowIcon().isNull() ? windowIcon() : w->windowIcon());
+    sub->showMaximized();
+    m_filha = sub;
+    m_mdi->setUpdatesEnabled(true);
+    return w;
+}
+
+bool TFrmPrincipalMT8::abrirDialogo(const QString &janela, bool precisaPastaAplic,
+                                    QVariantMap args) {
+    if (!janelaRegistrada(janela))
+        return false;
+    if (precisaPastaAplic) {
+        const QString pasta = VerSeTemProgAplic();
+        if (pasta.isEmpty())
+            return false;
+        args.insert(QStringLiteral("PathAplic"), pasta);
+    }
+    QWidget *w = criarJanela(janela, this, args);
+    if (!w)
+        return false;
+    mostrarModal(w);
+    return true;
+}
+
+// ---------------------------------------------------------------- commands
+
+void TFrmPrincipalMT8::BtnSairClick() {
+    if (m_filha && m_filha->isVisible()) {
+        fecharFilha();
+        return;
+    }
+    if (ShowMessageEspecial(QStringLiteral("Deseja Finalizar o Módulo TCE/MT?"), MsgKind::Warning,
+                            {MsgButton::Yes, MsgButton::No}, QStringLiteral("Atenção"), {},
+                            MsgButton::No) == MsgButton::Yes) {
+        m_encerrando = true;
+        close();
+    }
+}
+
+void TFrmPrincipalMT8::closeEvent(QCloseEvent *event) {
+    // A child that refuses to close (a generation run going on) keeps the program open.
+    if (!fecharFilha()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+void TFrmPrincipalMT8::BtnLancManualClick() {
+    m_menuLanc->popup(m_btnLanc->mapToGlobal(QPoint(0, m_btnLanc->height())));
+}
+
+void TFrmPrincipalMT8::BtnVisualizarClick() {
+    abrirFilha(QStringLiteral("TFrmVisualiza"));
+}
+
+void TFrmPrincipalMT8::BtnSitePUGClick() {
+    QDesktopServices::openUrl(QUrl(kSitePUG));
+}
+
+void TFrmPrincipalMT8::BtnLRFClick() {
+    const QString pasta = ProgramFolder();
+    const QString exe = findInFolderNoCase(pasta, kLrfCidadao);
+    if (!QFileInfo(exe).isFile()) {
+        ShowMessageEspecial(QStringLiteral("Arquivo \"") + kLrfCidadao +
+                                QStringLiteral("\" não encontrado na pasta \"") + pasta +
+                                QStringLiteral("\" !!!"),
+                            MsgKind::Warning, {MsgButton::Ok}, QStringLiteral("Atenção"));
+        return;
+    }
+    // Started like the desktop's "open": directly when it runs here, else through the desktop.
+    if (!QProcess::startDetached(exe, {}, pasta))
+        QDesktopServices::openUrl(QUrl::fromLocalFile(exe));
+}
+
+void TFrmPrincipalMT8::BtnGeraXMLClick() {
+    abrirFilha(QStringLiteral("TFrmAplic"));
+}
+
+void TFrmPrincipalMT8::BtnAnexosClick() {
+    abrirFilha(QStringLiteral("TFrmAnexos"), true);
+}
+
+void TFrmPrincipalMT8::BtnEntidadeClick() {
+    abrirFilha(QStringLiteral("TFrmEntidade"), true);
+}
+
+void TFrmPrincipalMT8::BtnGeraisClick() {
+    abrirDialogo(QStringLiteral("TFrmGeral"), false);
+}
+
+void TFrmPrincipalMT8::BtnFonteDespesaClick() {
+    abrirDialogo(QStringLiteral("TFrmDespesa"), true);
+}
+
+void TFrmPrincipalMT8::BtnFonteReceitaClick() {
+    abrirDialogo(QStringLiteral("TFrmReceita"), true);
+}
+
+void TFrmPrincipalMT8::BtnFonteRestosClick() {
+    abrirDialogo(QStringLiteral("TFrmResto"), true);
+}
+
+void TFrmPrincipalMT8::BtnTipoOrgaoClick() {
+    if (!janelaRegistrada(QStringLiteral("TFrmTipoOrgao")))
+        return;
+    const QString pasta = VerSeTemProgAplic();
+    if (pasta.isEmpty())
+        return;
+    if (!QFileInfo(findInFolderNoCase(pasta, QStringLiteral("TIPO_ORGAO.XML"))).isFile()) {
+        ShowMessageEspecial(
+            QStringLiteral("Tabela Interna \"TIPO_ORGAO\" pertencente ao Aplic não Econtrada!!!"),
+            MsgKind::Warning, {MsgButton::Ok}, QStringLiteral("Atenção"));
+        return;
+    }
+    QVariantMap args;
+    args.insert(QStringLiteral("PathAplic"), pasta);
+    if (QWidget *w = criarJanela(QStringLiteral("TFrmTipoOrgao"), this, args))
+        mostrarModal(w);
+}
+
+void TFrmPrincipalMT8::JustificativaDocClick() {
+    QString caminho;
+    try {
+        caminho = TcemtParam::read().caminho;
+    } catch (const std::exception &) {
+    }
+    if (caminho.isEmpty()) {
+        ShowMessageEspecial(
+            QStringLiteral("Caminho de Gravação do XML não foi definido.\nEntre no Gerador de XML "
+                           "e defina o Local onde será gravado os Arquivos XMLs gerados.\n\n"
+                           "Processo Cancelado!"),
+            MsgKind::Warning, {MsgButton::Ok}, QStringLiteral("Atenção"));
+        return;
+    }
+    QVariantMap args;
+    args.insert(QStringLiteral("Caminho"), caminho);
+    args.insert(QStringLiteral("Modo"), 2);
+    abrirDialogo(QStringLiteral("TFrmJustificaDoc"), false, args);
+}
+
+} // namespace qorb
