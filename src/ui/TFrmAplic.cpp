@@ -164,7 +164,7 @@ QWidget *TFrmAplic::montarGeracao() {
     auto *lEnt = new QVBoxLayout(gEnt);
     Cbent = new QComboBox(gEnt);
     Cbent->setObjectName(QStringLiteral("Cbent"));
-    Cbent->setMinimumWidth(360);
+    Cbent->setMinimumWidth(300);
     lEnt->addWidget(Cbent);
     esq->addWidget(gEnt);
 
@@ -278,7 +278,10 @@ QWidget *TFrmAplic::montarGeracao() {
     LstArqs->setColumnWidth(3, 85);
     LstArqs->setColumnWidth(4, 90);
     dir->addWidget(LstArqs, 1);
-    auto *legenda = new QHBoxLayout;
+    // The legend, in rows of three so the window fits a small screen.
+    auto *legenda = new QGridLayout;
+    legenda->setHorizontalSpacing(6);
+    legenda->setVerticalSpacing(2);
     struct Item {
         int icone;
         const char *texto;
@@ -288,14 +291,13 @@ QWidget *TFrmAplic::montarGeracao() {
                           {3, "Sendo Preenchido"},
                           {2, "Sem Registros"},
                           {4, "Com Advertências"}};
-    for (const Item &i : itens) {
+    for (int k = 0; k < 5; ++k) {
         auto *ic = new QLabel(pag);
-        ic->setPixmap(iconeEstadoArquivo(i.icone).pixmap(16, 16));
-        legenda->addWidget(ic);
-        legenda->addWidget(rotulo(QString::fromUtf8(i.texto), pag));
-        legenda->addSpacing(12);
+        ic->setPixmap(iconeEstadoArquivo(itens[k].icone).pixmap(16, 16));
+        legenda->addWidget(ic, k / 3, 2 * (k % 3));
+        legenda->addWidget(rotulo(QString::fromUtf8(itens[k].texto), pag), k / 3, 2 * (k % 3) + 1);
     }
-    legenda->addStretch(1);
+    legenda->setColumnStretch(6, 1);
     dir->addLayout(legenda);
 
     // Bottom: the bars, the counter and the buttons.

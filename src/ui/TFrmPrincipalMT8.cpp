@@ -174,6 +174,9 @@ TFrmPrincipalMT8::TFrmPrincipalMT8(QWidget *parent) : QMainWindow(parent) {
     m_mdi = new QMdiArea(centro);
     m_mdi->setObjectName(QStringLiteral("AreaFilhas"));
     m_mdi->setBackground(QColor(120, 135, 160));
+    // A child larger than a small screen can still be reached.
+    m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     corpo->addWidget(m_mdi, 1);
     geral->addLayout(corpo, 1);
     setCentralWidget(centro);
