@@ -68,7 +68,9 @@ TipoCampo tipoDoCampo(const FieldDef &f) {
     }
 }
 
-QString nomeDoCampo(const CampoDataset &c) { return c.nome; }
+QString nomeDoCampo(const CampoDataset &c) {
+    return c.nome;
+}
 
 } // namespace
 
@@ -311,7 +313,8 @@ QString ClientDataset::text(int linha, const QString &campo) const {
 
 void ClientDataset::checarAtivo() const {
     if (m_estado == Estado::Fechado)
-        throw DatasetError(QStringLiteral("Operação não permitida com o conjunto de dados fechado"));
+        throw DatasetError(
+            QStringLiteral("Operação não permitida com o conjunto de dados fechado"));
 }
 
 void ClientDataset::checarCampo(int campo) const {
@@ -330,7 +333,7 @@ QVariant ClientDataset::normalizar(int campo, const QVariant &v) const {
         return v.toDouble();
     case TipoCampo::Data:
         return v.typeId() == QMetaType::QDateTime ? QVariant(v.toDateTime().date())
-                                                   : QVariant(v.toDate());
+                                                  : QVariant(v.toDate());
     case TipoCampo::DataHora:
         return v.toDateTime();
     case TipoCampo::Hora:
@@ -470,8 +473,8 @@ void ClientDataset::post() {
     Linha &l = m_linhas[std::size_t(m_atual)];
     for (int i = 0; i < fieldCount(); ++i)
         if (m_campos[std::size_t(i)].obrigatorio && l.valores[i].isNull())
-            throw DatasetError(
-                QStringLiteral("Field '%1' must have a value").arg(nomeDoCampo(m_campos[std::size_t(i)])));
+            throw DatasetError(QStringLiteral("Field '%1' must have a value")
+                                   .arg(nomeDoCampo(m_campos[std::size_t(i)])));
     if (m_estado == Estado::Editando && l.situacao != Situacao::Inserida && l.valores != m_copia) {
         if (!l.original)
             l.original = m_copia;

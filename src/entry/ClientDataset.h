@@ -136,7 +136,7 @@ public:
     std::function<void(const QString &mensagem)> onReconcileError;
 
 signals:
-    void resetado();            // opened, closed, reloaded
+    void resetado(); // opened, closed, reloaded
     void linhaAlterada(int linha);
     void linhaInserida(int linha);
     void linhaRemovida(int linha);

@@ -72,8 +72,8 @@ protected:
 class DelegateEdicao : public DelegateGrade {
 public:
     DelegateEdicao(QString mascara, ClientDatasetModel *modelo, QObject *filtro, QObject *parent)
-        : DelegateGrade(parent), m_mascara(std::move(mascara)), m_modelo(modelo),
-          m_filtro(filtro) {}
+        : DelegateGrade(parent), m_mascara(std::move(mascara)), m_modelo(modelo), m_filtro(filtro) {
+    }
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &,
                           const QModelIndex &index) const override {
@@ -172,7 +172,9 @@ TFrmClassificacao::TFrmClassificacao(Descricao descricao, QWidget *parent)
     estadoNavegacao();
 }
 
-bool TFrmClassificacao::emEdicao() const { return m_confirmaBtn->isEnabled(); }
+bool TFrmClassificacao::emEdicao() const {
+    return m_confirmaBtn->isEnabled();
+}
 
 void TFrmClassificacao::showEvent(QShowEvent *event) {
     QDialog::showEvent(event);

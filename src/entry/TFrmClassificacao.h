@@ -28,10 +28,10 @@ public:
     struct Descricao {
         QString cabecalho;
         QString sql;
-        QString tabela;           // table written
+        QString tabela; // table written
         QList<ColunaGrade> colunas;
-        QString mascara;          // input mask of the editable column (empty: none)
-        bool fonteTce = false;    // F1 picks the court's resource source into GRUPO_TCE
+        QString mascara;               // input mask of the editable column (empty: none)
+        bool fonteTce = false;         // F1 picks the court's resource source into GRUPO_TCE
         bool esperaAoCancelar = false; // the wait window while the rows are read again on cancel
         bool insercaoPermitida = true;
     };

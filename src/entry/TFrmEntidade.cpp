@@ -16,10 +16,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
-#include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -88,9 +89,9 @@ TFrmEntidade::TFrmEntidade(QWidget *parent) : QWidget(parent) {
     m_grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grade->verticalHeader()->setVisible(false);
     m_modelo = new ClientDatasetModel(&m_dataset, this);
-    m_modelo->setColunas({ColunaGrade{QStringLiteral("EMPRESA"), QStringLiteral("Entidade"), false, {}},
-                          ColunaGrade{QStringLiteral("NOME"), QStringLiteral("Nome da Entidade"),
-                                      false, {}}});
+    m_modelo->setColunas(
+        {ColunaGrade{QStringLiteral("EMPRESA"), QStringLiteral("Entidade"), false, {}},
+         ColunaGrade{QStringLiteral("NOME"), QStringLiteral("Nome da Entidade"), false, {}}});
     vincularGrade(m_grade, m_modelo);
     prepararGrade(m_grade, false);
     m_grade->setMaximumHeight(180);
@@ -171,7 +172,8 @@ TFrmEntidade::TFrmEntidade(QWidget *parent) : QWidget(parent) {
             form->addRow(QStringLiteral("UF CRC"), uf);
         }
         if (s == QLatin1String("ORDENA"))
-            form->addRow(QStringLiteral("Matricula"), novaCaixa(pagina, QStringLiteral("MATR_ORDENA")));
+            form->addRow(QStringLiteral("Matricula"),
+                         novaCaixa(pagina, QStringLiteral("MATR_ORDENA")));
         m_paginas->addTab(pagina, QString::fromUtf8(o.pagina));
     }
 
@@ -195,13 +197,17 @@ TFrmEntidade::TFrmEntidade(QWidget *parent) : QWidget(parent) {
     estadoNavegacao();
 }
 
-QWidget *TFrmEntidade::caixa(const QString &campo) const { return m_vinculo->caixa(campo); }
+QWidget *TFrmEntidade::caixa(const QString &campo) const {
+    return m_vinculo->caixa(campo);
+}
 
 QLineEdit *TFrmEntidade::edit(const QString &campo) const {
     return qobject_cast<QLineEdit *>(caixa(campo));
 }
 
-bool TFrmEntidade::emEdicao() const { return m_confirma->isEnabled(); }
+bool TFrmEntidade::emEdicao() const {
+    return m_confirma->isEnabled();
+}
 
 void TFrmEntidade::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
@@ -278,7 +284,11 @@ void TFrmEntidade::BtnConfirmaClick() {
 
 void TFrmEntidade::BtnFecharClick() {
     if (!emEdicao()) {
-        close();
+        // In the main frame the window lives in a sub-window, which is what closes.
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
+            sub->close();
+        else
+            close();
         return;
     }
     estadoNavegacao();

@@ -60,9 +60,8 @@ TFrmGeral::TFrmGeral(QWidget *parent) : QDialog(parent) {
     cabecalho->setFont(f);
     layout->addWidget(cabecalho);
 
-    layout->addWidget(
-        new QLabel(QStringLiteral("Selecione a Pasta onde esta instalado o Sistema Aplic(TCE MT)"),
-                   this));
+    layout->addWidget(new QLabel(
+        QStringLiteral("Selecione a Pasta onde esta instalado o Sistema Aplic(TCE MT)"), this));
     auto *linhaPasta = new QHBoxLayout;
     m_local = new QLineEdit(this);
     m_local->setObjectName(QStringLiteral("EdtLocal"));

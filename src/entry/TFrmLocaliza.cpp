@@ -206,9 +206,9 @@ TFrmLocDesfor::TFrmLocDesfor(QWidget *parent)
                     col(QStringLiteral("NOME"), QStringLiteral("Nome")),
                     col(QStringLiteral("INSMF"), QStringLiteral("Documento"))},
                    parent) {
-    criarPesquisa({QStringLiteral("Código"), QStringLiteral("Nome"),
-                   QStringLiteral("Documento (CPF,CNPJ)")},
-                  true);
+    criarPesquisa(
+        {QStringLiteral("Código"), QStringLiteral("Nome"), QStringLiteral("Documento (CPF,CNPJ)")},
+        true);
     connect(edtPesquisa(), &QLineEdit::returnPressed, this, [this] { pesquisar(); });
     for (QRadioButton *r : opcoes())
         connect(r, &QRadioButton::toggled, this, [this] { ajustarTexto(); });
@@ -306,8 +306,7 @@ TFrmLocResp::TFrmLocResp(QWidget *parent)
     : TFrmLocaliza(QStringLiteral("Pesquisa Responsáveis"),
                    QStringLiteral("SELECT * FROM TCEMT_RESP ORDER BY NOME"),
                    {col(QStringLiteral("PESS_MATRICULA"), QStringLiteral("Matricula")),
-                    col(QStringLiteral("NOME"), QStringLiteral("Nome")),
-                    col(QStringLiteral("RG"))},
+                    col(QStringLiteral("NOME"), QStringLiteral("Nome")), col(QStringLiteral("RG"))},
                    parent) {}
 
 TFrmLocAtiv::TFrmLocAtiv(QWidget *parent)
@@ -357,8 +356,8 @@ void TFrmLocLicit::showEvent(QShowEvent *event) {
 
 const std::vector<TabelaInterna> &tabelasInternas() {
     static const std::vector<TabelaInterna> tabelas{
-        {QStringLiteral("T.I. SISTEMA ADMINISTRATIVO"), QStringLiteral("SISTEMA_ADMINISTRATIVO.XML"),
-         QStringLiteral("SADMIN_CODIGO")},
+        {QStringLiteral("T.I. SISTEMA ADMINISTRATIVO"),
+         QStringLiteral("SISTEMA_ADMINISTRATIVO.XML"), QStringLiteral("SADMIN_CODIGO")},
         {QStringLiteral("T.I. TIPO RESPONSÁVEL"), QStringLiteral("TIPO_RESPONSAVEL.XML"),
          QStringLiteral("TRESP_CODIGO")},
         {QStringLiteral("T.I. TIPO DE RESPONSÁVEL"), QStringLiteral("TIPO_RESPONSAVEL.XML"),

@@ -22,9 +22,8 @@ void VinculoDados::ligar(QLineEdit *caixa, const QString &campo) {
     marcarDataAware(caixa);
     m_ligacoes.push_back({caixa, campo});
     const Ligacao l = m_ligacoes.back();
-    connect(caixa, &QLineEdit::textEdited, this, [this, l, caixa] {
-        gravar(l, valorDaCaixa(caixa));
-    });
+    connect(caixa, &QLineEdit::textEdited, this,
+            [this, l, caixa] { gravar(l, valorDaCaixa(caixa)); });
     mostrar(l);
 }
 

@@ -191,9 +191,9 @@ void TFrmVisualiza::ListaDiretorio() {
     const QString pasta = corte >= 0 ? texto.left(corte + 1) : QString();
     const QString prefixo = texto.mid(corte + 1);
     QDir dir(pasta.isEmpty() ? QDir::currentPath() : pasta);
-    const QStringList nomes = dir.entryList(QDir::Files | QDir::Dirs | QDir::Hidden |
-                                                QDir::System | QDir::NoDotAndDotDot,
-                                            QDir::Name | QDir::IgnoreCase);
+    const QStringList nomes =
+        dir.entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                      QDir::Name | QDir::IgnoreCase);
     int achados = 0;
     for (const QString &nome : nomes) {
         if (nome.size() < prefixo.size() + 4 || !nome.startsWith(prefixo, Qt::CaseInsensitive) ||

@@ -89,8 +89,7 @@ struct EntryFixture : ::testing::Test {
 
     void SetUp() override {
         escreverQorbIni(dir.path(), dir.path());
-        criarBancoDeTeste(dir.path() + "ARQ2012/QORB2012.FDB",
-                          schemaScripts() << kDadosEntrada);
+        criarBancoDeTeste(dir.path() + "ARQ2012/QORB2012.FDB", schemaScripts() << kDadosEntrada);
         pastaTce = dir.path() + "aplic/XML TCE/2012/";
         QDir().mkpath(pastaTce);
         qorb::RecordDataset param;

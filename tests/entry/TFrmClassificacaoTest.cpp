@@ -1,7 +1,7 @@
 // The resource-source and organ-type windows driven offscreen: browse and edit states, F1 and
 // the court's picker, saving in one transaction, refused writes.
-#include "EntryFixture.h"
 #include "TFrmClassificacao.h"
+#include "EntryFixture.h"
 #include "TFrmFonteTce.h"
 
 #include <QLabel>
@@ -68,9 +68,9 @@ TEST_F(TFrmClassificacaoTest, ExpenditureSourcesShowInTheBrowseState) {
     QStringList titulos;
     for (int c = 0; c < w.modelo()->columnCount(); ++c)
         titulos << w.modelo()->headerData(c, Qt::Horizontal).toString();
-    EXPECT_EQ(titulos, (QStringList{"Ficha", "Fonte TCE (F1)", "Tipo", "Unid.Orç.", "Funcional",
-                                    "Categ. Econ.", "FonGrupo", "FonCodigo", "FonInduso",
-                                    "Dotação"}));
+    EXPECT_EQ(titulos,
+              (QStringList{"Ficha", "Fonte TCE (F1)", "Tipo", "Unid.Orç.", "Funcional",
+                           "Categ. Econ.", "FonGrupo", "FonCodigo", "FonInduso", "Dotação"}));
     // F1 while browsing does nothing.
     instalarTabelaTce("FONTE_RECURSO");
     QTest::keyClick(w.grade(), Qt::Key_F1);

@@ -1,13 +1,18 @@
 // The entity settings window driven offscreen: the entity shown follows the grid, CPF boxes are
 // checked on leaving them, and "Confirmar" writes the row in a transaction.
-#include "EntryFixture.h"
 #include "TFrmEntidade.h"
+#include "EntryFixture.h"
+#include "JanelasEntrada.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <memory>
 
 using namespace qorb;
 
@@ -123,10 +128,17 @@ TEST_F(TFrmEntidadeTest, CpfRule) {
         bool valido;
     };
     const Caso casos[] = {
-        {"529.982.247-25", true}, {"52998224725", true},     {"529 982 247/25", true},
-        {"529_982_247-25", true}, {"111.111.111-11", false}, {"11111111111", false},
-        {"529.982.247-24", false}, {"529.982.247-2", false}, {"529.982.247-25A", false},
-        {"529,982,247-25", false}, {"", false},
+        {"529.982.247-25", true},
+        {"52998224725", true},
+        {"529 982 247/25", true},
+        {"529_982_247-25", true},
+        {"111.111.111-11", false},
+        {"11111111111", false},
+        {"529.982.247-24", false},
+        {"529.982.247-2", false},
+        {"529.982.247-25A", false},
+        {"529,982,247-25", false},
+        {"", false},
     };
     for (const Caso &c : casos)
         EXPECT_EQ(TFrmEntidade::cpfValido(c.cpf), c.valido) << c.cpf;
@@ -155,6 +167,32 @@ TEST_F(TFrmEntidadeTest, ARefusedSaveKeepsTheEditAndCancelDropsIt) {
     EXPECT_EQ(w.dataset().changeCount(), 0);
     QTest::mouseClick(w.btnFechar(), Qt::LeftButton);
     EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(TFrmEntidadeTest, TheMainWindowOpensTheWindowsByNameAndTheEntityClosesItsSubWindow) {
+    QStringList nomes;
+    for (const JanelaEntrada &j : janelasEntrada())
+        nomes << j.nome;
+    EXPECT_EQ(nomes, (QStringList{"TFrmEntidade", "TFrmGeral", "TFrmDespesa", "TFrmReceita",
+                                  "TFrmResto", "TFrmTipoOrgao"}));
+    QMdiArea frame;
+    QWidget *w = janelasEntrada()[0].fabrica(&frame);
+    auto *entidade = qobject_cast<TFrmEntidade *>(w);
+    ASSERT_NE(entidade, nullptr);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    QMdiSubWindow *sub = frame.addSubWindow(w);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    frame.show();
+    sub->showMaximized();
+    QPointer<QMdiSubWindow> vigia(sub);
+    QTest::mouseClick(entidade->btnFechar(), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(vigia.isNull());
+    EXPECT_TRUE(frame.subWindowList().isEmpty());
+    for (const JanelaEntrada &j : janelasEntrada()) {
+        std::unique_ptr<QWidget> janela(j.fabrica(nullptr));
+        EXPECT_EQ(janela->metaObject()->className(), "qorb::" + j.nome);
+    }
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The general settings window: the court program's folder in PARAM_TCEMT.XML and the client's
 // three choices in CADCLI.
-#include "EntryFixture.h"
 #include "TFrmGeral.h"
+#include "EntryFixture.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -33,8 +33,8 @@ TEST_F(TFrmGeralTest, ShowReadsTheFolderAndTheStoredChoices) {
     EXPECT_EQ(w.windowTitle(), "Configurações");
     EXPECT_EQ(w.edtLocal()->text(), dir.path() + "aplic/");
     EXPECT_TRUE(w.edtLocal()->isReadOnly());
-    EXPECT_EQ(w.grupo(0)->checkedId(), 1); // "E": expenditure element
-    EXPECT_EQ(w.grupo(1)->checkedId(), 0); // "R": reduced account
+    EXPECT_EQ(w.grupo(0)->checkedId(), 1);  // "E": expenditure element
+    EXPECT_EQ(w.grupo(1)->checkedId(), 0);  // "R": reduced account
     EXPECT_EQ(w.grupo(2)->checkedId(), -1); // "X" is none of the items
     EXPECT_EQ(w.grupo(0)->button(0)->text(), "01 - Modalidade de Aplicação");
     EXPECT_EQ(w.grupo(2)->button(0)->text(), "01 - Seqüêncial (Padrão)");

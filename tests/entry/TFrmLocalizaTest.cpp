@@ -1,6 +1,6 @@
 // The lookup dialogs, driven as a person would: typing a search, choosing a row, confirming.
-#include "EntryFixture.h"
 #include "TFrmLocaliza.h"
+#include "EntryFixture.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -50,24 +50,38 @@ struct Dialogo {
 TEST_F(TFrmLocalizaTest, EveryDialogHasItsCaptionHeadingColumnsAndOpensOnTheSchema) {
     const std::vector<Dialogo> dialogos{
         {[] { return new TFrmLocEmpresa; }, "TCE - MT", "Pesquisa Entidades", {"Entidade", "Nome"}},
-        {[] { return new TFrmLocReceita; }, "TCE -MT", "Pesquisa Código da Receita",
+        {[] { return new TFrmLocReceita; },
+         "TCE -MT",
+         "Pesquisa Código da Receita",
          {"Receita", "Descrição"}},
-        {[] { return new TFrmLocDesfor; }, "TCE - MT", "Pesquisa Credor/Fornecedor",
+        {[] { return new TFrmLocDesfor; },
+         "TCE - MT",
+         "Pesquisa Credor/Fornecedor",
          {"Código", "Nome", "Documento"}},
         {[] { return new TFrmLocContrato; }, "TCE - MT", "Pesquisa Contratos", {"CODIGO"}},
-        {[] { return new TFrmLocDivida; }, "TCE - MT", "Pesquisa Dívida Pública",
+        {[] { return new TFrmLocDivida; },
+         "TCE - MT",
+         "Pesquisa Dívida Pública",
          {"Dívida", "Lei", "Dt.Lei", "Tipo", "Docum.", "Moeda", "Vlr. Autorizado",
           "Vlr. Contratado", "Qtd.Parcela", "Vlr.Parcela", "Dt.1ª Parc.", "Banco"}},
         {[] { return new TFrmLocOrgao; }, "TCE - MT", "Pesquisa Orgão", {"Orgão", "Descrição"}},
-        {[] { return new TFrmLocResp; }, "TCE - MT", "Pesquisa Responsáveis",
+        {[] { return new TFrmLocResp; },
+         "TCE - MT",
+         "Pesquisa Responsáveis",
          {"Matricula", "Nome", "RG"}},
-        {[] { return new TFrmLocAtiv; }, "TCE - MT", "Pesquisa Responsável Período Atividade",
+        {[] { return new TFrmLocAtiv; },
+         "TCE - MT",
+         "Pesquisa Responsável Período Atividade",
          {"CODIGO", "PESS_MATRICULA", "TIPO_RESP", "TIPO_ATIV", "DATA_REF", "ORG_CODIGO",
           "ORDENADOR"}},
-        {[] { return new TFrmLocDivAtNTrib; }, "TCE - MT", "Pesquisa Dívida Ativa não Tributária",
-         {"Código", "Entidade", "Dt. Inscrição", "Ano Ref.", "Receita", "Vlr. Inscr.",
-          "Proc. TCE", "Descrição"}},
-        {[] { return new TFrmLocLicit; }, "TCE - MT", "Listagem de Licitações",
+        {[] { return new TFrmLocDivAtNTrib; },
+         "TCE - MT",
+         "Pesquisa Dívida Ativa não Tributária",
+         {"Código", "Entidade", "Dt. Inscrição", "Ano Ref.", "Receita", "Vlr. Inscr.", "Proc. TCE",
+          "Descrição"}},
+        {[] { return new TFrmLocLicit; },
+         "TCE - MT",
+         "Listagem de Licitações",
          {"Num.Licit.", "Modalidade", "Data", "Objeto"}},
     };
     for (const Dialogo &d : dialogos) {

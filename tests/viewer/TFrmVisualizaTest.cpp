@@ -1,12 +1,12 @@
 // The XML viewer driven offscreen: a folder of datapacket files, a file shown as a grid, a
 // column summed, rows edited, added and deleted and saved back with the record of the edits.
+#include "TFrmVisualiza.h"
 #include "Datapacket.h"
 #include "Grade.h"
 #include "Messages.h"
 #include "RecordDataset.h"
 #include "RecordDatasetModel.h"
 #include "Settings.h"
-#include "TFrmVisualiza.h"
 #include "TempDir.h"
 #include "TestDatabase.h"
 
