@@ -4,6 +4,7 @@
 #include "RegrasValor.h"
 
 #include <QVariant>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
