@@ -107,6 +107,8 @@ void ClientDataset::open() {
         if (c.tipo == TipoCampo::Numerico)
             c.casas = int(f.precision());
         c.naBusca = c.tipo != TipoCampo::Blob;
+        // A NOT NULL column is required, as the provider's metadata tells the dataset.
+        c.obrigatorio = f.requiredStatus() == QSqlField::Required;
         campos.push_back(c);
         origens.push_back(f.tableName());
     }

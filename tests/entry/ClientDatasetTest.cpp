@@ -23,6 +23,10 @@ TEST_F(ClientDatasetTest, FieldsAndValuesComeAsTheDriverDescribesThem) {
     EXPECT_EQ(extra.tipo, TipoCampo::Texto);
     EXPECT_EQ(extra.largura, 1);
     EXPECT_EQ(ds.field(ds.fieldIndex("GRUPO_TCE")).largura, 3);
+    // NOT NULL columns are required.
+    EXPECT_TRUE(ficha.obrigatorio);
+    EXPECT_FALSE(dotac.obrigatorio);
+    EXPECT_FALSE(ds.field(ds.fieldIndex("GRUPO_TCE")).obrigatorio);
     EXPECT_EQ(ds.text(0, "EXTRA"), "N");
     EXPECT_EQ(ds.text(0, "DOTAC"), "1500,25");
     EXPECT_TRUE(ds.value(0, "GRUPO_TCE").isNull());
@@ -97,21 +101,30 @@ TEST_F(ClientDatasetTest, AnUpdateThatMatchesTwoRowsOrNoneFailsAndKeepsTheChange
 TEST_F(ClientDatasetTest, ARequiredFieldWithoutValueRefusesThePostWithTheTranslatedText) {
     ClientDataset ds;
     ds.setCommandText("SELECT * FROM TCEMT_RESP ORDER BY NOME");
-    ds.setRequired("PESS_MATRICULA");
+    ds.setRequired("RG"); // a window's own rule, on top of the NOT NULL columns
     ds.open();
     ds.append();
     ds.setValue("NOME", "SEM MATRICULA");
-    try {
-        ds.post();
-        FAIL() << "post accepted a row without its required field";
-    } catch (const DatasetError &e) {
-        EXPECT_EQ(e.text(), "Field 'PESS_MATRICULA' must have a value");
-        Tratar_Erro(e.text());
-    }
+    const auto postar = [&]() -> QString {
+        try {
+            ds.post();
+        } catch (const DatasetError &e) {
+            return e.text();
+        }
+        return {};
+    };
+    const QString erro = postar();
+    EXPECT_EQ(erro, "Field 'PESS_MATRICULA' must have a value");
     EXPECT_EQ(ds.state(), ClientDataset::Estado::Inserindo);
+    Tratar_Erro(erro);
     ASSERT_EQ(msgs.shown.size(), 1u);
     EXPECT_EQ(msgs.shown[0].text, "Atenção!!! \n\nCampo de Preencimento Obrigatório!!!\n\n"
                                   "Favor Informar um Valor");
+    ds.setValue("PESS_MATRICULA", "0009");
+    EXPECT_EQ(postar(), "Field 'RG' must have a value");
+    ds.setValue("RG", "1");
+    EXPECT_EQ(postar(), "");
+    EXPECT_EQ(ds.state(), ClientDataset::Estado::Navegando);
 }
 
 TEST_F(ClientDatasetTest, InsertsAndDeletesAreWrittenAndADatabaseRefusalIsReconciled) {
