@@ -262,17 +262,41 @@ QStringList splitSqlScript(const QString &script) {
     return out;
 }
 
+namespace {
+
+// Statements that change metadata must be committed before later statements can use it.
+bool isDdl(const QString &statement) {
+    static const char *const kinds[] = {"CREATE", "ALTER", "DROP", "RECREATE", "COMMENT",
+                                        "GRANT", "REVOKE", "DECLARE", "SET GENERATOR"};
+    const QString up = statement.left(40).trimmed().toUpper();
+    for (const char *k : kinds)
+        if (up.startsWith(QLatin1String(k)))
+            return true;
+    return false;
+}
+
+} // namespace
+
 void runSqlScript(const QString &fdbPath, const QString &script, const QString &user,
                   const QString &password) {
     Api &a = api();
     Attachment att(fdbPath, user, password);
     const QStringList statements = splitSqlScript(script);
-    for (int k = 0; k < statements.size(); ++k) {
-        const QByteArray bytes = toWin1252(statements[k]);
-        ISC_STATUS_ARRAY st;
-        isc_tr_handle tr = 0;
-        if (a.startTransaction(st, &tr, 1, &att.m_db, 0, nullptr))
+    // Data statements share one transaction; each metadata statement is committed on its own.
+    isc_tr_handle tr = 0;
+    ISC_STATUS_ARRAY st;
+    auto commit = [&] {
+        if (tr && a.commit(st, &tr))
             throw FirebirdError(statusText(st).toStdString());
+        tr = 0;
+    };
+    for (int k = 0; k < statements.size(); ++k) {
+        const bool ddl = isDdl(statements[k]);
+        if (ddl)
+            commit();
+        if (!tr && a.startTransaction(st, &tr, 1, &att.m_db, 0, nullptr))
+            throw FirebirdError(statusText(st).toStdString());
+        const QByteArray bytes = toWin1252(statements[k]);
         if (a.executeImmediate(st, &att.m_db, &tr, 0, bytes.constData(), 3, nullptr)) {
             const QString msg = statusText(st);
             ISC_STATUS_ARRAY st2;
@@ -282,9 +306,10 @@ void runSqlScript(const QString &fdbPath, const QString &script, const QString &
                                     .arg(msg, statements[k].left(400))
                                     .toStdString());
         }
-        if (a.commit(st, &tr))
-            throw FirebirdError(statusText(st).toStdString());
+        if (ddl)
+            commit();
     }
+    commit();
 }
 
 } // namespace qorb
