@@ -1,0 +1,52 @@
+#pragma once
+// The printed validation log (LOG_ERROS): our template of it, its data and the three ways it
+// goes out (PDF file, screen preview at 80 %).
+//
+// A4 portrait, 6.35 mm margins. Page header: the crest, the client's name (CLNT1), address
+// (ENDERE) and "CNPJ:" CGC, the title "ARQUIVO DE LOG DA GERAÇÃO DOS ARQUIVOS",
+// "DATA/HORA DA GERAÇÃO:" with DATA and HORA of the entry at the top of the page, and "Página:"
+// with the page number. Entries grouped by ARQUIVO ("Arquivo: "), REGISTRO ("Registro:") and
+// DESCRICAO ("Problema:" DESCRICAO and "Solução:" RESOLVER, both growing with their text).
+// Page footer: "Data:" and "Hora:" of the printing.
+
+#include "DataPipeline.h"
+#include "ReportTemplate.h"
+
+#include <QDateTime>
+#include <QString>
+#include <vector>
+
+class QWidget;
+
+namespace qorb {
+
+class RecordDataset;
+
+// The main pipeline of the report: the log dataset's rows.
+inline const QString kPipelineLog = QStringLiteral("CdsLog");
+// The window and the report component the log report's stored layouts are kept under.
+inline const QString kFormularioLog = QStringLiteral("FRMAPLIC");
+inline const QString kComponenteLog = QStringLiteral("RELLOGERROS");
+
+// The built-in layout.
+ReportTemplate modeloLogErros();
+
+// The log (fields of camposLogErros()) as the main pipeline CdsLog, in the given order of its
+// rows (empty: stored order), plus the session pipelines (ReportPipelinesSessao.h). The log is
+// read while printing: keep it alive and unchanged for as long as the set is used.
+PipelineSet dadosLogErros(const RecordDataset &cdsLog, const std::vector<int> &ordem = {});
+
+// The report into a PDF file; the print date and time default to now. Throws ReportError
+// (the file cannot be written) or DatabaseError (the session's rows cannot be read).
+void logErrosParaPdf(const RecordDataset &cdsLog, const QString &pdf,
+                     const std::vector<int> &ordem = {}, const QDateTime &impressao = {});
+// The same with another layout (a stored one).
+void logErrosParaPdf(const ReportTemplate &modelo, const RecordDataset &cdsLog, const QString &pdf,
+                     const std::vector<int> &ordem = {}, const QDateTime &impressao = {});
+
+// The modal screen preview at 80 % zoom, as the generator window's "Imprimir" shows it; ordem
+// is the order of the log grid. A failure is shown as an error message.
+void visualizarLogErros(const RecordDataset &cdsLog, QWidget *parent,
+                        const std::vector<int> &ordem = {});
+
+} // namespace qorb
