@@ -2,10 +2,12 @@
 
 #include "Funcoes.h"
 #include "Gerar.h"
+#include "RelatorioCommand.h"
 #include "VerCommand.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTextStream>
 
 #include <memory>
@@ -25,15 +27,32 @@ const Verb kVerbs[] = {
      "gerar --entidade N --tipo carga-inicial|orcamento|mensal|tempestivos [--tipo ...]\n"
      "      [--mes MM] [--data DD/MM/AAAA] --saida DIR [--zip NOME] [--conciliacao N]\n"
      "      [--com-erros] [--sem-registros] [--arquivos A,B,...] [--sem-arquivos A,B,...]\n"
-     "      [--json]\n"
+     "      [--json] [--log-pdf ARQUIVO]\n"
      "      Gera os arquivos XML do Aplic (TCE-MT) da entidade, como a janela Gerador XML.\n"
+     "      --log-pdf: grava tambem o relatorio do log de erros em PDF.\n"
      "      Saida: 0 sucesso, 1 advertencias, 2 arquivos com erros, 3 interrompida,\n"
      "      4 falha, 64 opcoes invalidas."},
+    {"relatorio", runRelatorio,
+     "relatorio NOME [--entidade N] [--data DD/MM/AAAA] [--parametro CHAVE=VALOR ...]\n"
+     "      --pdf ARQUIVO\n"
+     "      Grava um relatorio em PDF sem abrir janela (LOG_ERROS: o log da ultima geracao).\n"
+     "      relatorio --lista mostra os relatorios disponiveis.\n"
+     "      Saida: 0 sucesso, 2 relatorio desconhecido ou entrada invalida, 4 falha,\n"
+     "      64 opcoes invalidas."},
     {"ver", runVer,
      "ver ARQUIVO.XML [--csv|--json]\n"
      "      Mostra um arquivo XML de dados: os nomes dos campos e uma linha por registro.\n"
      "      --csv: em CSV (RFC 4180); --json: em JSON {\"fields\": [...], \"rows\": [...]}."},
 };
+
+// Commands that paint a report need a QGuiApplication.
+bool pintaRelatorio(const QStringList &arguments) {
+    if (arguments.isEmpty())
+        return false;
+    const QString &verb = arguments.first();
+    return verb == QLatin1String("relatorio") ||
+           (verb == QLatin1String("gerar") && arguments.contains(QLatin1String("--log-pdf")));
+}
 
 } // namespace
 
@@ -71,12 +90,20 @@ int runCli(const QStringList &arguments, QTextStream &out, QTextStream &err) {
 }
 
 int runCli(int argc, char **argv) {
-    std::unique_ptr<QCoreApplication> app;
-    if (!QCoreApplication::instance())
-        app = std::make_unique<QCoreApplication>(argc, argv);
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
+    std::unique_ptr<QCoreApplication> app;
+    if (!QCoreApplication::instance()) {
+        if (pintaRelatorio(arguments)) {
+            // No window opens: the offscreen platform works without a display.
+            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+                qputenv("QT_QPA_PLATFORM", "offscreen");
+            app = std::make_unique<QGuiApplication>(argc, argv);
+        } else {
+            app = std::make_unique<QCoreApplication>(argc, argv);
+        }
+    }
 
     QFile outFile;
     QFile errFile;

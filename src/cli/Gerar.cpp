@@ -6,11 +6,14 @@
 #include "Geradores.h"
 #include "Messages.h"
 #include "Paths.h"
+#include "RelatoriosProduto.h"
 #include "Settings.h"
 #include "UAplic.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -66,6 +69,7 @@ struct Opcoes {
     QStringList arquivos;
     QStringList semArquivos;
     bool json = false;
+    QString logPdf;
 };
 
 // Parses and checks every option; on a bad one returns its message.
@@ -145,6 +149,11 @@ QString lerOpcoes(const QStringList &args, Opcoes &o) {
             }
         } else if (a == "--json") {
             o.json = true;
+        } else if (a == "--log-pdf") {
+            if (!(e = valor(i, a, o.logPdf)).isEmpty())
+                return e;
+            if (o.logPdf.trimmed().isEmpty())
+                return QStringLiteral("Nome do arquivo PDF do log inválido: %1").arg(o.logPdf);
         } else {
             return QStringLiteral("Opção desconhecida: %1").arg(a);
         }
@@ -300,7 +309,7 @@ QString usoGerar() {
         "uso: qorb-tcemt gerar --entidade N --tipo carga-inicial|orcamento|mensal|tempestivos\n"
         "         [--tipo ...] [--mes MM] [--data DD/MM/AAAA] --saida DIR [--zip NOME]\n"
         "         [--conciliacao N] [--com-erros] [--sem-registros] [--arquivos A,B,...]\n"
-        "         [--sem-arquivos A,B,...] [--json]\n");
+        "         [--sem-arquivos A,B,...] [--json] [--log-pdf ARQUIVO]\n");
 }
 
 int runGerar(const QStringList &args, QTextStream &saida, QTextStream &erros) {
@@ -311,6 +320,11 @@ int runGerar(const QStringList &args, QTextStream &saida, QTextStream &erros) {
     if (!problema.isEmpty()) {
         err() << problema << "\n\n" << usoGerar();
         return kGerarUso;
+    }
+    // The log report is painted: without a QGuiApplication it could not be, so say it now.
+    if (!o.logPdf.isEmpty() && !qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        err() << QStringLiteral("--log-pdf precisa de uma aplicação gráfica (QGuiApplication).\n");
+        return kGerarFalha;
     }
     ConsoleMessages console;
     ScopedMessages scope(&console);
@@ -375,6 +389,17 @@ int runGerar(const QStringList &args, QTextStream &saida, QTextStream &erros) {
             out() << "\n" << a.mensagemFinal << "\n";
     }
     out().flush();
+    if (!o.logPdf.isEmpty()) {
+        const QString pdf = QFileInfo(o.logPdf).absoluteFilePath();
+        try {
+            imprimirLogErrosPdf(a.CdsLog, pdf);
+        } catch (const std::exception &e) {
+            err() << QStringLiteral("Falha ao gravar o log de erros em PDF: ")
+                  << QString::fromUtf8(e.what()) << "\n";
+            return kGerarFalha;
+        }
+        err() << QStringLiteral("Log de erros gravado em ") << pdf << "\n";
+    }
     return codigoSaida(r);
 }
 
