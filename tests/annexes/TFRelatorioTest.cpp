@@ -571,3 +571,18 @@ TEST_F(GerenciadorTest, OpenedModallyAndTheFileNameClearedOnClose) {
     EXPECT_EQ(vistos, QStringList({"Um"}));
     EXPECT_TRUE(rel.templateFileName.isEmpty());
 }
+
+TEST_F(GerenciadorTest, UnreadableStoredLayoutIsReportedAndTheReportKeepsItsOwn) {
+    inserirLayout("Quebrado", QByteArray("QORB-REPORT 1\nband nada\n"), "FRMTESTE", "RELTESTE",
+                  "S");
+    // The print service fails with the engine's error...
+    EXPECT_THROW(dmRelatorios().CarregarLayoutPadrao("FrmTeste", rel), ReportError);
+    EXPECT_EQ(rel.tmpl, modeloEmbutido());
+    // ...and the manager shows it when the layout is selected.
+    TFRelatorio &j = abrir();
+    ASSERT_TRUE(j.selecionar("Quebrado"));
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_EQ(msgs.shown[0].kind, MsgKind::Error);
+    EXPECT_TRUE(msgs.shown[0].text.contains("linha 2")) << msgs.shown[0].text.toStdString();
+    EXPECT_EQ(rel.tmpl, modeloEmbutido());
+}
