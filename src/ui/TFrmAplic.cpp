@@ -10,7 +10,7 @@
 #include "Paths.h"
 #include "RecordDatasetModel.h"
 #include "RegistroJanelas.h"
-#include "RelatorioLog.h"
+#include "RelatorioLogErros.h"
 #include "TfrmAguardeVista.h"
 
 #include <QApplication>
@@ -688,7 +688,7 @@ void TFrmAplic::BtnImprimirClick() {
     std::vector<int> ordem;
     for (int v = 0; v < m_logModel->rowCount(); ++v)
         ordem.push_back(m_logModel->datasetRow(v));
-    visualizarRelatorioLog(this, log, ordem);
+    visualizarLogErros(log, this, ordem);
 }
 
 // ---------------------------------------------------------------- watching the run

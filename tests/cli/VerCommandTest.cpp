@@ -171,7 +171,8 @@ TEST(VerCommandTest, TheProgramRunsTheCommand) {
     EXPECT_TRUE(err.contains("RUIM.XML"));
     EXPECT_EQ(run({QStringLiteral("ver")}, &out, &err), 64);
     EXPECT_TRUE(err.contains("Uso:"));
-    EXPECT_EQ(run({}, &out), 0); // no command: the window (for now the usage)
+    // Without a command the program opens its window; --help prints the usage.
+    EXPECT_EQ(run({QStringLiteral("--help")}, &out), 0);
     EXPECT_TRUE(out.contains("Uso: qorb-tcemt"));
 }
 #endif
