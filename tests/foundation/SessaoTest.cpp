@@ -267,3 +267,26 @@ TEST(TratarErro, MaintenanceLockReadOverASecondConnection) {
     ASSERT_EQ(a.msgs.shown.size(), 1u);
     EXPECT_EQ(a.msgs.shown[0].text, QString::fromUtf8("Ocorreram Problemas...\nFALHA CATASTRóFICA"));
 }
+
+TEST(Sessao, ServerPathFormUsesAFirebirdServer) {
+    // "Servidor" in QORB.INI makes the database path server:path, opened through a server.
+    TempDir dir;
+    ScopedEnv qorbDir("QORB_DIR", dir.path());
+    escreverQorbIni(dir.path(), dir.path(), "2012", {"Servidor=localhost"});
+    TDM dm;
+    ASSERT_TRUE(dm.ConexaoBeforeConnect());
+    EXPECT_EQ(dm.banco(), "localhost:" + dir.path() + "ARQ2012\\QORB2012.FDB");
+    try {
+        dm.conectar();
+    } catch (const DatabaseError &e) {
+        if (e.text().contains("network", Qt::CaseInsensitive) ||
+            e.text().contains("connection", Qt::CaseInsensitive))
+            GTEST_SKIP() << "no Firebird server listens on localhost: " << e.text().toStdString();
+        // A server answered: it can only complain about the file, which does not exist there.
+        EXPECT_TRUE(e.text().contains("QORB2012.FDB", Qt::CaseInsensitive) ||
+                    e.text().contains("I/O error", Qt::CaseInsensitive))
+            << e.text().toStdString();
+        return;
+    }
+    ADD_FAILURE() << "a database that does not exist was opened";
+}

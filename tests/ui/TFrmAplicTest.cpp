@@ -17,7 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPrintPreviewDialog>
+#include "ReportPreview.h"
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
@@ -254,11 +254,11 @@ TEST_F(JanelaGerador, ErrorsPaintTheRowAndOpenTheLogPage) {
                       QPoint(h->sectionViewportPosition(4) + 5, h->height() / 2));
     EXPECT_EQ(indiceOrdenacao(grid), "idxDESCRICAODec");
 
-    // "Imprimir" opens the preview of the log report.
+    // "Imprimir" opens the preview of the log report, drawn by the report layer.
     bool viu = false;
     QTimer::singleShot(0, [&] {
-        if (auto *d = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget())) {
-            viu = true;
+        if (auto *d = qobject_cast<ReportPreviewDialog *>(QApplication::activeModalWidget())) {
+            viu = d->preview()->pageCount() > 0;
             d->reject();
         }
     });
