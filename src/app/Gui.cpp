@@ -10,25 +10,16 @@
 #include <QIcon>
 #include <QLocale>
 
-// The windows of the other layers, when the program is built with them.
-#if __has_include("TFrmEntidade.h") && __has_include("TFrmGeral.h") &&                             \
-                                                     __has_include("TFrmClassificacao.h")
 #include "TFrmClassificacao.h"
 #include "TFrmEntidade.h"
 #include "TFrmGeral.h"
-#define QORB_JANELAS_CONFIGURACAO 1
-#endif
-#if __has_include("TFrmVisualiza.h")
 #include "TFrmVisualiza.h"
-#define QORB_JANELA_VISUALIZA 1
-#endif
 
 namespace qorb {
 
 void registrarJanelasPrograma() {
     // Each window under its class name; a command whose window is not registered stays
     // disabled in the main window.
-#ifdef QORB_JANELAS_CONFIGURACAO
     registrarJanela(QStringLiteral("TFrmEntidade"), [](QWidget *p) { return new TFrmEntidade(p); });
     registrarJanela(QStringLiteral("TFrmGeral"), [](QWidget *p) { return new TFrmGeral(p); });
     registrarJanela(QStringLiteral("TFrmDespesa"), [](QWidget *p) { return new TFrmDespesa(p); });
@@ -36,11 +27,8 @@ void registrarJanelasPrograma() {
     registrarJanela(QStringLiteral("TFrmResto"), [](QWidget *p) { return new TFrmResto(p); });
     registrarJanela(QStringLiteral("TFrmTipoOrgao"),
                     [](QWidget *p) { return new TFrmTipoOrgao(p); });
-#endif
-#ifdef QORB_JANELA_VISUALIZA
     registrarJanela(QStringLiteral("TFrmVisualiza"),
                     [](QWidget *p) { return new TFrmVisualiza(p); });
-#endif
 }
 
 int runGui(int argc, char **argv) {
