@@ -9,6 +9,9 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLocale>
+#include <QSocketNotifier>
+#include <csignal>
+#include <unistd.h>
 
 #include "TFrmClassificacao.h"
 #include "TFrmEntidade.h"
@@ -16,6 +19,41 @@
 #include "TFrmVisualiza.h"
 
 namespace qorb {
+namespace {
+
+int g_sinal[2] = {-1, -1};
+
+extern "C" void aoTerminar(int) {
+    const char c = 1;
+    [[maybe_unused]] const auto n = ::write(g_sinal[1], &c, 1);
+}
+
+// The embedded database engine takes over SIGTERM when it starts; the program must still end
+// when the session logs out or the system shuts down, so the signal becomes a normal quit.
+void encerrarComSinais(QApplication &app) {
+    if (::pipe(g_sinal) != 0)
+        return;
+    auto *n = new QSocketNotifier(g_sinal[0], QSocketNotifier::Read, &app);
+    QObject::connect(n, &QSocketNotifier::activated, &app, [] {
+        char c;
+        [[maybe_unused]] const auto r = ::read(g_sinal[0], &c, 1);
+        // The windows close as on "Sair" (a run in progress is cancelled, edits are not
+        // saved). Leaving the embedded engine's attachment to the process end is safe for the
+        // database (nothing uncommitted survives) and avoids a detach that waits for the
+        // engine's own shutdown, which a termination signal has already begun.
+        QApplication::closeAllWindows();
+        ::_exit(0);
+    });
+    struct sigaction sa {};
+    sa.sa_handler = aoTerminar;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &sa, nullptr);
+    sigaction(SIGINT, &sa, nullptr);
+    sigaction(SIGHUP, &sa, nullptr);
+}
+
+} // namespace
 
 void registrarJanelasPrograma() {
     // Each window under its class name; a command whose window is not registered stays
@@ -45,6 +83,7 @@ int runGui(int argc, char **argv) {
     // The database is connected right after the window is first shown.
     if (!janela.FormShow() || encerramentoSolicitado())
         return 1;
+    encerrarComSinais(app);
     return app.exec();
 }
 

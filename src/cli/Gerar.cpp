@@ -375,9 +375,12 @@ int runGerar(const QStringList &args, QTextStream &saida, QTextStream &erros) {
     ObservadorConsole obs(a);
     a.observador = &obs;
     g_interrompido = false;
+    // Ctrl-C and a termination request both stop the run after the current file.
     auto anterior = std::signal(SIGINT, aoInterromper);
+    auto anteriorTerm = std::signal(SIGTERM, aoInterromper);
     const ResultadoGeracao r = a.executar();
     std::signal(SIGINT, anterior);
+    std::signal(SIGTERM, anteriorTerm);
 
     if (o.json)
         out() << json(a, o, r).toJson(QJsonDocument::Indented);
