@@ -38,9 +38,8 @@ void encerrarComSinais(QApplication &app) {
         char c;
         [[maybe_unused]] const auto r = ::read(g_sinal[0], &c, 1);
         // The windows close as on "Sair" (a run in progress is cancelled, edits are not
-        // saved). Leaving the embedded engine's attachment to the process end is safe for the
-        // database (nothing uncommitted survives) and avoids a detach that waits for the
-        // engine's own shutdown, which a termination signal has already begun.
+        // saved). The attachment is left to the process end: nothing uncommitted survives it,
+        // and a detach made after such a signal was seen to wait inside the engine for good.
         QApplication::closeAllWindows();
         ::_exit(0);
     });
