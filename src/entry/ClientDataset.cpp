@@ -3,6 +3,7 @@
 #include "BaseDados.h"
 #include "Funcoes.h"
 #include "RecordDataset.h"
+#include "TrataErros.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -730,6 +731,33 @@ int ClientDataset::applyUpdates(int maxErrors) {
     if (erros == 0)
         mergeChangeLog();
     return erros;
+}
+
+int gravarNaTransacao(ClientDataset &dataset, int maxErros) {
+    try {
+        if (dataset.editando())
+            dataset.post();
+    } catch (const DatasetError &e) {
+        Tratar_Erro(e.text());
+        return -1;
+    }
+    TDM &dm = DM();
+    try {
+        if (!dm.emTransacao())
+            dm.iniciarTransacao();
+        dm.Erros = 0;
+        if (dataset.hasChanges())
+            dm.Erros = dataset.applyUpdates(maxErros);
+        if (dm.Erros == 0)
+            dm.commit();
+    } catch (const DatabaseError &e) {
+        Tratar_Erro(e.text());
+        if (dm.Erros == 0)
+            dm.Erros = 1;
+    }
+    if (dm.Erros != 0)
+        dm.rollback();
+    return dm.Erros;
 }
 
 } // namespace qorb

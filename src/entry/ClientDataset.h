@@ -178,4 +178,10 @@ private:
     bool m_insercaoPermitida = true;
 };
 
+// Saves what a window edited: posts a pending edit, then applies the cached changes inside the
+// shared transaction, committing when every row was written and rolling back otherwise. A
+// refused post and database errors go to the error translator. Returns the failed-row count it
+// leaves in DM().Erros (0 = saved), or -1 when the post itself was refused (nothing applied).
+int gravarNaTransacao(ClientDataset &dataset, int maxErros);
+
 } // namespace qorb

@@ -231,29 +231,10 @@ void TFrmClassificacao::BtnAlteraClick() {
 
 void TFrmClassificacao::BtnConfirmaClick() {
     static_cast<GradeEdicao *>(m_grade)->terminarEdicao(true);
-    try {
-        if (m_dataset.editando())
-            m_dataset.post();
-    } catch (const DatasetError &e) {
-        Tratar_Erro(e.text());
+    const int erros = gravarNaTransacao(m_dataset, -1);
+    if (erros < 0)
         return;
-    }
-    TDM &dm = DM();
-    try {
-        if (!dm.emTransacao())
-            dm.iniciarTransacao();
-        dm.Erros = 0;
-        if (m_dataset.hasChanges())
-            dm.Erros = m_dataset.applyUpdates(-1);
-        if (dm.Erros == 0)
-            dm.commit();
-    } catch (const DatabaseError &e) {
-        Tratar_Erro(e.text());
-        if (dm.Erros == 0)
-            dm.Erros = 1;
-    }
-    if (dm.Erros != 0) {
-        dm.rollback();
+    if (erros != 0) {
         ShowMessageEspecial(QStringLiteral("Erro ao Efetuar a Alteração!!!"), MsgKind::Information,
                             {MsgButton::Ok}, QStringLiteral("Informação"));
         return;
