@@ -135,10 +135,6 @@ void UAplic::notificarBarras() {
         observador->barras();
 }
 
-int UAplic::arquivosDoTipoNaBarra(TipoRemessa tipo) const {
-    return int(arquivosDoTipo(tipo).size());
-}
-
 // ---------------------------------------------------------------- generator operations
 
 bool UAplic::VerificaSeFazXML() {
@@ -507,7 +503,6 @@ ResultadoGeracao UAplic::executar() {
         }
     } desocupa{observador};
 
-    int tipoAtual = -1;
     try {
         if (!preChecagens())
             return ResultadoGeracao::Interrompida;
@@ -515,7 +510,7 @@ ResultadoGeracao UAplic::executar() {
         P1 = P2 = P3 = Barra{};
         for (int i = 0; i < kTiposRemessa; ++i)
             if (tipos[i])
-                P3.total += arquivosDoTipoNaBarra(TipoRemessa(i));
+                P3.total += int(arquivosDoTipo(TipoRemessa(i)).size());
         notificarBarras();
         if (tipos[int(TipoRemessa::Mensal)] && !verificaRestosAPagar())
             return ResultadoGeracao::Interrompida;
@@ -528,7 +523,6 @@ ResultadoGeracao UAplic::executar() {
         for (int i = 0; i < kTiposRemessa; ++i) {
             if (!tipos[i])
                 continue;
-            tipoAtual = i;
             if (!executarTipo(TipoRemessa(i)))
                 return ResultadoGeracao::Interrompida;
             if (TipoRemessa(i) != TipoRemessa::Tempestivos) {
@@ -547,7 +541,6 @@ ResultadoGeracao UAplic::executar() {
                             MsgKind::Error, {MsgButton::Ok}, QStringLiteral("Erro"));
         return ResultadoGeracao::Falha;
     }
-    (void)tipoAtual;
     cancelada = Parar;
 
     try {

@@ -182,12 +182,10 @@ private:
     bool preChecagens();
     bool verificaRestosAPagar();
     bool executarTipo(TipoRemessa tipo);
-    void finalizar();
     void notificarBarras();
     void processar();
     void iniciarLog();
     void salvarLog();
-    int arquivosDoTipoNaBarra(TipoRemessa tipo) const;
 
     const RegistroGeradores &m_geradores;
 };
