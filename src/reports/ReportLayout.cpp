@@ -77,12 +77,12 @@ ReportLayout::ReportLayout(const ReportTemplate &tmpl, const PipelineSet &pipeli
 
 ReportLayout::~ReportLayout() = default;
 
-QFont ReportLayout::makeFont(const FontSpec &spec) {
-    QFont font(spec.family);
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(spec.size * 10))));
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
+QFont ReportLayout::makeFont(const FontSpec &fonte) {
+    QFont font(fonte.family);
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(fonte.size * 10))));
+    font.setBold(fonte.bold);
+    font.setItalic(fonte.italic);
+    font.setUnderline(fonte.underline);
     font.setHintingPreference(QFont::PreferNoHinting);
     // A letter spacing far below anything visible (1/50 of a unit) turns ligatures off, so a
     // PDF's text reads back as typed ("fi", not the "ﬁ" glyph).

@@ -83,7 +83,7 @@ public:
     const ReportTemplate &reportTemplate() const { return m_template; }
 
     // The font a FontSpec describes, sized in layout units.
-    static QFont makeFont(const FontSpec &spec);
+    static QFont makeFont(const FontSpec &fonte);
     // Room kept between a text and the bordered sides of its box.
     static QMarginsF textInsets(const ReportElement &e);
     // The text of a deferred item on a page.
