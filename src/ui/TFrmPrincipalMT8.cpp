@@ -288,18 +288,23 @@ void TFrmPrincipalMT8::criarMenu() {
 void TFrmPrincipalMT8::criarStatus() {
     QStatusBar *sb = statusBar();
     m_textoRolante = QStringLiteral("Tribunal de Contas do Estado do Mato Grosso");
-    auto *texto = novoPainel(sb, "PainelTexto", 320);
+    auto *texto = novoPainel(sb, "PainelTexto", 160);
     texto->setText(m_textoRolante);
     sb->addWidget(texto, 3);
-    sb->addWidget(novoPainel(sb, "PainelData", 230), 2);
+    sb->addWidget(novoPainel(sb, "PainelData", 180), 2);
     sb->addWidget(novoPainel(sb, "PainelHora", 70));
     auto *exerc = novoPainel(sb, "Exerc", 70);
     exerc->setText(QStringLiteral("Ex: "));
     sb->addWidget(exerc);
-    sb->addWidget(novoPainel(sb, "SCliente", 220), 3);
+    sb->addWidget(novoPainel(sb, "SCliente", 160), 3);
     auto *vrs = novoPainel(sb, "Vrs", 100);
     vrs->setText(QStringLiteral("Vrs: ") + GetBuildInfo());
     sb->addWidget(vrs);
+    // The stretching panes clip their text (the scrolling one, a long date or client name), so
+    // it never spills over the neighbouring panes on a narrow window.
+    for (const char *nome : {"PainelTexto", "PainelData", "SCliente"})
+        painel(QString::fromLatin1(nome))->setSizePolicy(QSizePolicy::Ignored,
+                                                         QSizePolicy::Preferred);
     atualizarRelogio();
     auto *relogio = new QTimer(this);
     connect(relogio, &QTimer::timeout, this, &TFrmPrincipalMT8::atualizarRelogio);
