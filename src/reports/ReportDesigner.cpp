@@ -1,6 +1,7 @@
 #include "ReportDesigner.h"
 
 #include "Messages.h"
+#include "ReportPainting.h"
 #include "ReportPreview.h"
 
 #include <QAction>
@@ -412,41 +413,14 @@ void DesignerCanvas::paintElement(QPainter &p, const ReportElement &e, const QRe
     font.setUnderline(e.font.underline);
     p.setFont(font);
     p.setPen(e.visible ? e.color : QColor(160, 160, 160));
-    int flags = e.wordWrap ? Qt::TextWordWrap : 0;
-    switch (e.hAlign) {
-    case HAlign::Center:
-        flags |= Qt::AlignHCenter;
-        break;
-    case HAlign::Right:
-        flags |= Qt::AlignRight;
-        break;
-    case HAlign::Justify:
-        flags |= Qt::AlignJustify;
-        break;
-    default:
-        flags |= Qt::AlignLeft;
-        break;
-    }
-    flags |= e.vAlign == VAlign::Middle   ? Qt::AlignVCenter
-             : e.vAlign == VAlign::Bottom ? Qt::AlignBottom
-                                          : Qt::AlignTop;
+    const int flags = (e.wordWrap ? Qt::TextWordWrap : 0) | alinhamentoTexto(e, true);
     p.save();
     p.setClipRect(r.adjusted(-1, -1, 1, 1));
     p.drawText(r, flags, text);
     p.restore();
     p.setPen(QPen(QColor(190, 190, 190), 1, Qt::DotLine));
     p.drawRect(r);
-    if (e.borders != BorderNone) {
-        p.setPen(pen);
-        if (e.borders & BorderLeft)
-            p.drawLine(r.topLeft(), r.bottomLeft());
-        if (e.borders & BorderTop)
-            p.drawLine(r.topLeft(), r.topRight());
-        if (e.borders & BorderRight)
-            p.drawLine(r.topRight(), r.bottomRight());
-        if (e.borders & BorderBottom)
-            p.drawLine(r.bottomLeft(), r.bottomRight());
-    }
+    desenharBordas(p, e, r, pen);
 }
 
 void DesignerCanvas::paintEvent(QPaintEvent *) {

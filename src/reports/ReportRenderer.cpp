@@ -1,5 +1,7 @@
 #include "ReportRenderer.h"
 
+#include "ReportPainting.h"
+
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -27,50 +29,6 @@ QPen makePen(const ReportElement &e, QColor color) {
     }
     pen.setCapStyle(Qt::FlatCap);
     return pen;
-}
-
-int textFlags(const ReportElement &e) {
-    int flags = 0;
-    switch (e.hAlign) {
-    case HAlign::Left:
-    case HAlign::Justify:
-        flags |= Qt::AlignLeft;
-        break;
-    case HAlign::Center:
-        flags |= Qt::AlignHCenter;
-        break;
-    case HAlign::Right:
-        flags |= Qt::AlignRight;
-        break;
-    }
-    switch (e.vAlign) {
-    case VAlign::Top:
-        flags |= Qt::AlignTop;
-        break;
-    case VAlign::Middle:
-        flags |= Qt::AlignVCenter;
-        break;
-    case VAlign::Bottom:
-        flags |= Qt::AlignBottom;
-        break;
-    }
-    return flags;
-}
-
-void drawBorders(QPainter &p, const LaidItem &it) {
-    const ReportElement &e = *it.element;
-    if (e.borders == BorderNone)
-        return;
-    p.setPen(makePen(e, e.color));
-    const QRectF r = it.rect;
-    if (e.borders & BorderLeft)
-        p.drawLine(r.topLeft(), r.bottomLeft());
-    if (e.borders & BorderTop)
-        p.drawLine(r.topLeft(), r.topRight());
-    if (e.borders & BorderRight)
-        p.drawLine(r.topRight(), r.bottomRight());
-    if (e.borders & BorderBottom)
-        p.drawLine(r.bottomLeft(), r.bottomRight());
 }
 
 } // namespace
@@ -136,7 +94,7 @@ void paintItem(QPainter &p, const LaidItem &it, int page, int pages,
             }
             p.drawImage(target, it.image);
         }
-        drawBorders(p, it);
+        desenharBordas(p, *it.element, it.rect, makePen(*it.element, it.element->color));
         return;
     }
     case LaidItem::Text:
@@ -167,7 +125,7 @@ void paintItem(QPainter &p, const LaidItem &it, int page, int pages,
             const auto &entry = fonts.get(e);
             p.setFont(entry.font);
             p.setPen(e.color);
-            const int flags = textFlags(e);
+            const int flags = alinhamentoTexto(e, false);
             const QRectF box = it.rect - ReportLayout::textInsets(e);
             if (entry.metrics.horizontalAdvance(text) > box.width() + 1) {
                 // Too wide: cut at the box's sides, never at its top or bottom.
@@ -180,7 +138,7 @@ void paintItem(QPainter &p, const LaidItem &it, int page, int pages,
             }
         }
     }
-    drawBorders(p, it);
+    desenharBordas(p, *it.element, it.rect, makePen(*it.element, it.element->color));
 }
 
 QPageSize pageSizeOf(const ReportTemplate &t) {
