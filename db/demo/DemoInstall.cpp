@@ -23,7 +23,9 @@ const QString kAno = QStringLiteral("2012");
 const QString kUsuario = QStringLiteral("QRVQORB8");
 const QString kSenha = QStringLiteral("vqto");
 
-[[noreturn]] void falha(const QString &texto) { throw std::runtime_error(texto.toStdString()); }
+[[noreturn]] void falha(const QString &texto) {
+    throw std::runtime_error(texto.toStdString());
+}
 
 QString lerTexto(const QString &arquivo) {
     QFile f(arquivo);
@@ -48,7 +50,9 @@ void escrever(const QString &arquivo, const QByteArray &bytes) {
 
 } // namespace
 
-QString pastaFontesDb() { return QStringLiteral(QORB_DB_SOURCE_DIR); }
+QString pastaFontesDb() {
+    return QStringLiteral(QORB_DB_SOURCE_DIR);
+}
 
 RecordDataset lerTabelaTexto(const QString &arquivo) {
     const QStringList linhas = lerTexto(arquivo).split('\n');

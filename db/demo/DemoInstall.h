@@ -11,9 +11,9 @@
 namespace qorb {
 
 struct OpcoesDemo {
-    QString pasta;        // the program folder to build (created; an existing database is replaced)
-    int escala = 1;       // multiplies the volume of the transactional tables
-    QString fontes;       // the db/ folder of the sources (default: the one this was built from)
+    QString pasta;  // the program folder to build (created; an existing database is replaced)
+    int escala = 1; // multiplies the volume of the transactional tables
+    QString fontes; // the db/ folder of the sources (default: the one this was built from)
     // Keep the built database in the temporary folder, keyed by the scripts' text and the
     // scale, and copy it on later calls (tests build many installs from the same sources).
     bool usarCache = false;

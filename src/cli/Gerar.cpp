@@ -28,12 +28,18 @@ namespace {
 
 std::atomic<bool> g_interrompido{false};
 
-extern "C" void aoInterromper(int) { g_interrompido = true; }
+extern "C" void aoInterromper(int) {
+    g_interrompido = true;
+}
 
 QTextStream *g_out = nullptr;
 QTextStream *g_err = nullptr;
-QTextStream &out() { return *g_out; }
-QTextStream &err() { return *g_err; }
+QTextStream &out() {
+    return *g_out;
+}
+QTextStream &err() {
+    return *g_err;
+}
 
 // Prints progress on the standard error and turns Ctrl-C into the stop flag.
 class ObservadorConsole : public ObservadorGeracao {
@@ -342,8 +348,8 @@ int runGerar(const QStringList &args, QTextStream &saida, QTextStream &erros) {
     registrarGeradores(registro);
     UAplic a(registro);
     try {
-        const Tabela ent = DM().abrir(QStringLiteral("SELECT * FROM TABEMPRESA WHERE EMPRESA = ?"),
-                                      {o.entidade});
+        const Tabela ent =
+            DM().abrir(QStringLiteral("SELECT * FROM TABEMPRESA WHERE EMPRESA = ?"), {o.entidade});
         if (ent.vazia()) {
             err() << QStringLiteral("Entidade %1 não encontrada.\n").arg(o.entidade);
             return kGerarUso;

@@ -129,7 +129,9 @@ QSqlDatabase TDM::conexao() const {
     return QSqlDatabase::database(m_nome, false);
 }
 
-bool TDM::conectado() const { return m_registrada && conexao().isOpen(); }
+bool TDM::conectado() const {
+    return m_registrada && conexao().isOpen();
+}
 
 bool TDM::ConexaoBeforeConnect() {
     // The settings of the program folder, not the per-user copy.

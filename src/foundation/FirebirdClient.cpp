@@ -14,9 +14,9 @@
 namespace qorb {
 namespace {
 
-const char *const kSystemRoots[] = {
-    "/usr/lib/x86_64-linux-gnu/firebird/3.0", "/usr/lib/aarch64-linux-gnu/firebird/3.0",
-    "/usr/lib/firebird/3.0", "/opt/firebird"};
+const char *const kSystemRoots[] = {"/usr/lib/x86_64-linux-gnu/firebird/3.0",
+                                    "/usr/lib/aarch64-linux-gnu/firebird/3.0",
+                                    "/usr/lib/firebird/3.0", "/opt/firebird"};
 
 QString systemRoot() {
     for (const char *r : kSystemRoots)
@@ -122,7 +122,9 @@ QString statusText(const ISC_STATUS *status) {
     return out;
 }
 
-bool failed(const ISC_STATUS *status) { return status[0] == 1 && status[1] != 0; }
+bool failed(const ISC_STATUS *status) {
+    return status[0] == 1 && status[1] != 0;
+}
 
 class Attachment {
 public:
@@ -266,8 +268,8 @@ namespace {
 
 // Statements that change metadata must be committed before later statements can use it.
 bool isDdl(const QString &statement) {
-    static const char *const kinds[] = {"CREATE", "ALTER", "DROP", "RECREATE", "COMMENT",
-                                        "GRANT", "REVOKE", "DECLARE", "SET GENERATOR"};
+    static const char *const kinds[] = {"CREATE", "ALTER",  "DROP",    "RECREATE",     "COMMENT",
+                                        "GRANT",  "REVOKE", "DECLARE", "SET GENERATOR"};
     const QString up = statement.left(40).trimmed().toUpper();
     for (const char *k : kinds)
         if (up.startsWith(QLatin1String(k)))

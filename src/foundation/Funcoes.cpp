@@ -89,7 +89,8 @@ QString formatFixed(const QString &valor, int decimals) {
 
 QDate parseDate(const QString &valor) {
     const QString t = valor.trimmed().section(' ', 0, 0);
-    static const QRegularExpression dmy(QStringLiteral("^(\\d{1,2})[/.-](\\d{1,2})[/.-](\\d{2,4})$"));
+    static const QRegularExpression dmy(
+        QStringLiteral("^(\\d{1,2})[/.-](\\d{1,2})[/.-](\\d{2,4})$"));
     static const QRegularExpression ymd(QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})$"));
     QDate d;
     if (auto m = dmy.match(t); m.hasMatch()) {
@@ -141,9 +142,13 @@ QString IntZero(int casas, qint64 valor) {
     return QString(casas - s.size(), '0') + s;
 }
 
-QString IntZero1(qint64 valor, int casas) { return IntZero(casas, valor); }
+QString IntZero1(qint64 valor, int casas) {
+    return IntZero(casas, valor);
+}
 
-QString Replic(int qtd, const QString &carac) { return qtd <= 0 ? QString() : carac.repeated(qtd); }
+QString Replic(int qtd, const QString &carac) {
+    return qtd <= 0 ? QString() : carac.repeated(qtd);
+}
 
 QString Right(const QString &inString, int numChars) {
     return inString.size() <= numChars ? inString : inString.right(numChars);
@@ -165,7 +170,9 @@ bool Empty(const QString &inString) {
     return true;
 }
 
-QString AllTrim(const QString &texto) { return QString(texto).remove(' '); }
+QString AllTrim(const QString &texto) {
+    return QString(texto).remove(' ');
+}
 
 QString OnlyDigit(const QString &inString) {
     QString out;
@@ -176,9 +183,13 @@ QString OnlyDigit(const QString &inString) {
     return out;
 }
 
-bool IsDigit(QChar c) { return c >= '0' && c <= '9'; }
+bool IsDigit(QChar c) {
+    return c >= '0' && c <= '9';
+}
 
-bool IsCarac(QChar c) { return c == ' ' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsCarac(QChar c) {
+    return c == ' ' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 QString OnlyCarac(const QString &inString) {
     QString out;
@@ -194,7 +205,9 @@ QString SubstituiChar(const QString &texto, QChar caracter1, QChar caracter2) {
     return QString(texto).replace(caracter1, caracter2);
 }
 
-QString IifStr(bool quest, const QString &var1, const QString &var2) { return quest ? var1 : var2; }
+QString IifStr(bool quest, const QString &var1, const QString &var2) {
+    return quest ? var1 : var2;
+}
 
 QString MascaraCnpjCpfCei(const QString &codigo) {
     const QString d = OnlyDigit(codigo);
@@ -221,29 +234,33 @@ double Arredonda_decimal(int decimal, double valor) {
     return QString::number(valor, 'f', decimal).toDouble();
 }
 
-QString Peganumero(const QString &texto) { return OnlyDigit(texto); }
+QString Peganumero(const QString &texto) {
+    return OnlyDigit(texto);
+}
 
 QString AchaCODRE(const QString &codigoRec) {
     const QString c = QString(codigoRec).remove('.');
     if (c.size() > 10)
-        throw ConversionError(
-            QStringLiteral("Código de receita com mais de 10 dígitos: %1").arg(codigoRec)
-                .toStdString());
+        throw ConversionError(QStringLiteral("Código de receita com mais de 10 dígitos: %1")
+                                  .arg(codigoRec)
+                                  .toStdString());
     const QString p = c.leftJustified(10, '0');
     return p.mid(0, 1) + '.' + p.mid(1, 1) + '.' + p.mid(2, 1) + '.' + p.mid(3, 1) + '.' +
            p.mid(4, 2) + '.' + p.mid(6, 2) + '.' + p.mid(8, 2);
 }
 
 QString MesExtenso(const QString &mes) {
-    static const char *nomes[] = {"Janeiro", "Fevereiro", "Marco",    "Abril",
-                                  "Maio",    "Junho",     "Julho",    "Agosto",
-                                  "Setembro", "Outubro",  "Novembro", "Dezembro"};
+    static const char *nomes[] = {"Janeiro",  "Fevereiro", "Marco",    "Abril",
+                                  "Maio",     "Junho",     "Julho",    "Agosto",
+                                  "Setembro", "Outubro",   "Novembro", "Dezembro"};
     bool ok = false;
     const int m = mes.trimmed().toInt(&ok);
     return ok && m >= 1 && m <= 12 ? QString::fromLatin1(nomes[m - 1]) : QString();
 }
 
-bool AnoBiSexto(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool AnoBiSexto(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 QString PegaDia(const QString &mes, const QString &ano) {
     bool ok = false;
@@ -251,9 +268,18 @@ QString PegaDia(const QString &mes, const QString &ano) {
     if (!ok)
         return QString();
     switch (m) {
-    case 1: case 3: case 5: case 7: case 8: case 10: case 12:
+    case 1:
+    case 3:
+    case 5:
+    case 7:
+    case 8:
+    case 10:
+    case 12:
         return QStringLiteral("31");
-    case 4: case 6: case 9: case 11:
+    case 4:
+    case 6:
+    case 9:
+    case 11:
         return QStringLiteral("30");
     case 2:
         return AnoBiSexto(ano.trimmed().toInt()) ? QStringLiteral("29") : QStringLiteral("28");
@@ -390,6 +416,8 @@ void ApagaArquivos(const QString &dirMask) {
             QFile::remove(all.filePath(f));
 }
 
-QString GetBuildInfo() { return QStringLiteral(QORB_VERSION); }
+QString GetBuildInfo() {
+    return QStringLiteral(QORB_VERSION);
+}
 
 } // namespace qorb

@@ -10,9 +10,13 @@
 
 namespace qorb {
 
-IniFile::IniFile(const QString &path) : m_path(findFileNoCase(path)) { load(); }
+IniFile::IniFile(const QString &path) : m_path(findFileNoCase(path)) {
+    load();
+}
 
-bool IniFile::exists() const { return QFile::exists(m_path); }
+bool IniFile::exists() const {
+    return QFile::exists(m_path);
+}
 
 void IniFile::load() {
     QFile f(m_path);
@@ -122,9 +126,9 @@ void IniFile::save() const {
     }
     QSaveFile f(m_path);
     if (!f.open(QIODevice::WriteOnly) || f.write(out) != out.size() || !f.commit())
-        throw std::runtime_error(
-            QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(m_path, f.errorString())
-                .toStdString());
+        throw std::runtime_error(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
+                                     .arg(m_path, f.errorString())
+                                     .toStdString());
 }
 
 } // namespace qorb

@@ -27,8 +27,12 @@ EndHandler setEncerramento(EndHandler handler) {
     return previous;
 }
 
-bool encerramentoSolicitado() { return g_endRequested; }
-void limparEncerramento() { g_endRequested = false; }
+bool encerramentoSolicitado() {
+    return g_endRequested;
+}
+void limparEncerramento() {
+    g_endRequested = false;
+}
 
 QString defaultTitle(MsgKind kind) {
     switch (kind) {
@@ -46,7 +50,9 @@ QString defaultTitle(MsgKind kind) {
     return kTituloAplicacao;
 }
 
-IMessages &messages() { return g_sink ? *g_sink : g_console; }
+IMessages &messages() {
+    return g_sink ? *g_sink : g_console;
+}
 
 IMessages *setMessages(IMessages *sink) {
     IMessages *previous = g_sink;
@@ -67,14 +73,18 @@ MsgButton ShowMessageEspecial(const QString &message, MsgKind kind,
     return messages().show(r);
 }
 
-void avisar(const QString &text) { ShowMessageEspecial(text, MsgKind::Warning, {MsgButton::Ok}); }
+void avisar(const QString &text) {
+    ShowMessageEspecial(text, MsgKind::Warning, {MsgButton::Ok});
+}
 void informar(const QString &text) {
     ShowMessageEspecial(text, MsgKind::Information, {MsgButton::Ok});
 }
-void mostrarErro(const QString &text) { ShowMessageEspecial(text, MsgKind::Error, {MsgButton::Ok}); }
+void mostrarErro(const QString &text) {
+    ShowMessageEspecial(text, MsgKind::Error, {MsgButton::Ok});
+}
 bool confirmar(const QString &text, MsgButton defaultButton) {
-    return ShowMessageEspecial(text, MsgKind::Confirmation, {MsgButton::Yes, MsgButton::No}, {},
-                               {}, defaultButton) == MsgButton::Yes;
+    return ShowMessageEspecial(text, MsgKind::Confirmation, {MsgButton::Yes, MsgButton::No}, {}, {},
+                               defaultButton) == MsgButton::Yes;
 }
 
 static MsgButton fallbackAnswer(const MessageRequest &r) {

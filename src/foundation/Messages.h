@@ -18,8 +18,8 @@ struct MessageRequest {
     QString text;
     MsgKind kind = MsgKind::Information;
     std::vector<MsgButton> buttons{MsgButton::Ok};
-    QString title;             // resolved title (never empty once sent)
-    QStringList captions;      // optional captions for the buttons, in order
+    QString title;        // resolved title (never empty once sent)
+    QStringList captions; // optional captions for the buttons, in order
     MsgButton defaultButton = MsgButton::None;
 };
 

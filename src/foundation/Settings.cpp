@@ -9,7 +9,9 @@
 
 namespace qorb {
 
-QString GetEnvVarValue(const QString &name) { return qEnvironmentVariable(name.toUtf8().constData()); }
+QString GetEnvVarValue(const QString &name) {
+    return qEnvironmentVariable(name.toUtf8().constData());
+}
 
 QString perUserSettingsFolder() {
     QString base = GetEnvVarValue(QStringLiteral("APPDATA"));
@@ -47,7 +49,9 @@ QString camIniUsuario(const QString &arqIni, bool substituir) {
     return QFileInfo::exists(findInFolderNoCase(perUser, arqIni)) ? perUser : program;
 }
 
-QString qorbIniPath() { return camIniUsuario(kQorbIni, false) + QStringLiteral("qorb.ini"); }
+QString qorbIniPath() {
+    return camIniUsuario(kQorbIni, false) + QStringLiteral("qorb.ini");
+}
 
 namespace {
 
@@ -102,8 +106,8 @@ QString CaminhoDB(const QString &tipo) {
     const QString ano = key("Ano");
     const QString ser = key("Servidor");
     QString serTabdef = key("ServidorTABDEF");
-    const QString soServidor = ini.readString(kQorbSection, QStringLiteral("SO_Servidor"),
-                                              QStringLiteral("WINDOWS"));
+    const QString soServidor =
+        ini.readString(kQorbSection, QStringLiteral("SO_Servidor"), QStringLiteral("WINDOWS"));
     const QString cam = key("Caminho_Base_Dados");
     const QString dir = key("Diretorio_Servidor");
     QString camTabdef = key("Caminho_Base_Dados_TABDEF");
@@ -112,8 +116,8 @@ QString CaminhoDB(const QString &tipo) {
     if (camTabdef.isEmpty())
         camTabdef = suiteRoot(cam);
 
-    const QString sep = soServidor == QLatin1String("LINUX") ? QStringLiteral("/")
-                                                              : QStringLiteral("\\");
+    const QString sep =
+        soServidor == QLatin1String("LINUX") ? QStringLiteral("/") : QStringLiteral("\\");
     const QString localRoot = suiteRoot(cam);
     const QString networkRoot = suiteRoot(dir);
     const QString code = tipo.toUpper();
@@ -198,7 +202,9 @@ QString CaminhoDB(const QString &tipo) {
     return withSlash(localRoot) + "TABDEF" + L;
 }
 
-QString TcemtParam::filePath() { return CaminhoDB(QStringLiteral("D")) + kTcemtParamIni; }
+QString TcemtParam::filePath() {
+    return CaminhoDB(QStringLiteral("D")) + kTcemtParamIni;
+}
 
 TcemtParam TcemtParam::read() {
     const IniFile ini(filePath());

@@ -10,7 +10,9 @@ namespace {
 
 LeitorBloqueio g_leitor;
 
-void erro(const QString &text) { ShowMessageEspecial(text, MsgKind::Error, {MsgButton::Ok}); }
+void erro(const QString &text) {
+    ShowMessageEspecial(text, MsgKind::Error, {MsgButton::Ok});
+}
 
 bool bloqueio(const QString &msg) {
     BloqueioBanco b;
@@ -46,7 +48,9 @@ QString RETORNA(const QString &msg, const QString &upperMsg, const QString &patt
     return '\n' + (quote < 0 ? msg.mid(start) : msg.mid(start, quote - start + 1));
 }
 
-void setLeitorBloqueio(LeitorBloqueio leitor) { g_leitor = std::move(leitor); }
+void setLeitorBloqueio(LeitorBloqueio leitor) {
+    g_leitor = std::move(leitor);
+}
 
 bool lerBloqueioBanco(BloqueioBanco &out) {
     try {

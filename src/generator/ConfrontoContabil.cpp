@@ -34,8 +34,9 @@ double total(const QString &sql) {
 bool confronta(double a, double b, const QString &texto, const QString &titulo) {
     if (std::llround(a * 100) == std::llround(b * 100))
         return true;
-    ShowMessageEspecial(texto + QStringLiteral("\nEfetue novamente no diário razão os lançamentos "
-                                               "de rotina do periodo!\n\n") +
+    ShowMessageEspecial(texto +
+                            QStringLiteral("\nEfetue novamente no diário razão os lançamentos "
+                                           "de rotina do periodo!\n\n") +
                             titulo + QStringLiteral("\nMÓDULO CONTAS           = ") +
                             formatarMilhar(a) + QStringLiteral("\nMÓDULO DIÁRIO-APLIC = ") +
                             formatarMilhar(b) +
@@ -49,11 +50,10 @@ bool confronta(double a, double b, const QString &texto, const QString &titulo) 
 
 bool CONFRONTA_RECEITA_CONTAS_CONDIA_TCE(const QString &inicio, const QString &fim, int entidade) {
     const QString e = QString::number(entidade);
-    const double a = total(
-        QStringLiteral("SELECT SUM(VAREC)TOTAL FROM RECEIT INNER JOIN RECDIS ON "
-                       "RECDIS.FICHA=RECEIT.FICHA WHERE RECEIT.DTLAN>='") +
-        inicio + QStringLiteral("' AND RECEIT.DTLAN<='") + fim +
-        QStringLiteral("' AND EXTRA='N' AND RECDIS.EMPRESA = ") + e);
+    const double a = total(QStringLiteral("SELECT SUM(VAREC)TOTAL FROM RECEIT INNER JOIN RECDIS ON "
+                                          "RECDIS.FICHA=RECEIT.FICHA WHERE RECEIT.DTLAN>='") +
+                           inicio + QStringLiteral("' AND RECEIT.DTLAN<='") + fim +
+                           QStringLiteral("' AND EXTRA='N' AND RECDIS.EMPRESA = ") + e);
     const double b = total(QStringLiteral("SELECT SUM(CREDI)-SUM(DEBIT) TOTAL FROM CONDIA_TCE "
                                           "WHERE DATAE>='") +
                            inicio + QStringLiteral("' AND DATAE<='") + fim +
@@ -68,18 +68,20 @@ bool CONFRONTA_RECEITA_CONTAS_CONDIA_TCE(const QString &inicio, const QString &f
 
 bool CONFRONTA_DESPESA_CONTAS_CONDIA_TCE(const QString &inicio, const QString &fim, int entidade) {
     const QString e = QString::number(entidade);
-    const double a = total(
-        QStringLiteral("SELECT SUM(DESPES.VADEM)TOTAL FROM DESPES INNER JOIN DESDIS ON "
-                       "DESDIS.FICHA=DESPES.FICHA WHERE DESPES.DATAE>='") +
-        inicio + QStringLiteral("' AND DESPES.DATAE<='") + fim + QStringLiteral("' AND EXTRA='N' ") +
-        QStringLiteral(" AND TPEM IN ('OR','GL','ES','AD','AN')  AND VADEM<>0 AND "
-                       "DESDIS.EMPRESA = ") +
-        e);
-    const double b = total(QStringLiteral("SELECT SUM(CREDI) TOTAL FROM CONDIA_TCE WHERE DATAE>='") +
-                           inicio + QStringLiteral("' AND DATAE<='") + fim +
-                           QStringLiteral("' AND BALCO LIKE '82221%' AND IE NOT IN ('33','34', "
-                                          "'1', '2') AND UG = ") +
-                           e);
+    const double a =
+        total(QStringLiteral("SELECT SUM(DESPES.VADEM)TOTAL FROM DESPES INNER JOIN DESDIS ON "
+                             "DESDIS.FICHA=DESPES.FICHA WHERE DESPES.DATAE>='") +
+              inicio + QStringLiteral("' AND DESPES.DATAE<='") + fim +
+              QStringLiteral("' AND EXTRA='N' ") +
+              QStringLiteral(" AND TPEM IN ('OR','GL','ES','AD','AN')  AND VADEM<>0 AND "
+                             "DESDIS.EMPRESA = ") +
+              e);
+    const double b =
+        total(QStringLiteral("SELECT SUM(CREDI) TOTAL FROM CONDIA_TCE WHERE DATAE>='") + inicio +
+              QStringLiteral("' AND DATAE<='") + fim +
+              QStringLiteral("' AND BALCO LIKE '82221%' AND IE NOT IN ('33','34', "
+                             "'1', '2') AND UG = ") +
+              e);
     return confronta(a, b,
                      QStringLiteral("Despesas orçamentárias (OR,GL,ES,AD,AN) lançadas no periodo "
                                     "não estão atualizadas no diário Razão. "),

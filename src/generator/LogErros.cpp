@@ -19,7 +19,9 @@ std::vector<FieldDef> camposLogErros() {
     };
 }
 
-QString caminhoLogErros() { return findInFolderNoCase(ProgramFolder(), kLogErros); }
+QString caminhoLogErros() {
+    return findInFolderNoCase(ProgramFolder(), kLogErros);
+}
 
 void apagarLogErros() {
     const QString p = caminhoLogErros();

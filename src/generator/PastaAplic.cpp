@@ -46,6 +46,8 @@ QString VerSeTemProgAplic(const QString &ano) {
     return aviso();
 }
 
-QString VerSeTemProgAplic() { return VerSeTemProgAplic(DM().exercicio()); }
+QString VerSeTemProgAplic() {
+    return VerSeTemProgAplic(DM().exercicio());
+}
 
 } // namespace qorb

@@ -291,7 +291,9 @@ void carregarTabelaAplic(RecordDataset &ds, const QString &pathAplic, const QStr
     loadDatapacket(ds, findInFolderNoCase(pathAplic, nome + QStringLiteral(".xml")));
 }
 
-void UAplic::ArqAplic(const QString &nome) { carregarTabelaAplic(CdsVer, PathAplic, nome); }
+void UAplic::ArqAplic(const QString &nome) {
+    carregarTabelaAplic(CdsVer, PathAplic, nome);
+}
 
 bool UAplic::localizarVer(const QString &coluna, const QString &valor) const {
     const int c = CdsVer.fieldIndex(coluna);
@@ -314,7 +316,9 @@ void UAplic::iniciarLog() {
     CdsLog.setLogChanges(true);
 }
 
-void UAplic::salvarLog() { saveDatapacket(CdsLog, ProgramFolder() + kLogErros); }
+void UAplic::salvarLog() {
+    saveDatapacket(CdsLog, ProgramFolder() + kLogErros);
+}
 
 bool UAplic::verificaRestosAPagar() {
     struct Check {
@@ -388,7 +392,8 @@ bool UAplic::preChecagens() {
                                "\"Configurações > Gerais\" e informe!!!"));
         return false;
     }
-    Ano = DM().abrir(QStringLiteral("select * from cadcli")).primeiro(QStringLiteral("MEXER"))
+    Ano = DM().abrir(QStringLiteral("select * from cadcli"))
+              .primeiro(QStringLiteral("MEXER"))
               .trimmed();
     Entidade = entidadeDoItem(itemEntidade);
     if (tipos[int(TipoRemessa::CargaInicial)] || tipos[int(TipoRemessa::Orcamento)]) {
@@ -468,7 +473,8 @@ bool UAplic::executarTipo(TipoRemessa tipo) {
     if (observador)
         observador->rotulos();
     for (const ArquivoCatalogo *a : arquivosTipo) {
-        const Gerador *g = a->produzido ? m_geradores.buscar(QString::fromLatin1(a->nome)) : nullptr;
+        const Gerador *g =
+            a->produzido ? m_geradores.buscar(QString::fromLatin1(a->nome)) : nullptr;
         if (g) {
             (*g)(*this);
         } else {

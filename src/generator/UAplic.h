@@ -38,15 +38,20 @@ private:
 
 // The remittance types as the window shows them.
 struct DadosTipoRemessa {
-    const char *caption;    // "Carga Inicial"
-    const char *tipoPasta;  // "CARGA INICIAL"
-    const char *pasta;      // "CARGA_INICIAL/"
+    const char *caption;   // "Carga Inicial"
+    const char *tipoPasta; // "CARGA INICIAL"
+    const char *pasta;     // "CARGA_INICIAL/"
 };
 const DadosTipoRemessa &dadosTipo(TipoRemessa tipo);
 
 // State icons of the file list.
-enum class IconeArquivo { ComErros = 0, Gerado = 1, SemRegistros = 2, Preenchendo = 3,
-                          ComAdvertencia = 4 };
+enum class IconeArquivo {
+    ComErros = 0,
+    Gerado = 1,
+    SemRegistros = 2,
+    Preenchendo = 3,
+    ComAdvertencia = 4
+};
 
 // One row of the file list.
 struct LinhaArquivo {
@@ -76,24 +81,24 @@ public:
     virtual ~ObservadorGeracao() = default;
     virtual void arquivoAdicionado(int /*linha*/) {}
     virtual void arquivoAtualizado(int /*linha*/) {}
-    virtual void barras() {}                // P1, P2 or P3 moved
-    virtual void rotulos() {}               // TipoPasta or ArqXML changed
+    virtual void barras() {}  // P1, P2 or P3 moved
+    virtual void rotulos() {} // TipoPasta or ArqXML changed
     virtual void contadorErros(const QString & /*texto*/) {}
     virtual void logAdicionado() {}
-    virtual void processarEventos() {}      // repaint; let a "Cancelar" click arrive
-    virtual void escolherPasta() {}         // the output folder is missing
+    virtual void processarEventos() {} // repaint; let a "Cancelar" click arrive
+    virtual void escolherPasta() {}    // the output folder is missing
     virtual void focar(CampoJanela) {}
-    virtual void ocupado(bool /*sim*/) {}   // busy cursor and wait window
+    virtual void ocupado(bool /*sim*/) {} // busy cursor and wait window
     virtual void sqlAdicionado(const QString & /*texto*/) {}
 };
 
 enum class ResultadoGeracao {
-    Sucesso,          // every file written, log empty
-    ComAdvertencias,  // written, with warnings in the log
-    ComErros,         // some files had errors
-    Interrompida,     // a pre-check stopped it before any file
-    Cancelada,        // the user stopped it
-    Falha,            // a database or disk error ended it
+    Sucesso,         // every file written, log empty
+    ComAdvertencias, // written, with warnings in the log
+    ComErros,        // some files had errors
+    Interrompida,    // a pre-check stopped it before any file
+    Cancelada,       // the user stopped it
+    Falha,           // a database or disk error ended it
 };
 
 class UAplic {
@@ -101,20 +106,20 @@ public:
     explicit UAplic(const RegistroGeradores &geradores);
 
     // ---- What the window collects.
-    QString pastaSaida;                  // EdtLocal: output folder
-    QString itemEntidade;                // Cbent item: "0001 - PREFEITURA ..."
+    QString pastaSaida;   // EdtLocal: output folder
+    QString itemEntidade; // Cbent item: "0001 - PREFEITURA ..."
     std::array<bool, kTiposRemessa> tipos{};
-    int indiceMes = -1;                  // CbMes: 0 = January, -1 none
-    QString dataTempestivo;              // EdDtTemp: dd/mm/yyyy
-    QString sequenciaConciliacao;        // EdtNum
-    bool fazerComErros = false;          // "Fazer XMLs mesmo com Erros?"
-    bool gerarSemRegistros = false;      // "Gerar Arquivos sem Registros"
-    bool zipar = false;                  // "Zipar Arquivos Gerados?"
-    QString nomeZip;                     // NomeArqZIP
+    int indiceMes = -1;             // CbMes: 0 = January, -1 none
+    QString dataTempestivo;         // EdDtTemp: dd/mm/yyyy
+    QString sequenciaConciliacao;   // EdtNum
+    bool fazerComErros = false;     // "Fazer XMLs mesmo com Erros?"
+    bool gerarSemRegistros = false; // "Gerar Arquivos sem Registros"
+    bool zipar = false;             // "Zipar Arquivos Gerados?"
+    QString nomeZip;                // NomeArqZIP
     // The choice list "Escolha os XMLs": entry -> ticked. Built from the catalogue, all ticked
     // except the vetoed entries.
     std::vector<std::pair<QString, bool>> escolha;
-    void marcarTodos(bool marcado);      // "Marcar/Desmarcar Todos."
+    void marcarTodos(bool marcado);                    // "Marcar/Desmarcar Todos."
     bool marcar(const QString &entrada, bool marcado); // false when there is no such entry
     // Remittance type rules: Tempestivos excludes the other three.
     bool podeMarcar(TipoRemessa tipo) const;

@@ -21,7 +21,9 @@ QString caminhoArquivoZip(const QString &pasta, const QString &nome) {
 
 namespace {
 
-QString zipErrorText(zip_t *z) { return QString::fromLocal8Bit(zip_strerror(z)); }
+QString zipErrorText(zip_t *z) {
+    return QString::fromLocal8Bit(zip_strerror(z));
+}
 
 } // namespace
 
@@ -61,7 +63,8 @@ int Zipar(const QString &pasta, const QString &arquivo) {
     for (const QString &f : files) {
         const QByteArray name = base.relativeFilePath(f).toUtf8();
         zip_source_t *src = zip_source_file(z, QFile::encodeName(f).constData(), 0, -1);
-        if (!src || zip_file_add(z, name.constData(), src, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
+        if (!src ||
+            zip_file_add(z, name.constData(), src, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
             if (src)
                 zip_source_free(src);
             const QString msg = zipErrorText(z);
@@ -75,24 +78,25 @@ int Zipar(const QString &pasta, const QString &arquivo) {
         const QString msg = zipErrorText(z);
         zip_discard(z);
         QFile::remove(tmpPath);
-        throw ZipError(
-            QStringLiteral("Não foi possível gravar o arquivo ZIP %1: %2").arg(target, msg)
-                .toStdString());
+        throw ZipError(QStringLiteral("Não foi possível gravar o arquivo ZIP %1: %2")
+                           .arg(target, msg)
+                           .toStdString());
     }
     // libzip writes nothing for an empty archive; the court still gets a valid (empty) one.
     if (!QFileInfo::exists(tmpPath)) {
         QFile f(tmpPath);
         const char empty[22] = {'P', 'K', 5, 6};
         if (!f.open(QIODevice::WriteOnly) || f.write(empty, sizeof empty) != sizeof empty)
-            throw ZipError(QStringLiteral("Não foi possível gravar o arquivo ZIP %1").arg(target)
+            throw ZipError(QStringLiteral("Não foi possível gravar o arquivo ZIP %1")
+                               .arg(target)
                                .toStdString());
     }
     QFile::setPermissions(tmpPath, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
                                        QFile::ReadOther);
     if (::rename(QFile::encodeName(tmpPath).constData(), QFile::encodeName(target).constData())) {
         QFile::remove(tmpPath);
-        throw ZipError(QStringLiteral("Não foi possível gravar o arquivo ZIP %1").arg(target)
-                           .toStdString());
+        throw ZipError(
+            QStringLiteral("Não foi possível gravar o arquivo ZIP %1").arg(target).toStdString());
     }
     return int(files.size());
 }

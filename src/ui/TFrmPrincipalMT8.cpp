@@ -303,8 +303,8 @@ void TFrmPrincipalMT8::criarStatus() {
     // The stretching panes clip their text (the scrolling one, a long date or client name), so
     // it never spills over the neighbouring panes on a narrow window.
     for (const char *nome : {"PainelTexto", "PainelData", "SCliente"})
-        painel(QString::fromLatin1(nome))->setSizePolicy(QSizePolicy::Ignored,
-                                                         QSizePolicy::Preferred);
+        painel(QString::fromLatin1(nome))
+            ->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     atualizarRelogio();
     auto *relogio = new QTimer(this);
     connect(relogio, &QTimer::timeout, this, &TFrmPrincipalMT8::atualizarRelogio);

@@ -90,9 +90,9 @@ TEST(Programa, EveryWindowOpensOnTheDemoInstall) {
     for (const char *slot : {"BtnGeraisClick", "BtnFonteDespesaClick", "BtnFonteReceitaClick",
                              "BtnFonteRestosClick", "BtnTipoOrgaoClick"})
         ASSERT_TRUE(QMetaObject::invokeMethod(&janela, slot)) << slot;
-    EXPECT_EQ(fecha.abertos, QStringList({"qorb::TFrmGeral", "qorb::TFrmDespesa",
-                                          "qorb::TFrmReceita", "qorb::TFrmResto",
-                                          "qorb::TFrmTipoOrgao"}));
+    EXPECT_EQ(fecha.abertos,
+              QStringList({"qorb::TFrmGeral", "qorb::TFrmDespesa", "qorb::TFrmReceita",
+                           "qorb::TFrmResto", "qorb::TFrmTipoOrgao"}));
     // Every enabled entry of the manual-entry menu opens something or nothing, never an error.
     const QList<QAction *> acoes = janela.menuLancamentos()->findChildren<QAction *>();
     for (QAction *a : acoes)

@@ -44,7 +44,8 @@ TEST(GerarCli, BadOptionsStopBeforeAnythingRuns) {
         {{"--entidade", "1", "--saida", "x"}, "Informe pelo menos um tipo"},
         {{"--entidade", "1", "--tipo", "anual", "--saida", "x"}, "Tipo de arquivo inválido: anual"},
         {{"--entidade", "1", "--tipo", "mensal", "--saida", "x"}, "Informe o mês de referência"},
-        {{"--entidade", "1", "--tipo", "mensal", "--mes", "13", "--saida", "x"}, "Mês inválido: 13"},
+        {{"--entidade", "1", "--tipo", "mensal", "--mes", "13", "--saida", "x"},
+         "Mês inválido: 13"},
         {{"--entidade", "1", "--tipo", "tempestivos", "--tipo", "mensal", "--mes", "01", "--saida",
           "x"},
          "Tempestivos não pode ser gerado junto com outros tipos."},
@@ -65,7 +66,8 @@ TEST(GerarCli, BadOptionsStopBeforeAnythingRuns) {
         const Outcome r = gerar(c.args);
         EXPECT_EQ(r.code, 64) << c.args.join(' ').toStdString();
         EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message)))
-            << c.args.join(' ').toStdString() << "\n" << r.err.toStdString();
+            << c.args.join(' ').toStdString() << "\n"
+            << r.err.toStdString();
         EXPECT_TRUE(r.out.isEmpty());
     }
     EXPECT_TRUE(QDir(d.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
@@ -101,7 +103,8 @@ TEST(GerarCli, MensalRunOnTheDemoInstall) {
     for (const QJsonValue &v : files) {
         const QJsonObject f = v.toObject();
         EXPECT_EQ(f["tipo"].toString(), "MENSAL");
-        EXPECT_EQ(QFile::exists(saida + "/MENSAL/" + f["arquivo"].toString()), f["gravado"].toBool())
+        EXPECT_EQ(QFile::exists(saida + "/MENSAL/" + f["arquivo"].toString()),
+                  f["gravado"].toBool())
             << f["arquivo"].toString().toStdString();
     }
     const int expected = root["erros"].toInt() > 0 ? 2 : root["log"].toArray().isEmpty() ? 0 : 1;

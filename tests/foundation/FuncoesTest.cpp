@@ -14,19 +14,19 @@ struct RetCase {
 
 TEST(Ret, FormatsEachKind) {
     const RetCase cases[] = {
-        {"V", "1234,5", 2, "1234.50"},      // database text with a decimal comma
-        {"V", "10", 1, "10.0"},             // one decimal when the size is 1
-        {"V", "", 1, "0.00"},               // empty is always 0.00
-        {"v", "-0,004", 2, "0.00"},         // a negative that rounds to zero has no sign
-        {"V", "-12,345", 2, "-12.35"},      // half away from zero
-        {"V", "1,005", 2, "1.01"},          // no binary fraction creeps in
+        {"V", "1234,5", 2, "1234.50"}, // database text with a decimal comma
+        {"V", "10", 1, "10.0"},        // one decimal when the size is 1
+        {"V", "", 1, "0.00"},          // empty is always 0.00
+        {"v", "-0,004", 2, "0.00"},    // a negative that rounds to zero has no sign
+        {"V", "-12,345", 2, "-12.35"}, // half away from zero
+        {"V", "1,005", 2, "1.01"},     // no binary fraction creeps in
         {"V", "0,5", 2, "0.50"},
         {"V", ",75", 2, "0.75"},
-        {"V", "999,999", 2, "1000.00"},     // carry through every digit
-        {"V", "1.234,56", 2, "1234.56"},    // thousands separator with the comma
-        {"V", "12.5", 2, "12.50"},          // a point when there is no comma
+        {"V", "999,999", 2, "1000.00"},  // carry through every digit
+        {"V", "1.234,56", 2, "1234.56"}, // thousands separator with the comma
+        {"V", "12.5", 2, "12.50"},       // a point when there is no comma
         {"S", "ABCDEF", 3, "ABC"},
-        {"S", "AB", 3, "AB"},               // no padding
+        {"S", "AB", 3, "AB"}, // no padding
         {"s", "", 3, ""},
         {"I", "", 0, "0"},
         {"I", "42", 0, "42"},
@@ -104,8 +104,8 @@ TEST(DateRoutines, DecPeriKeepsTheForm) {
         int qtd;
         const char *expected;
     } cases[] = {
-        {"01/2012", 1, "12/2011"}, {"201203", 3, "201112"}, {"03/12", 2, "01/12"},
-        {"01/00", 1, "12/99"},     {"1203", 3, "1112"},     {"05/2012", 0, "05/2012"},
+        {"01/2012", 1, "12/2011"},  {"201203", 3, "201112"}, {"03/12", 2, "01/12"},
+        {"01/00", 1, "12/99"},      {"1203", 3, "1112"},     {"05/2012", 0, "05/2012"},
         {"02/2012", 26, "12/2009"},
     };
     for (const auto &c : cases)

@@ -50,7 +50,8 @@ struct Banco {
 TEST(Lookups, ReportHeaderByEntityNameRule) {
     Banco b;
     b.dm.Retorna_Entidade(2); // MNOME 'T': the entity's own name and CNPJ
-    EXPECT_EQ(b.dm.cabecalho.NOME_ENTIDADE, QString::fromUtf8("CAMARA MUNICIPAL  (Cód. TCE - 2222)"));
+    EXPECT_EQ(b.dm.cabecalho.NOME_ENTIDADE,
+              QString::fromUtf8("CAMARA MUNICIPAL  (Cód. TCE - 2222)"));
     EXPECT_EQ(b.dm.cabecalho.ENDERECO_ENTIDADE, "RUA DA CAMARA");
     EXPECT_EQ(b.dm.cabecalho.CNPJ_ENTIDADE, "22.333.444/0001-05");
     b.dm.Retorna_Entidade(1); // any other: the client's name with its own entity's court code

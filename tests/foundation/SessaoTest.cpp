@@ -87,8 +87,8 @@ TEST(Sessao, BoundParametersKeepQuotesAndWindowsCharacters) {
     const QString nasty = QString::fromUtf8("O'Brien – 1'; DELETE FROM PAI; --");
     dm.executar("UPDATE CADCLI SET BLOQMSG = ?", {nasty});
     EXPECT_EQ(dm.abrir("SELECT BLOQMSG FROM CADCLI").primeiro("BLOQMSG"), nasty);
-    EXPECT_EQ(dm.abrir("SELECT * FROM CADCLI WHERE BLOQMSG = ?", {QString("x' OR '1'='1")}).linhas(),
-              0);
+    EXPECT_EQ(
+        dm.abrir("SELECT * FROM CADCLI WHERE BLOQMSG = ?", {QString("x' OR '1'='1")}).linhas(), 0);
     EXPECT_EQ(dm.abrir("SELECT COUNT(*) AS N FROM PAI").primeiro("N"), "2");
 }
 
@@ -137,7 +137,8 @@ TEST(Sessao, TwoProcessesShareTheEmbeddedDatabase) {
     p.write("SELECT MEXER FROM CADCLI;\n");
     p.closeWriteChannel();
     ASSERT_TRUE(p.waitForFinished(30000));
-    const QString out = QString::fromLocal8Bit(p.readAllStandardOutput() + p.readAllStandardError());
+    const QString out =
+        QString::fromLocal8Bit(p.readAllStandardOutput() + p.readAllStandardError());
     EXPECT_TRUE(out.contains("2012")) << out.toStdString();
 }
 
@@ -218,7 +219,8 @@ TEST(TratarErro, DeadlockFromAConcurrentUpdateEndsTheProgram) {
     EXPECT_TRUE(Tratar_Erro(err));
     ASSERT_EQ(a.msgs.shown.size(), 1u);
     EXPECT_EQ(a.msgs.shown[0].title, QString::fromUtf8("Atenção"));
-    EXPECT_TRUE(a.msgs.shown[0].text.endsWith(QString::fromUtf8("Descrição do problema: \n") + err));
+    EXPECT_TRUE(
+        a.msgs.shown[0].text.endsWith(QString::fromUtf8("Descrição do problema: \n") + err));
     EXPECT_EQ(a.fins, std::vector<int>{1});
 }
 
@@ -249,7 +251,8 @@ TEST(TratarErro, MaintenanceLockReadOverASecondConnection) {
     ASSERT_EQ(a.msgs.shown.size(), 1u);
     EXPECT_TRUE(a.msgs.shown[0].text.contains(
         QString::fromUtf8("Usuário responsável pelo bloqueio: MARIA\nMensagem do usuário: Backup"
-                          "\n\nErro:") + lockMsg));
+                          "\n\nErro:") +
+        lockMsg));
 
     dm.executar("UPDATE CADCLI SET BLOQBANCO = 'N'");
     a.msgs.shown.clear();
@@ -265,7 +268,8 @@ TEST(TratarErro, MaintenanceLockReadOverASecondConnection) {
     setLeitorBloqueio([](BloqueioBanco &) { return false; });
     Tratar_Erro("FALHA CATASTRóFICA");
     ASSERT_EQ(a.msgs.shown.size(), 1u);
-    EXPECT_EQ(a.msgs.shown[0].text, QString::fromUtf8("Ocorreram Problemas...\nFALHA CATASTRóFICA"));
+    EXPECT_EQ(a.msgs.shown[0].text,
+              QString::fromUtf8("Ocorreram Problemas...\nFALHA CATASTRóFICA"));
 }
 
 TEST(Sessao, ServerPathFormUsesAFirebirdServer) {

@@ -1,5 +1,5 @@
-#include "IniFile.h"
 #include "Settings.h"
+#include "IniFile.h"
 #include "TempDir.h"
 
 #include <QDir>
@@ -65,11 +65,11 @@ TEST(CaminhoDB, LocalMode) {
     f.ini("Ano=2012\r\nCaminho_Base_Dados=" + cam + "\r\n");
     const QString root = f.dir.path() + "dados/QORB_8/";
     const FolderCase cases[] = {
-        {"B", "{C}ARQ2012/"},        {"d", "{C}ARQ2012/"},          {"BK", "{C}ARQ2012/"},
-        {"DA", "{C}ARQ2011/"},       {"DA3", "{C}ARQ2009/"},        {"BA2", "{C}ARQ2010/"},
-        {"B2A", "{C}ARQ2010/"},      {"B3A", "{C}ARQ2009/"},        {"B4A", "{C}ARQ2008/"},
-        {"AP", "{C}"},               {"EXE", "{R}"},                {"TD", "{R}TABDEF/"},
-        {"TB", "{R}TABDEF/"},        {"BKA", "{R}TABDEF/"},         {"XYZ", "{R}TABDEF/"},
+        {"B", "{C}ARQ2012/"},   {"d", "{C}ARQ2012/"},   {"BK", "{C}ARQ2012/"},
+        {"DA", "{C}ARQ2011/"},  {"DA3", "{C}ARQ2009/"}, {"BA2", "{C}ARQ2010/"},
+        {"B2A", "{C}ARQ2010/"}, {"B3A", "{C}ARQ2009/"}, {"B4A", "{C}ARQ2008/"},
+        {"AP", "{C}"},          {"EXE", "{R}"},         {"TD", "{R}TABDEF/"},
+        {"TB", "{R}TABDEF/"},   {"BKA", "{R}TABDEF/"},  {"XYZ", "{R}TABDEF/"},
     };
     for (const auto &c : cases) {
         QString e = QString(c.expected).replace("{C}", cam).replace("{R}", root);
@@ -83,8 +83,8 @@ TEST(CaminhoDB, LocalModeCreatesFolders) {
     QDir().mkpath(cam + "ARQ2012");
     f.ini("Ano=2012\r\nCaminho_Base_Dados=" + cam + "\r\n");
     const FolderCase cases[] = {
-        {"BKAD", "ARQ2012/BCK/"},   {"BKAB", "ARQ2012/BCK/"},   {"TPB", "ARQ2012/TEMP/"},
-        {"TPD", "ARQ2012/TEMP/"},   {"DE", "ARQ2012/EXPORTA/"}, {"DI", "ARQ2012/IMPORTA/"},
+        {"BKAD", "ARQ2012/BCK/"}, {"BKAB", "ARQ2012/BCK/"},   {"TPB", "ARQ2012/TEMP/"},
+        {"TPD", "ARQ2012/TEMP/"}, {"DE", "ARQ2012/EXPORTA/"}, {"DI", "ARQ2012/IMPORTA/"},
         {"RTM", "RTM/"},
     };
     for (const auto &c : cases) {
@@ -98,7 +98,8 @@ TEST(CaminhoDB, ServerMode) {
     const QString dir = f.dir.path() + "rede/Qorb_8/";
     QDir().mkpath(dir + "ARQ2012");
     f.ini("Ano=2012\r\nServidor=srv\r\nCaminho_Base_Dados=C:\\QORB_8\\\r\n"
-          "Diretorio_Servidor=" + dir + "\r\n");
+          "Diretorio_Servidor=" +
+          dir + "\r\n");
     const QString root = f.dir.path() + "rede/QORB_8/";
     const FolderCase cases[] = {
         {"D", "{D}ARQ2012/"},

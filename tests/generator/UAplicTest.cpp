@@ -85,8 +85,8 @@ TEST(Run, MensalWritesTheFileListsItAndSavesAnEmptyLog) {
     EXPECT_EQ(l.tipo, "MENSAL");
     EXPECT_EQ(l.registros, "2");
     EXPECT_EQ(l.data, "02/04/2012");
-    EXPECT_EQ(l.tamanho, QString::number(expected.size() / 1024.0, 'f', 3).replace('.', ',') +
-                             " Kb");
+    EXPECT_EQ(l.tamanho,
+              QString::number(expected.size() / 1024.0, 'f', 3).replace('.', ',') + " Kb");
     EXPECT_EQ(l.status, "");
     EXPECT_EQ(l.icone, IconeArquivo::Gerado);
     // Every generator position advanced the bars, built or not.
@@ -122,8 +122,8 @@ TEST(Run, ErrorsKeepTheFileUnlessAskedAndAreLogged) {
     EXPECT_EQ(a.arquivos[0].icone, IconeArquivo::ComErros);
     EXPECT_EQ(obs.labels, QStringList({"...", "1 Erro Encontrado."}));
     EXPECT_EQ(f.msgs.shown.back().title, "ERRO");
-    EXPECT_TRUE(f.msgs.shown.back().text.startsWith(
-        QString::fromUtf8("Existem Arquivos Gerados com Erro!\n\nObs.: Os Arquivos com erros NÃO")));
+    EXPECT_TRUE(f.msgs.shown.back().text.startsWith(QString::fromUtf8(
+        "Existem Arquivos Gerados com Erro!\n\nObs.: Os Arquivos com erros NÃO")));
     // The log file holds both entries as added rows, in the change-log form.
     const QByteArray log = f.dir.read("LOG_ERROS.XML");
     EXPECT_TRUE(log.contains("RowState=\"4\" STATUS=\"ERRO"));
@@ -274,7 +274,8 @@ TEST(Run, TempestivosRulesAndDate) {
     a.tipos = {false, false, false, true};
     a.dataTempestivo = "";
     EXPECT_EQ(a.executar(), ResultadoGeracao::Interrompida);
-    EXPECT_EQ(f.msgs.shown.back().text, QString::fromUtf8("Informe a Data de Referência dos Tempestivos!!!"));
+    EXPECT_EQ(f.msgs.shown.back().text,
+              QString::fromUtf8("Informe a Data de Referência dos Tempestivos!!!"));
     a.dataTempestivo = "05/03/2013";
     EXPECT_EQ(a.executar(), ResultadoGeracao::Sucesso);
     EXPECT_EQ(a.DTemp, "05.03.2013");
@@ -291,7 +292,8 @@ TEST(Run, PreChecksStopWithTheirMessages) {
     const Case cases[] = {
         {"zip name", [](RunFixture &, UAplic &a) { a.zipar = true; },
          "Necessário Informar o Nome do Arquivo ZIP!"},
-        {"entity", [](RunFixture &, UAplic &a) { a.itemEntidade.clear(); }, "Selecione a Entidade!"},
+        {"entity", [](RunFixture &, UAplic &a) { a.itemEntidade.clear(); },
+         "Selecione a Entidade!"},
         {"folder", [](RunFixture &f, UAplic &a) { a.pastaSaida = f.dir.path() + "nada/"; },
          "Local onde o Arquivo será gerado Inexistente!"},
         {"type", [](RunFixture &, UAplic &a) { a.tipos = {}; },
@@ -316,9 +318,7 @@ TEST(Run, PreChecksStopWithTheirMessages) {
          "Existem Empenhos de Restos à Pagar sem a Unidade Orçamentária do Exercício "
          "Anterior!!!\nEntre em Configurações > Restos à Pagar e verifique!!!"},
         {"pending payments",
-         [](RunFixture &f, UAplic &) {
-             f.sql("INSERT INTO ORDPAG VALUES (1, 'S', '2012-02-10')");
-         },
+         [](RunFixture &f, UAplic &) { f.sql("INSERT INTO ORDPAG VALUES (1, 'S', '2012-02-10')"); },
          "Foram encontrados alguns pagamentos sem especificação do empenho!\nEntre no módulo "
          "contas, no menu \"Conta Corrente\" - \"6-Ordem de pagamento\" - \"6-Efetuar Rateio dos "
          "cheques p/ empenhos\""},

@@ -10,8 +10,12 @@ TempDir::TempDir() {
         throw std::runtime_error("cannot create a temporary folder");
 }
 
-QString TempDir::path() const { return m_dir.path() + '/'; }
-QString TempDir::file(const QString &name) const { return path() + name; }
+QString TempDir::path() const {
+    return m_dir.path() + '/';
+}
+QString TempDir::file(const QString &name) const {
+    return path() + name;
+}
 
 void TempDir::write(const QString &name, const QByteArray &bytes) const {
     const QString p = file(name);

@@ -8,7 +8,7 @@
 class TempDir {
 public:
     TempDir();
-    QString path() const;                   // ends with "/"
+    QString path() const;                    // ends with "/"
     QString file(const QString &name) const; // path() + name
     void write(const QString &name, const QByteArray &bytes) const;
     QByteArray read(const QString &name) const;

@@ -35,9 +35,10 @@ void criarBancoDeTeste(const QString &fdbPath, const QStringList &scripts) {
     QCryptographicHash h(QCryptographicHash::Sha1);
     for (const QString &s : scripts)
         h.addData(s.toUtf8());
-    const QString tmpl = QDir::tempPath() + QStringLiteral("/qorb-test-%1-%2.fdb")
-                                                .arg(getuid())
-                                                .arg(QString::fromLatin1(h.result().toHex().left(16)));
+    const QString tmpl =
+        QDir::tempPath() + QStringLiteral("/qorb-test-%1-%2.fdb")
+                               .arg(getuid())
+                               .arg(QString::fromLatin1(h.result().toHex().left(16)));
     if (!QFileInfo::exists(tmpl)) {
         const QString building = tmpl + QStringLiteral(".%1.tmp").arg(getpid());
         QFile::remove(building);
@@ -62,8 +63,8 @@ void escreverQorbIni(const QString &programFolder, const QString &dataFolder, co
     QFile f(programFolder + "QORB.INI");
     if (!f.open(QIODevice::WriteOnly))
         throw std::runtime_error("cannot write QORB.INI");
-    QByteArray text = "[QORB]\r\nAno=" + ano.toUtf8() + "\r\nCaminho_Base_Dados=" +
-                      dataFolder.toUtf8() + "\r\n";
+    QByteArray text =
+        "[QORB]\r\nAno=" + ano.toUtf8() + "\r\nCaminho_Base_Dados=" + dataFolder.toUtf8() + "\r\n";
     for (const QString &l : extra)
         text += l.toUtf8() + "\r\n";
     f.write(text);

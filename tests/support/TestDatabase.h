@@ -18,5 +18,4 @@ void criarBancoDeTeste(const QString &fdbPath, const QStringList &scripts = sche
 // Writes a QORB.INI in local mode into programFolder for the year, with the database folder
 // dataFolder (both ending with "/"), plus any extra "Key=Value" lines.
 void escreverQorbIni(const QString &programFolder, const QString &dataFolder,
-                     const QString &ano = QStringLiteral("2012"),
-                     const QStringList &extra = {});
+                     const QString &ano = QStringLiteral("2012"), const QStringList &extra = {});

@@ -10,6 +10,7 @@
 #include "RegistroJanelas.h"
 #include "TFrmAplic.h"
 
+#include "ReportPreview.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include "ReportPreview.h"
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
