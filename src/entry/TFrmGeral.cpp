@@ -151,11 +151,14 @@ void TFrmGeral::BtnConfirmaClick() {
     RecordDataset param;
     param.setFields({FieldDef{QStringLiteral("LOCAL_APLIC"), FieldKind::String, 255}});
     param.setValue(param.appendRow(), 0, m_local->text());
+    // The new file replaces the old one only once it is complete; a copy under another letter
+    // case goes afterwards, so a failed write never leaves the program without its settings.
     const QString antigo = findInFolderNoCase(ProgramFolder(), kParamTcemt);
-    if (QFileInfo(antigo).isFile())
-        QFile::remove(antigo);
+    const QString novo = ProgramFolder() + kParamTcemt;
     try {
-        saveDatapacket(param, ProgramFolder() + kParamTcemt);
+        saveDatapacket(param, novo);
+        if (antigo != novo && QFileInfo(antigo).isFile())
+            QFile::remove(antigo);
     } catch (const DatapacketError &e) {
         mostrarErro(e.message());
     }
