@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <cmath>
+#include <cstdio>
 
 #ifndef QORB_VERSION
 #define QORB_VERSION "0.0.0.0"
@@ -376,14 +377,19 @@ QString numeroParaTexto(double valor) {
 }
 
 bool CopiandoArquivo(const QString &origem, const QString &destino, bool apagaOrigem) {
-    if (QFileInfo::exists(destino)) {
+    // The copy is made beside the target and renamed over it, so a failed copy leaves the
+    // earlier file as it was.
+    const QString copia = destino + QStringLiteral(".copiando");
+    QFile::remove(copia);
+    if (!QFile::copy(origem, copia))
+        return false;
+    if (QFileInfo::exists(destino))
         QFile::setPermissions(destino, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
                                            QFile::ReadOther);
-        if (!QFile::remove(destino))
-            return false;
-    }
-    if (!QFile::copy(origem, destino))
+    if (::rename(QFile::encodeName(copia).constData(), QFile::encodeName(destino).constData())) {
+        QFile::remove(copia);
         return false;
+    }
     if (apagaOrigem && !QFile::remove(origem))
         return false;
     return true;

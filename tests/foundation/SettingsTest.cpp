@@ -1,4 +1,5 @@
 #include "Settings.h"
+#include "Funcoes.h"
 #include "IniFile.h"
 #include "TempDir.h"
 
@@ -206,4 +207,24 @@ TEST(TcemtParam, DefaultsAndRoundTrip) {
     EXPECT_EQ(q.referencia, 2);
     EXPECT_EQ(q.caminhoVisual, "/visual/");
     EXPECT_TRUE(QFile::exists(f.dir.path() + "ARQ2012/TCEMTPARAM.INI"));
+}
+
+TEST(FileRoutines, CopyReplacesOnlyWithACompleteCopy) {
+    TempDir d;
+    d.write("origem.txt", "novo");
+    d.write("destino.txt", "antigo");
+    EXPECT_FALSE(CopiandoArquivo(d.file("nao_existe.txt"), d.file("destino.txt"), false));
+    EXPECT_EQ(d.read("destino.txt"), "antigo"); // a failed copy keeps the earlier file
+    EXPECT_TRUE(CopiandoArquivo(d.file("origem.txt"), d.file("destino.txt"), false));
+    EXPECT_EQ(d.read("destino.txt"), "novo");
+    EXPECT_TRUE(CopiandoArquivo(d.file("origem.txt"), d.file("movido.txt"), true));
+    EXPECT_FALSE(QFile::exists(d.file("origem.txt")));
+    EXPECT_EQ(d.read("movido.txt"), "novo");
+    d.write("a.xml", "1");
+    d.write("B.XML", "2");
+    d.write("c.txt", "3");
+    ApagaArquivos(d.path() + "*.xml");
+    EXPECT_FALSE(QFile::exists(d.file("a.xml")));
+    EXPECT_FALSE(QFile::exists(d.file("B.XML")));
+    EXPECT_TRUE(QFile::exists(d.file("c.txt")));
 }
