@@ -48,6 +48,18 @@ void escrever(const QString &arquivo, const QByteArray &bytes) {
         falha(QStringLiteral("Não foi possível gravar %1: %2").arg(arquivo, f.errorString()));
 }
 
+// The court table a source file holds: its first line "#@tabela NAME" when there is one, else
+// the file's own base name.
+QString nomeDaTabela(const QString &arquivo) {
+    QFile f(arquivo);
+    if (f.open(QIODevice::ReadOnly)) {
+        const QString primeira = QString::fromUtf8(f.readLine()).trimmed();
+        if (primeira.startsWith(QLatin1String("#@tabela ")))
+            return primeira.mid(9).trimmed();
+    }
+    return QFileInfo(arquivo).completeBaseName();
+}
+
 } // namespace
 
 QString pastaFontesDb() {
@@ -188,7 +200,7 @@ void criarInstalacaoDemo(const OpcoesDemo &o) {
         QDir d(origem);
         for (const QString &f : d.entryList({QStringLiteral("*.txt")}, QDir::Files)) {
             const RecordDataset ds = lerTabelaTexto(d.filePath(f));
-            const QString nome = QFileInfo(f).completeBaseName();
+            const QString nome = nomeDaTabela(d.filePath(f));
             const bool maiusculo = nome == nome.toUpper();
             saveDatapacket(ds, tabelas + nome + (maiusculo ? ".XML" : ".xml"));
             diz(QStringLiteral("  tabela do Aplic %1: %2").arg(ano, nome));
