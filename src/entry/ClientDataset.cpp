@@ -664,20 +664,7 @@ bool ClientDataset::aplicarLinha(const Linha &linha, QString &erro) {
         if (!onde.isEmpty())
             sql += QStringLiteral(" WHERE ") + onde;
     }
-    try {
-        const int n = DM().executar(sql, parametros);
-        if (n != 1) {
-            erro = n == 0 ? QStringLiteral("Registro não encontrado ou alterado por outro usuário")
-                          : QStringLiteral("Mais de um registro encontrado para a alteração");
-            return false;
-        }
-    } catch (const DatabaseError &e) {
-        erro = e.text();
-        if (onReconcileError)
-            onReconcileError(erro);
-        return false;
-    }
-    return true;
+    return executarUmaLinha(sql, parametros, QStringLiteral("alteração"), erro);
 }
 
 bool ClientDataset::aplicarRemocao(const Linha &linha, QString &erro) {
@@ -687,11 +674,16 @@ bool ClientDataset::aplicarRemocao(const Linha &linha, QString &erro) {
     const QString onde = condicao(original, parametros);
     if (!onde.isEmpty())
         sql += QStringLiteral(" WHERE ") + onde;
+    return executarUmaLinha(sql, parametros, QStringLiteral("exclusão"), erro);
+}
+
+bool ClientDataset::executarUmaLinha(const QString &sql, const QVariantList &parametros,
+                                     const QString &operacao, QString &erro) {
     try {
         const int n = DM().executar(sql, parametros);
         if (n != 1) {
             erro = n == 0 ? QStringLiteral("Registro não encontrado ou alterado por outro usuário")
-                          : QStringLiteral("Mais de um registro encontrado para a exclusão");
+                          : QStringLiteral("Mais de um registro encontrado para a ") + operacao;
             return false;
         }
     } catch (const DatabaseError &e) {

@@ -160,6 +160,10 @@ private:
     void definirEstado(Estado e);
     bool aplicarLinha(const Linha &linha, QString &erro);
     bool aplicarRemocao(const Linha &linha, QString &erro);
+    // Runs a write that must touch exactly one row ("alteração"/"exclusão" names it in the
+    // message for more than one); database errors also go to onReconcileError.
+    bool executarUmaLinha(const QString &sql, const QVariantList &parametros,
+                          const QString &operacao, QString &erro);
     QString condicao(const QVariantList &valores, QVariantList &parametros) const;
 
     QString m_sql;
