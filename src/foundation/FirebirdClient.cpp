@@ -1,72 +1,15 @@
 #include "FirebirdClient.h"
 
+#include "FirebirdRoot.h"
 #include "Win1252.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
 #include <dlfcn.h>
 #include <ibase.h>
 #include <mutex>
-#include <unistd.h>
 
 namespace qorb {
 namespace {
-
-const char *const kSystemRoots[] = {"/usr/lib/x86_64-linux-gnu/firebird/3.0",
-                                    "/usr/lib/aarch64-linux-gnu/firebird/3.0",
-                                    "/usr/lib/firebird/3.0", "/opt/firebird"};
-
-QString systemRoot() {
-    for (const char *r : kSystemRoots)
-        if (QFileInfo::exists(QString::fromLatin1(r) + "/plugins"))
-            return QString::fromLatin1(r);
-    return QString();
-}
-
-const QByteArray kConf = "# Written by qorb-tcemt: embedded databases shared between processes.\n"
-                         "ServerMode = SuperClassic\n"
-                         "UdfAccess = None\n";
-
-bool rootIsReady(const QString &root) {
-    QFile f(root + "/firebird.conf");
-    return f.open(QIODevice::ReadOnly) && f.readAll() == kConf &&
-           QFileInfo::exists(root + "/intl/fbintl.conf") && QFileInfo::exists(root + "/plugins") &&
-           QFileInfo(root + "/intl/libfbintl.so").isFile() &&
-           !QFileInfo(root + "/intl/libfbintl.so").isSymLink();
-}
-
-// Builds the private root beside its final place and renames it in, so that processes
-// starting together never see half of it.
-QString buildRoot(const QString &sys) {
-    const QString root = QDir::tempPath() + QStringLiteral("/qorb-firebird-%1").arg(getuid());
-    if (rootIsReady(root))
-        return root;
-    QTemporaryDir tmp(root + ".XXXXXX");
-    if (!tmp.isValid())
-        return QString();
-    tmp.setAutoRemove(true);
-    const QString t = tmp.path();
-    QFile conf(t + "/firebird.conf");
-    if (!conf.open(QIODevice::WriteOnly) || conf.write(kConf) != kConf.size())
-        return QString();
-    conf.close();
-    for (const char *name : {"plugins", "UDF", "firebird.msg", "plugins.conf", "lib"})
-        QFile::link(sys + '/' + name, t + '/' + name);
-    QDir().mkdir(t + "/intl");
-    // The character-set module is found relative to the root only when the folder and the
-    // module are real files, not links into the system's root.
-    QFile::copy(QFileInfo(sys + "/intl/fbintl.conf").canonicalFilePath(), t + "/intl/fbintl.conf");
-    QFile::copy(sys + "/intl/libfbintl.so", t + "/intl/libfbintl.so");
-    if (QFileInfo::exists(root) && !rootIsReady(root))
-        QDir(root).removeRecursively();
-    if (::rename(QFile::encodeName(t).constData(), QFile::encodeName(root).constData()) != 0 &&
-        !rootIsReady(root))
-        return QString();
-    tmp.setAutoRemove(false);
-    return root;
-}
 
 // The administrative entry points, resolved from the loaded client library.
 struct Api {
@@ -162,12 +105,17 @@ void prepararAmbienteFirebird() {
     std::call_once(once, [] {
         if (qEnvironmentVariableIsSet("FIREBIRD"))
             return;
-        const QString sys = systemRoot();
-        if (sys.isEmpty())
+        const QString sistema = raizFirebirdSistema();
+        if (sistema.isEmpty())
             return;
-        const QString root = buildRoot(sys);
-        if (!root.isEmpty())
-            qputenv("FIREBIRD", QFile::encodeName(root));
+        for (const QString &root : locaisRaizFirebird()) {
+            QString motivo;
+            if (prepararRaizFirebird(root, sistema, &motivo)) {
+                qputenv("FIREBIRD", QFile::encodeName(root));
+                return;
+            }
+            qWarning("Pasta privada do Firebird recusada: %s", qUtf8Printable(motivo));
+        }
     });
 }
 

@@ -17,10 +17,11 @@ public:
 // The client library loaded when the settings name none.
 inline const QString kClientePadrao = QStringLiteral("libfbclient.so.2");
 
-// Points the FIREBIRD environment variable at a private Firebird root (made once per user in
-// the temporary folder) whose firebird.conf selects ServerMode = SuperClassic, so that the
-// window and a command-line run can open the same embedded database at once. Does nothing
-// when FIREBIRD is already set. Must run before the client library is first used.
+// Points the FIREBIRD environment variable at the user's private Firebird root (see
+// FirebirdRoot.h), made or checked on first use, so that the window and a command-line run can
+// open the same embedded database at once. Does nothing when FIREBIRD is already set; when no
+// safe root can be had the engine runs on the system's settings. Must run before the client
+// library is first used.
 void prepararAmbienteFirebird();
 
 // Loads the client library (a file name or path; empty means the default) so that Qt's
