@@ -3,9 +3,10 @@
 #include "ReportRenderer.h"
 #include "ReportTestSupport.h"
 #include "TempDir.h"
+#include "TestDatabase.h"
 
 #include <QSqlDatabase>
-#include <QSqlQuery>
+#include <QSqlError>
 #include <gtest/gtest.h>
 
 using namespace qorb;
@@ -40,22 +41,29 @@ TEST(DataPipeline, SetFindsByNameAndReplaces) {
     EXPECT_EQ(set.find("Dados_Cabecalho"), nullptr);
 }
 
+// On an embedded Firebird database, through the driver the program itself uses.
 class SqlPipeline : public ::testing::Test {
 protected:
     void SetUp() override {
-        db = QSqlDatabase::addDatabase("QSQLITE", "reports_sql_test");
-        db.setDatabaseName(":memory:");
-        ASSERT_TRUE(db.open());
-        QSqlQuery q(db);
-        ASSERT_TRUE(q.exec("CREATE TABLE RB_TESTE (CODIGO INTEGER, NOME TEXT, VALOR REAL)"));
-        ASSERT_TRUE(q.exec("INSERT INTO RB_TESTE VALUES (1, 'UM', 1.5), (2, 'DOIS', NULL), "
-                           "(3, 'TRÊS', 3.25)"));
+        const QString fdb = dir.file("RB.FDB");
+        criarBancoDeTeste(fdb, {"CREATE TABLE RB_TESTE (CODIGO INTEGER, NOME VARCHAR(10), "
+                                "VALOR DOUBLE PRECISION);\n"
+                                "INSERT INTO RB_TESTE VALUES (1, 'UM', 1.5);\n"
+                                "INSERT INTO RB_TESTE VALUES (2, 'DOIS', NULL);\n"
+                                "INSERT INTO RB_TESTE VALUES (3, 'TRÊS', 3.25);\n"});
+        db = QSqlDatabase::addDatabase("QIBASE", "reports_sql_test");
+        db.setDatabaseName(fdb);
+        db.setUserName("QRVQORB8");
+        db.setPassword("vqto");
+        db.setConnectOptions("ISC_DPB_LC_CTYPE=WIN1252");
+        ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
     }
     void TearDown() override {
         db.close();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase("reports_sql_test");
     }
+    TempDir dir;
     QSqlDatabase db;
 };
 
