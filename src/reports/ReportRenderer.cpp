@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QSaveFile>
 #include <QTextLayout>
 #include <unordered_map>
 
@@ -257,7 +258,13 @@ void ReportRenderer::renderToPdf(const QString &path) {
     const QFileInfo info(path);
     if (info.exists() && !info.isWritable())
         throw ReportError(QStringLiteral("Não foi possível gravar o arquivo PDF \"%1\"").arg(path));
-    QPdfWriter writer(path);
+    // Written beside the target and renamed over it when complete: a failed or interrupted
+    // write leaves the earlier file as it was and never a truncated PDF.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw ReportError(QStringLiteral("Não foi possível gravar o arquivo PDF \"%1\": %2")
+                              .arg(path, file.errorString()));
+    QPdfWriter writer(&file);
     writer.setResolution(static_cast<int>(kUnitsPerInch));
     writer.setCreator(QStringLiteral("QORB 8.0 - MÓDULO TCE/MT"));
     writer.setTitle(m_layout.reportTemplate().name());
@@ -271,7 +278,7 @@ void ReportRenderer::renderToPdf(const QString &path) {
             writer.newPage();
         paintPage(painter, i, kUnitsPerInch, kUnitsPerInch);
     }
-    if (!painter.end())
+    if (!painter.end() || !file.commit())
         throw ReportError(QStringLiteral("Não foi possível gravar o arquivo PDF \"%1\"").arg(path));
 }
 

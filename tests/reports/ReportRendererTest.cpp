@@ -6,11 +6,14 @@
 #include "TempDir.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace qorb;
 using reporttest::inOrder;
@@ -452,6 +455,22 @@ TEST(ReportRenderer, EmbedsARepeatedImageOnce) {
 TEST(ReportRenderer, RefusesAPdfPathItCannotWrite) {
     ReportRenderer r(listTemplate(), listData(1));
     EXPECT_THROW(r.renderToPdf("/nao/existe/pasta/relatorio.pdf"), ReportError);
+}
+
+TEST(ReportRenderer, APdfIsWrittenBesideAndRenamedIntoPlace) {
+    TempDir dir;
+    dir.write("relatorio.pdf", "anterior");
+    // A reader holding the earlier file (here a second name for it) keeps it whole: the new PDF
+    // is a new file renamed over the name, never the old one rewritten in place.
+    ASSERT_EQ(::link(QFile::encodeName(dir.file("relatorio.pdf")).constData(),
+                     QFile::encodeName(dir.file("leitor.pdf")).constData()),
+              0);
+    renderPdf(listTemplate(), listData(3), dir);
+    EXPECT_EQ(dir.read("leitor.pdf"), "anterior");
+    EXPECT_TRUE(dir.read("relatorio.pdf").startsWith("%PDF"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"leitor.pdf", "relatorio.pdf"}))
+        << "no temporary file is left behind";
 }
 
 TEST(ReportRenderer, RendersPageImagesForThePreview) {
