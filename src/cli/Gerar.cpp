@@ -283,6 +283,7 @@ QJsonDocument json(const UAplic &a, const Opcoes &o, ResultadoGeracao r) {
         f["bytes"] = double(l.bytes);
         f["status"] = statusArquivo(l);
         f["gravado"] = l.gravado;
+        f["produzido"] = l.produzido;
         files.append(f);
     }
     QJsonArray log;
@@ -304,6 +305,10 @@ QJsonDocument json(const UAplic &a, const Opcoes &o, ResultadoGeracao r) {
     root["mensagem"] = a.mensagemFinal;
     root["erros"] = a.ErrosGeral;
     root["arquivos"] = files;
+    QJsonArray semGerador;
+    for (const QString &n : a.naoProduzidos)
+        semGerador.append(n);
+    root["semGerador"] = semGerador;
     root["log"] = log;
     return QJsonDocument(root);
 }

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace qorb {
 namespace {
@@ -22,6 +23,10 @@ QString aviso() {
 } // namespace
 
 QString VerSeTemProgAplic(const QString &ano) {
+    // The year names a folder: anything but four digits could lead elsewhere.
+    static const QRegularExpression quatroDigitos(QStringLiteral("^[0-9]{4}$"));
+    if (!quatroDigitos.match(ano.trimmed()).hasMatch())
+        return aviso();
     const QString param = findInFolderNoCase(ProgramFolder(), kParamTcemt);
     if (!QFileInfo::exists(param))
         return aviso();

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <exception>
 
 namespace qorb {
@@ -119,6 +120,14 @@ void atencao(const QString &texto) {
     ShowMessageEspecial(texto, MsgKind::Warning, {MsgButton::Ok}, QStringLiteral("Atenção"));
 }
 
+// The text with control characters shown as "?", for messages quoting database values.
+QString semControles(QString t) {
+    for (QChar &c : t)
+        if (c.category() == QChar::Other_Control)
+            c = QLatin1Char('?');
+    return t.left(40);
+}
+
 QString tamanhoKb(double kb) {
     return QString::number(kb, 'f', 3).replace('.', ',') + QStringLiteral(" Kb");
 }
@@ -191,20 +200,73 @@ bool UAplic::CRIAR_ARQ() {
     return true;
 }
 
+namespace {
+
+// The first "{Name}" left in a statement, empty when there is none.
+QString marcadorRestante(const QString &t) {
+    static const QRegularExpression re(QStringLiteral("\\{[A-Za-z_][A-Za-z0-9_]*\\}"));
+    const QRegularExpressionMatch m = re.match(t);
+    return m.hasMatch() ? m.captured(0) : QString();
+}
+
+} // namespace
+
 void UAplic::SQL(const QString &t, bool filtroEntidade) {
     const QString bloco = QStringLiteral("\n--############ ") + ArqXML.toUpper() +
                           QStringLiteral(") ############\n\n") + t;
     sqls << bloco;
     if (observador)
         observador->sqlAdicionado(bloco);
-    CdsGeral = DM().abrir(t);
-    const QString e = Entidade.isEmpty() ? QStringLiteral("0") : Entidade;
-    if (filtroEntidade && e != QLatin1String("0"))
-        CdsGeral.filtrar(QStringLiteral("EMPRESA"), e);
+    const QString marcador = marcadorRestante(t);
+    if (!marcador.isEmpty())
+        throw ErroGerador((QStringLiteral("Consulta do arquivo ") + ArqXML +
+                           QStringLiteral(" com o marcador ") + marcador +
+                           QStringLiteral(" não substituído"))
+                              .toStdString());
+    Tabela t2 = DM().abrir(t);
+    if (filtroEntidade) {
+        if (t2.coluna(QStringLiteral("EMPRESA")) < 0)
+            throw ErroGerador((QStringLiteral("Consulta do arquivo ") + ArqXML +
+                               QStringLiteral(" sem a coluna EMPRESA, necessária para filtrar a "
+                                              "entidade"))
+                                  .toStdString());
+        const QString e = Entidade.isEmpty() ? QStringLiteral("0") : Entidade;
+        if (e != QLatin1String("0"))
+            t2.filtrar(QStringLiteral("EMPRESA"), e);
+    }
+    usarLinhas(std::move(t2));
+}
+
+void UAplic::usarLinhas(Tabela linhas) {
+    m_cdsGeral = std::move(linhas);
+    m_colunasLiterais.clear();
+    m_colunas.clear();
     linha = 0;
-    P2.total = CdsGeral.linhas();
+    P2.total = m_cdsGeral.linhas();
     P2.posicao = 0;
     notificarBarras();
+}
+
+int UAplic::coluna(const QString &nome) const {
+    auto it = m_colunas.constFind(nome);
+    if (it != m_colunas.constEnd())
+        return *it;
+    const int c = m_cdsGeral.coluna(nome);
+    if (c < 0)
+        throw ErroGerador((QStringLiteral("Campo '") + nome +
+                           QStringLiteral("' não encontrado na consulta do arquivo ") + ArqXML)
+                              .toStdString());
+    m_colunas.insert(nome, c);
+    return c;
+}
+
+int UAplic::colunaLiteral(const char *nome) const {
+    auto it = m_colunasLiterais.find(nome);
+    if (it != m_colunasLiterais.end())
+        return it->second;
+    const int c = coluna(QString::fromUtf8(nome));
+    m_colunasLiterais.emplace(nome, c);
+    return c;
 }
 
 void UAplic::Incrementar() {
@@ -308,6 +370,7 @@ bool UAplic::localizarVer(const QString &coluna, const QString &valor) const {
 // ---------------------------------------------------------------- the run
 
 void UAplic::iniciarLog() {
+    m_logIniciado = true;
     apagarLogErros();
     CdsLog = RecordDataset();
     CdsLog.setFields(camposLogErros());
@@ -318,6 +381,40 @@ void UAplic::iniciarLog() {
 
 void UAplic::salvarLog() {
     saveDatapacket(CdsLog, ProgramFolder() + kLogErros);
+}
+
+void UAplic::salvarLogAposFalha() {
+    // The findings gathered before the failure are what the user needs to fix it.
+    if (!m_logIniciado)
+        return;
+    try {
+        salvarLog();
+    } catch (const std::exception &) {
+        // The failure that ended the run is the one to show.
+    }
+}
+
+void UAplic::semGerador(const ArquivoCatalogo &arquivo) {
+    ArqXML = nomeArquivoXml(arquivo);
+    if (!VerificaSeFazXML())
+        return;
+    LinhaArquivo l;
+    l.arquivo = ArqXML;
+    l.tipo = TipoPasta;
+    l.status = QString::fromUtf8(kStatusSemGerador);
+    l.icone = IconeArquivo::SemRegistros;
+    l.data = agora().date().toString(QStringLiteral("dd/MM/yyyy"));
+    l.registros = QStringLiteral("0");
+    l.tamanho = tamanhoKb(0);
+    l.produzido = false;
+    arquivos.push_back(l);
+    linhaAtual = int(arquivos.size()) - 1;
+    naoProduzidos << ArqXML;
+    if (observador) {
+        observador->arquivoAdicionado(linhaAtual);
+        observador->rotulos();
+    }
+    ProcedureVazia();
 }
 
 bool UAplic::verificaRestosAPagar() {
@@ -347,7 +444,17 @@ bool UAplic::verificaRestosAPagar() {
 }
 
 bool UAplic::preChecagens() {
-    PathAplic = VerSeTemProgAplic();
+    Ano = DM().exercicio();
+    // The year is spliced into statements and names the court folder: four digits or nothing.
+    static const QRegularExpression quatroDigitos(QStringLiteral("^[0-9]{4}$"));
+    if (!quatroDigitos.match(Ano).hasMatch()) {
+        atencao(QStringLiteral("Exercício do cadastro do cliente inválido (\"") +
+                semControles(Ano) +
+                QStringLiteral("\"): deve ter 4 dígitos.\nVerifique o campo Exercício (MEXER) "
+                               "do cadastro do cliente!!!"));
+        return false;
+    }
+    PathAplic = VerSeTemProgAplic(Ano);
     if (PathAplic.isEmpty())
         return false;
     if (zipar && nomeZip.trimmed().isEmpty()) {
@@ -392,9 +499,6 @@ bool UAplic::preChecagens() {
                                "\"Configurações > Gerais\" e informe!!!"));
         return false;
     }
-    Ano = DM().abrir(QStringLiteral("select * from cadcli"))
-              .primeiro(QStringLiteral("MEXER"))
-              .trimmed();
     Entidade = entidadeDoItem(itemEntidade);
     if (tipos[int(TipoRemessa::CargaInicial)] || tipos[int(TipoRemessa::Orcamento)]) {
         const QString dia = QStringLiteral("01.01.") + Ano;
@@ -476,10 +580,15 @@ bool UAplic::executarTipo(TipoRemessa tipo) {
         const Gerador *g =
             a->produzido ? m_geradores.buscar(QString::fromLatin1(a->nome)) : nullptr;
         if (g) {
+            // The file is named before its generator starts, so that a failure while the
+            // generator composes its statement names the right file and marks no other.
+            ArqXML = nomeArquivoXml(*a);
+            linhaAtual = -1;
             (*g)(*this);
-        } else {
+        } else if (a->produzido && !m_geradores.limitado())
+            semGerador(*a);
+        else
             ProcedureVazia();
-        }
     }
     return true;
 }
@@ -492,6 +601,9 @@ ResultadoGeracao UAplic::executar() {
     TipoERRO.clear();
     sqls.clear();
     arquivos.clear();
+    naoProduzidos.clear();
+    ArqXML.clear();
+    m_logIniciado = false;
     linhaAtual = -1;
     arquivoZip.clear();
     mensagemFinal.clear();
@@ -521,6 +633,7 @@ ResultadoGeracao UAplic::executar() {
         if (tipos[int(TipoRemessa::Mensal)] && !verificaRestosAPagar())
             return ResultadoGeracao::Interrompida;
     } catch (const std::exception &e) {
+        salvarLogAposFalha();
         mostrarErro(QString::fromUtf8(e.what()));
         return ResultadoGeracao::Falha;
     }
@@ -541,7 +654,18 @@ ResultadoGeracao UAplic::executar() {
             arquivos[linhaAtual].icone = IconeArquivo::ComErros;
             if (observador)
                 observador->arquivoAtualizado(linhaAtual);
+        } else if (!ArqXML.isEmpty()) {
+            // The generator failed before it opened its file: list the file as failed.
+            LinhaArquivo l;
+            l.arquivo = ArqXML;
+            l.tipo = TipoPasta;
+            l.icone = IconeArquivo::ComErros;
+            arquivos.push_back(l);
+            linhaAtual = int(arquivos.size()) - 1;
+            if (observador)
+                observador->arquivoAdicionado(linhaAtual);
         }
+        salvarLogAposFalha();
         ShowMessageEspecial(QStringLiteral("Erro na Geração dos Arquivos!\n\nDescrição do Erro: ") +
                                 QString::fromUtf8(e.what()),
                             MsgKind::Error, {MsgButton::Ok}, QStringLiteral("Erro"));
@@ -558,28 +682,43 @@ ResultadoGeracao UAplic::executar() {
         }
         salvarLog();
     } catch (const std::exception &e) {
+        salvarLogAposFalha();
         mostrarErro(QStringLiteral("Erro na Geração dos Arquivos!\n\nDescrição do Erro: ") +
                     QString::fromUtf8(e.what()));
         return ResultadoGeracao::Falha;
     }
 
+    // Files the module cannot produce yet are named in the outcome, never left out silently.
+    const QString faltam =
+        naoProduzidos.isEmpty()
+            ? QString()
+            : QStringLiteral("\n\nArquivos NÃO gerados (o módulo ainda não tem o gerador): ") +
+                  naoProduzidos.join(QStringLiteral(", "));
     ResultadoGeracao r;
     if (ErrosGeral > 0) {
-        mensagemFinal = fazerComErros
-                            ? QStringLiteral("Existem Arquivos Gerados com Erro!")
-                            : QStringLiteral("Existem Arquivos Gerados com Erro!\n\nObs.: Os "
-                                             "Arquivos com erros NÃO foram Gerados. \nFaça a "
-                                             "correção e volte a executar esta rotina.");
+        mensagemFinal =
+            (fazerComErros ? QStringLiteral("Existem Arquivos Gerados com Erro!")
+                           : QStringLiteral("Existem Arquivos Gerados com Erro!\n\nObs.: Os "
+                                            "Arquivos com erros NÃO foram Gerados. \nFaça a "
+                                            "correção e volte a executar esta rotina.")) +
+            faltam;
         ShowMessageEspecial(mensagemFinal, MsgKind::Error, {MsgButton::Ok}, QStringLiteral("ERRO"));
         r = ResultadoGeracao::ComErros;
-    } else if (CdsLog.rowCount() == 0) {
+    } else if (CdsLog.rowCount() == 0 && naoProduzidos.isEmpty()) {
         mensagemFinal = QStringLiteral("Arquivos Gerados com Sucesso!");
         ShowMessageEspecial(mensagemFinal, MsgKind::Information, {MsgButton::Ok},
                             QStringLiteral("OK"));
         r = ResultadoGeracao::Sucesso;
+    } else if (CdsLog.rowCount() == 0) {
+        mensagemFinal =
+            QStringLiteral("Concluido, porem, nem todos os Arquivos foram Gerados!") + faltam;
+        ShowMessageEspecial(mensagemFinal, MsgKind::Warning, {MsgButton::Ok},
+                            QStringLiteral("Advertências"));
+        r = ResultadoGeracao::ComAdvertencias;
     } else {
-        mensagemFinal = QStringLiteral(
-            "Concluido com Sucesso, porem, existem Arquivos Gerados com Advertências!");
+        mensagemFinal = QStringLiteral("Concluido com Sucesso, porem, existem Arquivos Gerados com "
+                                       "Advertências!") +
+                        faltam;
         ShowMessageEspecial(mensagemFinal, MsgKind::Warning, {MsgButton::Ok},
                             QStringLiteral("Advertências"));
         r = ResultadoGeracao::ComAdvertencias;

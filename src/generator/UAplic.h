@@ -9,11 +9,14 @@
 #include "RecordDataset.h"
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <functional>
 #include <map>
+#include <stdexcept>
+#include <unordered_map>
 #include <vector>
 
 namespace qorb {
@@ -32,8 +35,16 @@ public:
     bool contem(const QString &arquivo) const { return buscar(arquivo) != nullptr; }
     int tamanho() const { return int(m_geradores.size()); }
 
+    // A registry that stands for a run limited to its own generators (tests of one file): the
+    // catalogue files it has no generator for are passed over like files the module does not
+    // produce. The module's own registry is complete: a produced file without a generator is
+    // listed as not produced, with the reason, and named in the outcome.
+    void limitarAosRegistrados(bool sim) { m_limitado = sim; }
+    bool limitado() const { return m_limitado; }
+
 private:
     std::map<QString, Gerador> m_geradores;
+    bool m_limitado = false;
 };
 
 // The remittance types as the window shows them.
@@ -65,6 +76,18 @@ struct LinhaArquivo {
     int quantidade = 0; // records, as a number
     bool gravado = false;
     qint64 bytes = 0;
+    bool produzido = true; // false: the run has no generator for this file yet
+};
+
+// The file list's status of a file the module has no generator for yet.
+inline constexpr char kStatusSemGerador[] = "NÃO GERADO: SEM GERADOR NO MÓDULO";
+
+// A mistake in a generator (a column its statement does not return, a statement without the
+// entity column it must be filtered by, a placeholder left in the text): the run stops with
+// this message instead of writing a quietly wrong file.
+class ErroGerador : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
 };
 
 struct Barra {
@@ -167,14 +190,25 @@ public:
     bool VerificaSeFazXML();
     void ProcedureVazia();
 
-    // The current generator's query result and its current row.
-    Tabela CdsGeral;
+    // The current generator's query result and its current row. SQL fills it; a generator that
+    // builds its rows itself hands them over with usarLinhas.
+    const Tabela &CdsGeral() const { return m_cdsGeral; }
+    void usarLinhas(Tabela linhas);
     int linha = 0;
-    bool eof() const { return linha >= CdsGeral.linhas(); }
+    bool eof() const { return linha >= m_cdsGeral.linhas(); }
     // 1-based number of the current row, as the log reports it.
     int RecNo() const { return linha + 1; }
-    // The current row's value of a column, as text ("" when null or absent).
-    QString campo(const QString &nome) const { return CdsGeral.texto(linha, nome); }
+    // The current row's value of a column, as text ("" when null). A column the rows do not
+    // have raises ErroGerador naming the file and the column. The column's position is found
+    // once per file: a name given as a literal is remembered by its address.
+    template <std::size_t N> QString campo(const char (&nome)[N]) const {
+        return m_cdsGeral.texto(linha, colunaLiteral(nome));
+    }
+    QString campo(const QString &nome) const { return m_cdsGeral.texto(linha, coluna(nome)); }
+    // Whether the rows have the column (for statements whose columns vary by design).
+    bool temCampo(const QString &nome) const { return m_cdsGeral.coluna(nome) >= 0; }
+    // Files of the run that the catalogue says are produced but have no generator yet.
+    QStringList naoProduzidos;
     // The court reference table loaded by ArqAplic.
     RecordDataset CdsVer;
     // Exact match of a value in one column of CdsVer.
@@ -184,6 +218,8 @@ public:
     std::function<QDateTime()> agora;
 
 private:
+    int coluna(const QString &nome) const;
+    int colunaLiteral(const char *nome) const;
     bool preChecagens();
     bool verificaRestosAPagar();
     bool executarTipo(TipoRemessa tipo);
@@ -191,8 +227,14 @@ private:
     void processar();
     void iniciarLog();
     void salvarLog();
+    void salvarLogAposFalha();
+    void semGerador(const ArquivoCatalogo &arquivo);
 
     const RegistroGeradores &m_geradores;
+    Tabela m_cdsGeral;
+    bool m_logIniciado = false;
+    mutable std::unordered_map<const char *, int> m_colunasLiterais;
+    mutable QHash<QString, int> m_colunas;
 };
 
 // Reads a court table (datapacket XML) from the court folder; throws on failure.

@@ -23,10 +23,16 @@ QString VerificaLEI(UAplic &a, const QString &numero, const QString &ano, bool r
                   QStringLiteral("Módulo Orçamento > Parâmetros > Orçamentário"), linha);
         return QString();
     }
-    QString sql = "SELECT * FROM   TCEMT_LEI WHERE   LEI_NUMERO = '" + lei + "' ";
-    if (!entidade.isEmpty())
-        sql += "  AND EMPRESA = '" + entidade + "' ";
-    if (!DM().abrir(sql).vazia())
+    // Bound values: the number and the entity come from the database and are never spliced.
+    QString sql = QStringLiteral("SELECT * FROM   TCEMT_LEI WHERE   LEI_NUMERO = ? ");
+    QVariantList parametros{lei.toLongLong()};
+    if (!entidade.isEmpty()) {
+        sql += QStringLiteral("  AND EMPRESA = ? ");
+        bool ok = false;
+        const qlonglong e = entidade.trimmed().toLongLong(&ok);
+        parametros << (ok ? QVariant(e) : QVariant(QMetaType(QMetaType::LongLong)));
+    }
+    if (!DM().abrir(sql, parametros).vazia())
         return lei + QLatin1Char('/') + ano;
     if (reportar)
         a.Log("Lei não esta cadastrada na tabela de Leis (Lei:" + numero + ")",
@@ -112,8 +118,9 @@ Tabela Programa_ppa(const QString &dataInformada, const QString &modulo) {
         const Tabela t = DM().abrir(sql);
         for (int i = 0; i < t.linhas(); ++i) {
             if (t.texto(i, "TIPO_LANC").trimmed() == QLatin1String("IN") &&
-                DM().abrir("SELECT * FROM PPA_CADASTRO WHERE CODLEI = '" + t.texto(i, "CODLEI") +
-                           "' AND DTINIALT <= '" + data + "'")
+                DM().abrir("SELECT * FROM PPA_CADASTRO WHERE CODLEI = ? AND DTINIALT <= '" + data +
+                               "'",
+                           {t.valor(i, "CODLEI")})
                     .vazia())
                 continue;
             if (ldo && t.texto(i, "LDO").trimmed() != QLatin1String("S"))
@@ -179,9 +186,9 @@ Tabela Acoes_ppa(const QString &dataInformada, const QString &modulo) {
                 "META4_ALT,COALESCE(SUM(A.ANO1),0) AS ANO1_ALT,COALESCE(SUM(A.ANO2),0) AS "
                 "ANO2_ALT,COALESCE(SUM(A.ANO3),0) AS ANO3_ALT,COALESCE(SUM(A.ANO4),0) AS ANO4_ALT "
                 "FROM PPA_ACAOALT A INNER JOIN PPA_CADASTRO B ON B.CODLEI = A.CODLEI WHERE "
-                "A.CODACAO = '" +
-                t.texto(i, "CODACAO") + "' AND A.CODPROG = '" + t.texto(i, "CODPROG") +
-                "' AND A.SITUACAO = 'AL' AND B.DTINIALT <= '" + data + "'");
+                "A.CODACAO = ? AND A.CODPROG = ? AND A.SITUACAO = 'AL' AND B.DTINIALT <= '" +
+                    data + "'",
+                {t.valor(i, "CODACAO"), t.valor(i, "CODPROG")});
             for (int k = 0; k < 4; ++k) {
                 const QString n = QString::number(k + 1);
                 nova.anoIni[k] = centavos(t.texto(i, "ANO" + n + "_INI"));
@@ -190,8 +197,9 @@ Tabela Acoes_ppa(const QString &dataInformada, const QString &modulo) {
                 nova.metaAlt[k] = centavos(alt.primeiro("META" + n + "_ALT"));
             }
             if (t.texto(i, "TIPO_LANC").trimmed() == QLatin1String("IN") &&
-                DM().abrir("SELECT * FROM PPA_CADASTRO WHERE CODLEI = '" + t.texto(i, "CODLEI") +
-                           "' AND DTINIALT <= '" + data + "'")
+                DM().abrir("SELECT * FROM PPA_CADASTRO WHERE CODLEI = ? AND DTINIALT <= '" + data +
+                               "'",
+                           {t.valor(i, "CODLEI")})
                     .vazia())
                 continue;
             if (deixaZero && l.n > 0) {

@@ -36,8 +36,9 @@ constexpr char kLeiMensal[] =
 } // namespace
 
 void LEI(UAplic &a) {
-    const char *sql = cargaInicial(a) ? kLeiCarga : orcamento(a) ? kLeiOrcamento : kLeiMensal;
-    gerarArquivo(a, "LEI", preencher(a, sql), true, [](UAplic &a, RecordDataset &ds) {
+    const QString sql =
+        sqlDoTipo(a, {.cargaInicial = kLeiCarga, .orcamento = kLeiOrcamento, .mensal = kLeiMensal});
+    gerarArquivo(a, "LEI", sql, true, [](UAplic &a, RecordDataset &ds) {
         // Only municipal laws carry the nature, dates, medium and attached text.
         const bool municipal = a.campo("LEI_ESFERAORIGEM") == QLatin1String("3");
         QString pdf;
@@ -78,16 +79,15 @@ constexpr char kLeiAlteradaMensal[] =
 } // namespace
 
 void LEI_ALTERADA(UAplic &a) {
-    const char *sql = cargaInicial(a) ? kLeiAlteradaCarga
-                      : orcamento(a)  ? kLeiAlteradaOrcamento
-                                      : kLeiAlteradaMensal;
-    gerarArquivo(
-        a, "LEI_ALTERADA", preencher(a, sql), cargaInicial(a), [](UAplic &a, RecordDataset &ds) {
-            gravar(ds, {{"Lei_Numero", S(numeroLei(a.campo("LEI_NUMERO"), a.campo("ANOLEI")), 10)},
-                        {"Lei_NumeroAltera",
-                         S(numeroLei(a.campo("LEI_NUMEROALTERA"), a.campo("ANOLEIALTERA")), 10)},
-                        {"Lei_Tipo", S(a.campo("LEI_TIPO"), 1)}});
-        });
+    const QString sql = sqlDoTipo(a, {.cargaInicial = kLeiAlteradaCarga,
+                                      .orcamento = kLeiAlteradaOrcamento,
+                                      .mensal = kLeiAlteradaMensal});
+    gerarArquivo(a, "LEI_ALTERADA", sql, cargaInicial(a), [](UAplic &a, RecordDataset &ds) {
+        gravar(ds, {{"Lei_Numero", S(numeroLei(a.campo("LEI_NUMERO"), a.campo("ANOLEI")), 10)},
+                    {"Lei_NumeroAltera",
+                     S(numeroLei(a.campo("LEI_NUMEROALTERA"), a.campo("ANOLEIALTERA")), 10)},
+                    {"Lei_Tipo", S(a.campo("LEI_TIPO"), 1)}});
+    });
 }
 
 // ---------------------------------------------------------------- DECRETO
@@ -106,8 +106,8 @@ constexpr char kDecretoMensal[] =
 
 void DECRETO(UAplic &a) {
     const QString sql = preencher(a, kDecreto) +
-                        preencher(a, cargaInicial(a) ? kDecretoCarga : kDecretoMensal) + " " +
-                        "ORDER BY A.DTLAN ASCENDING";
+                        sqlDoTipo(a, {.cargaInicial = kDecretoCarga, .mensal = kDecretoMensal}) +
+                        " " + "ORDER BY A.DTLAN ASCENDING";
     gerarArquivo(a, "DECRETO", sql, true, [](UAplic &a, RecordDataset &ds) {
         const QString lei =
             VerificaLEI(a, a.campo("LEI_NUMERO"), a.campo("ANOLEI"), true, a.campo("EMPRESA"));
@@ -171,7 +171,8 @@ QString ppaOrcamento() {
 } // namespace
 
 void PPA(UAplic &a) {
-    const QString sql = mensal(a) ? preencher(a, kPpaMensal) : preencher(a, ppaOrcamento());
+    static const QByteArray orcamentoPpa = ppaOrcamento().toUtf8();
+    const QString sql = sqlDoTipo(a, {.orcamento = orcamentoPpa.constData(), .mensal = kPpaMensal});
     gerarArquivo(a, "PPA", sql, true, [](UAplic &a, RecordDataset &ds) {
         const QString lei =
             VerificaLEI(a, a.campo("LEI_NUMERO"), a.campo("ANOLEI"), true, a.campo("EMPRESA"));
@@ -193,14 +194,6 @@ namespace {
 constexpr char kLdoLei[] =
     R"sql(SELECT LEI AS LEI_NUMERO, EXTRACT(YEAR FROM DTLEI) AS ANOLEI FROM PPA_CADASTRO WHERE MODULO = 'LDO' )sql";
 
-// A column of the current row that must exist (the LDO's value and goal columns are named
-// after the plan year; without a plan, or with the LDO year outside it, there is none).
-QString colunaObrigatoria(const UAplic &a, const QString &nome) {
-    if (a.CdsGeral.coluna(nome) < 0)
-        throw std::runtime_error(
-            QStringLiteral("Campo '%1' não encontrado").arg(nome).toStdString());
-    return a.campo(nome);
-}
 } // namespace
 
 // Built from the plan's position at a date rather than from one statement: the actions in
@@ -231,8 +224,8 @@ void LDO(UAplic &a) {
                     {"FN_Codigo", a.campo("FUNCAO")},
                     {"SFN_Codigo", a.campo("SUBFUNCAO")},
                     {"PRAT_Numero", S("0" + a.campo("PROJATIV"), 5)},
-                    {"LDO_ValorMetaFinanceira", V(colunaObrigatoria(a, valor))},
-                    {"LDO_ValorMetaFisica", V(colunaObrigatoria(a, meta))},
+                    {"LDO_ValorMetaFinanceira", V(a.campo(valor))},
+                    {"LDO_ValorMetaFisica", V(a.campo(meta))},
                     {"LEI_Numero", S(lei, 10)}});
     });
     a.Fecha_arq(ds.rowCount(), ds);
@@ -272,7 +265,8 @@ constexpr char kDotacaoMensal[] =
 } // namespace
 
 void DOTACAO(UAplic &a) {
-    gerarArquivo(a, "DOTACAO", preencher(a, mensal(a) ? kDotacaoMensal : kDotacaoOrcamento), true,
+    gerarArquivo(a, "DOTACAO",
+                 sqlDoTipo(a, {.orcamento = kDotacaoOrcamento, .mensal = kDotacaoMensal}), true,
                  [](UAplic &a, RecordDataset &ds) {
                      gravar(ds, {{"ORG_Codigo", S(a.campo("ORG_CODIGO"), 2)},
                                  {"UNOR_Codigo", S(a.campo("UNOR_CODIGO"), 3)},
@@ -319,13 +313,13 @@ QString previsaoReceita(const UAplic &a) {
     const QString coluna = mensal(a) && mes >= 1 && mes <= 12
                                ? QString::fromLatin1(colunasMes[mes - 1])
                                : QStringLiteral("TOTAL");
-    QString sql = QString::fromUtf8(kPrevisaoNivel1).replace(QLatin1String("{Coluna}"), coluna);
     QStringList blocos;
+    blocos << preencher(a, kPrevisaoNivel1, {{"Coluna", coluna}});
+    QStringList niveisTexto;
     for (const auto &[l, k] : niveis)
-        blocos << QString::fromUtf8(kPrevisaoNivel)
-                      .replace(QLatin1String("{L}"), QLatin1String(l))
-                      .replace(QLatin1String("{K}"), QLatin1String(k));
-    return preencher(a, sql + blocos.join(QStringLiteral("  UNION ALL  ")));
+        niveisTexto << preencher(a, kPrevisaoNivel,
+                                 {{"L", QLatin1String(l)}, {"K", QLatin1String(k)}});
+    return blocos.join(QString()) + niveisTexto.join(QStringLiteral("  UNION ALL  "));
 }
 } // namespace
 

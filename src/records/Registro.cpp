@@ -31,7 +31,8 @@ constexpr char kOrgao[] =
 
 void ORGAO(UAplic &a) {
     gerarArquivo(
-        a, "ORGAO", preencher(a, mensal(a) ? kOrgaoMensal : kOrgao), true,
+        a, "ORGAO",
+        sqlDoTipo(a, {.cargaInicial = kOrgao, .orcamento = kOrgao, .mensal = kOrgaoMensal}), true,
         [](UAplic &a, RecordDataset &ds) {
             if (vazio(a.campo("ORG_NOME")))
                 erro(a, "Nome do Orgão não pode ser vazio (Poder:" + a.campo("ORG_CODIGO") + ")",
@@ -52,7 +53,7 @@ constexpr char kOrgaoTipo[] =
 
 void ORGAO_TIPO(UAplic &a) {
     gerarArquivo(
-        a, "ORGAO_TIPO", preencher(a, mensal(a) ? kOrgaoTipoMensal : kOrgaoTipo), true,
+        a, "ORGAO_TIPO", sqlDoTipo(a, {.orcamento = kOrgaoTipo, .mensal = kOrgaoTipoMensal}), true,
         [](UAplic &a, RecordDataset &ds) {
             if (vazio(a.campo("ORG_TIPO")))
                 erro(a, "Tipo do Orgão não pode ser vazio (Orgao:" + a.campo("ORG_CODIGO") + ")",
@@ -77,8 +78,9 @@ constexpr char kUnidade[] =
 
 void UNIDADE_ORCAMENTARIA(UAplic &a) {
     gerarArquivo(
-        a, "UNIDADE_ORCAMENTARIA", preencher(a, mensal(a) ? kUnidadeMensal : kUnidade), true,
-        [](UAplic &a, RecordDataset &ds) {
+        a, "UNIDADE_ORCAMENTARIA",
+        sqlDoTipo(a, {.cargaInicial = kUnidade, .orcamento = kUnidade, .mensal = kUnidadeMensal}),
+        true, [](UAplic &a, RecordDataset &ds) {
             const QString unidade = a.campo("ORG_CODIGO") + "." + Z(a.campo("UNOR_CODIGO"), 3);
             QString lei;
             if (vazio(a.campo("ANOLEI")))
@@ -109,7 +111,9 @@ constexpr char kAgenciaMensal[] =
 } // namespace
 
 void AGENCIA(UAplic &a) {
-    const QString sql = preencher(a, kAgencia) + (mensal(a) ? preencher(a, kAgenciaMensal) : " ");
+    const QString sql =
+        preencher(a, kAgencia) +
+        sqlDoTipo(a, {.cargaInicial = " ", .orcamento = " ", .mensal = kAgenciaMensal});
     gerarArquivo(a, "AGENCIA", "banco", sql, true, [](UAplic &a, RecordDataset &ds) {
         const QString banco = a.campo("BCO_CODIGO");
         if (vazio(banco))
@@ -142,8 +146,10 @@ constexpr char kContaBancariaOutros[] = R"sql( AND A.DTLAN <= '01.01.{Ano}' )sql
 } // namespace
 
 void CONTA_BANCARIA(UAplic &a) {
-    const QString sql = preencher(a, kContaBancaria) +
-                        preencher(a, mensal(a) ? kContaBancariaMensal : kContaBancariaOutros);
+    const QString sql =
+        preencher(a, kContaBancaria) + sqlDoTipo(a, {.cargaInicial = kContaBancariaOutros,
+                                                     .orcamento = kContaBancariaOutros,
+                                                     .mensal = kContaBancariaMensal});
     gerarArquivo(a, "CONTA_BANCARIA", "banco", sql, true, [](UAplic &a, RecordDataset &ds) {
         const QString conta = a.campo("CCBCO_NUMERO");
         const QString cnpj = cpfCnpj(a.campo("CG_IDENTIFICACAO"));
@@ -242,11 +248,10 @@ constexpr char kCadastroGeralTempestivo[] =
 } // namespace
 
 void CADASTRO_GERAL(UAplic &a) {
-    const char *condicao = cargaInicial(a) ? kCadastroGeralCarga
-                           : mensal(a)     ? kCadastroGeralMensal
-                           : tempestivo(a) ? kCadastroGeralTempestivo
-                                           : "";
-    const QString sql = preencher(a, kCadastroGeral) + preencher(a, condicao);
+    const QString sql =
+        preencher(a, kCadastroGeral) + sqlDoTipo(a, {.cargaInicial = kCadastroGeralCarga,
+                                                     .mensal = kCadastroGeralMensal,
+                                                     .tempestivo = kCadastroGeralTempestivo});
     gerarArquivo(a, "CADASTRO_GERAL", sql, false, [](UAplic &a, RecordDataset &ds) {
         const QString n = a.campo("CODIF");
         const IdentificacaoFornecedor id = verificaIdentificacaoFornecedor(
@@ -325,11 +330,9 @@ constexpr char kSocioTempestivo[] =
 } // namespace
 
 void CADASTRO_GERAL_SOCIO(UAplic &a) {
-    const char *condicao = cargaInicial(a) ? kSocioCarga
-                           : mensal(a)     ? kSocioMensal
-                           : tempestivo(a) ? kSocioTempestivo
-                                           : "";
-    const QString sql = preencher(a, kSocio) + preencher(a, condicao);
+    const QString sql = preencher(a, kSocio) + sqlDoTipo(a, {.cargaInicial = kSocioCarga,
+                                                             .mensal = kSocioMensal,
+                                                             .tempestivo = kSocioTempestivo});
     gerarArquivo(a, "CADASTRO_GERAL_SOCIO", sql, false, [](UAplic &a, RecordDataset &ds) {
         const QString fornecedor = cpfCnpj(a.campo("CG_IDENTIFICACAO"));
         const QString socio = cpfCnpj(a.campo("CGS_IDENTIFICACAO"));
@@ -365,8 +368,9 @@ constexpr char kProgramaMensal[] =
 } // namespace
 
 void PROGRAMA(UAplic &a) {
-    gerarArquivo(a, "PROGRAMA", preencher(a, mensal(a) ? kProgramaMensal : kProgramaOrcamento),
-                 true, [](UAplic &a, RecordDataset &ds) {
+    gerarArquivo(a, "PROGRAMA",
+                 sqlDoTipo(a, {.orcamento = kProgramaOrcamento, .mensal = kProgramaMensal}), true,
+                 [](UAplic &a, RecordDataset &ds) {
                      if (vazio(a.campo("PRG_OBJETIVO")))
                          erro(a, "Objetivo do Programa não pode ser vazio",
                               "Módulo Orçamento > Despesa > Metas e Indicadores ");
@@ -393,7 +397,7 @@ constexpr char kProjetoMensal[] =
 
 void PROJETO_ATIVIDADE(UAplic &a) {
     gerarArquivo(a, "PROJETO_ATIVIDADE",
-                 preencher(a, mensal(a) ? kProjetoMensal : kProjetoOrcamento), true,
+                 sqlDoTipo(a, {.orcamento = kProjetoOrcamento, .mensal = kProjetoMensal}), true,
                  [](UAplic &a, RecordDataset &ds) {
                      gravar(ds, {{"PRAT_Numero", S(a.campo("PRAT_NUMERO"), 5)},
                                  {"PRG_Codigo", S(a.campo("PRG_CODIGO"), 4)},
@@ -417,8 +421,9 @@ constexpr char kProdutoMensal[] =
 
 void PRODUTO_UNIDADE_MEDIDA(UAplic &a) {
     gerarArquivo(
-        a, "PRODUTO_UNIDADE_MEDIDA", preencher(a, mensal(a) ? kProdutoMensal : kProdutoOrcamento),
-        true, [](UAplic &a, RecordDataset &ds) {
+        a, "PRODUTO_UNIDADE_MEDIDA",
+        sqlDoTipo(a, {.orcamento = kProdutoOrcamento, .mensal = kProdutoMensal}), true,
+        [](UAplic &a, RecordDataset &ds) {
             const QString acao = a.campo("PROJATIV");
             const QString resolver = QStringLiteral(
                 "Módulo PPA/LDO > Tabelas Auxiliares > 06 - Projeto/Atividade/Operação Especial");

@@ -68,8 +68,10 @@ void gravar(RecordDataset &ds, std::initializer_list<Campo> campos) {
         ds.setValue(r, i++, c.second);
 }
 
-QString preencher(const UAplic &a, const QString &sql) {
+QString preencher(const UAplic &a, const QString &sql, std::initializer_list<Substituicao> extras) {
     QString t = sql;
+    for (const Substituicao &e : extras)
+        t.replace(QLatin1Char('{') + QLatin1String(e.first) + QLatin1Char('}'), e.second);
     t.replace(QLatin1String("{Mes}"), a.Mes);
     t.replace(QLatin1String("{Ano}"), a.Ano);
     t.replace(QLatin1String("{Dia}"), a.Dia);
@@ -78,8 +80,33 @@ QString preencher(const UAplic &a, const QString &sql) {
     return t;
 }
 
-QString preencher(const UAplic &a, const char *sql) {
-    return preencher(a, QString::fromUtf8(sql));
+QString preencher(const UAplic &a, const char *sql, std::initializer_list<Substituicao> extras) {
+    return preencher(a, QString::fromUtf8(sql), extras);
+}
+
+QString citar(const QString &texto) {
+    QString t = texto;
+    t.replace(QLatin1Char('\''), QLatin1String("''"));
+    return QLatin1Char('\'') + t + QLatin1Char('\'');
+}
+
+const char *doTipo(const UAplic &a, const PorTipo &tabela) {
+    const char *sql = cargaInicial(a) ? tabela.cargaInicial
+                      : orcamento(a)  ? tabela.orcamento
+                      : mensal(a)     ? tabela.mensal
+                      : tempestivo(a) ? tabela.tempestivo
+                                      : nullptr;
+    if (!sql)
+        throw ErroGerador((QStringLiteral("O arquivo ") + a.ArqXML +
+                           QStringLiteral(" não tem consulta para o tipo de remessa \"") +
+                           a.TipoPasta + QStringLiteral("\""))
+                              .toStdString());
+    return sql;
+}
+
+QString sqlDoTipo(const UAplic &a, const PorTipo &tabela,
+                  std::initializer_list<Substituicao> extras) {
+    return preencher(a, doTipo(a, tabela), extras);
 }
 
 bool cargaInicial(const UAplic &a) {
@@ -121,10 +148,7 @@ void gerarArquivo(UAplic &a, const QString &arquivo, const QString &tabelaAplic,
 }
 
 void percorrer(UAplic &a, Tabela linhas, const std::function<void(UAplic &)> &porLinha) {
-    a.CdsGeral = std::move(linhas);
-    a.linha = 0;
-    a.P2.total = a.CdsGeral.linhas();
-    a.P2.posicao = 0;
+    a.usarLinhas(std::move(linhas));
     while (!a.eof()) {
         porLinha(a);
         a.Incrementar();

@@ -67,9 +67,36 @@ void gravar(RecordDataset &ds, std::initializer_list<Campo> campos);
 
 // ---- The run's values.
 
-// The statement with the run's values spliced in: {Mes}, {Ano}, {Dia}, {DTemp}, {Entidade}.
-QString preencher(const UAplic &a, const char *sql);
-QString preencher(const UAplic &a, const QString &sql);
+// The statement with the run's values spliced in: {Mes}, {Ano}, {Dia}, {DTemp}, {Entidade},
+// and the generator's own placeholders given in `extras` ({"Coluna", "TOTAL"} replaces
+// "{Coluna}"). Every substitution goes through here; a statement that still holds a "{Name}"
+// when it reaches the run's SQL step raises ErroGerador naming the file and the placeholder,
+// before the database sees it.
+using Substituicao = std::pair<const char *, QString>;
+QString preencher(const UAplic &a, const char *sql,
+                  std::initializer_list<Substituicao> extras = {});
+QString preencher(const UAplic &a, const QString &sql,
+                  std::initializer_list<Substituicao> extras = {});
+
+// A text from the database as an SQL string literal: in apostrophes, each apostrophe inside
+// doubled, so that no value can end the literal or change the statement ("D'AVILA" ->
+// 'D''AVILA'). Use it for every database text spliced into a statement that cannot be bound.
+QString citar(const QString &texto);
+
+// The statement of each remittance type, given explicitly: a generator names the text it runs
+// for each type it serves, and a run of a type it does not list raises ErroGerador instead of
+// falling back to some other type's statement.
+struct PorTipo {
+    const char *cargaInicial = nullptr;
+    const char *orcamento = nullptr;
+    const char *mensal = nullptr;
+    const char *tempestivo = nullptr;
+};
+// The raw text (placeholders not yet replaced) for the run's type.
+const char *doTipo(const UAplic &a, const PorTipo &tabela);
+// The text for the run's type with the run's values spliced in.
+QString sqlDoTipo(const UAplic &a, const PorTipo &tabela,
+                  std::initializer_list<Substituicao> extras = {});
 
 // The remittance type of the run.
 bool cargaInicial(const UAplic &a);

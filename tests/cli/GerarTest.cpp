@@ -107,7 +107,20 @@ TEST(GerarCli, MensalRunOnTheDemoInstall) {
                   f["gravado"].toBool())
             << f["arquivo"].toString().toStdString();
     }
-    const int expected = root["erros"].toInt() > 0 ? 2 : root["log"].toArray().isEmpty() ? 0 : 1;
+    // A produced file the module has no generator for yet is named, never skipped silently.
+    QStringList semGerador;
+    for (const QJsonValue &v : root["semGerador"].toArray())
+        semGerador << v.toString();
+    for (const QJsonValue &v : files)
+        if (!v.toObject()["produzido"].toBool()) {
+            EXPECT_TRUE(semGerador.contains(v.toObject()["arquivo"].toString()));
+            EXPECT_FALSE(v.toObject()["gravado"].toBool());
+        }
+    if (!semGerador.isEmpty())
+        EXPECT_TRUE(root["mensagem"].toString().contains(semGerador.first()));
+    const int expected = root["erros"].toInt() > 0                                 ? 2
+                         : root["log"].toArray().isEmpty() && semGerador.isEmpty() ? 0
+                                                                                   : 1;
     EXPECT_EQ(code, expected);
     EXPECT_TRUE(QFile::exists(saida + "/MENSAL/REMESSA.ZIP"));
     EXPECT_TRUE(QFile::exists(o.pasta + "/LOG_ERROS.XML"));

@@ -44,6 +44,7 @@ struct RunFixture {
     QString saida;
 
     explicit RunFixture(const QStringList &extra = {}) {
+        registro.limitarAosRegistrados(true); // a run of the test's own generators only
         escreverQorbIni(dir.path(), dir.path());
         criarBancoDeTeste(dir.path() + "ARQ2012/QORB2012.FDB", QStringList{kRunSchema} + extra);
         QDir().mkpath(dir.path() + "aplic/XML TCE/2012");

@@ -329,6 +329,13 @@ TEST(Run, PreChecksStopWithTheirMessages) {
          },
          "Totais de Débito e Crédito da Abertura do Diário Aplic não confere!!!\nEntre no Diário "
          "Aplic > Lançamento Inicial > Manutenção e verfifique!!!"},
+        {"exercise year", [](RunFixture &f, UAplic &) { f.sql("UPDATE CADCLI SET MEXER = '12'"); },
+         "Exercício do cadastro do cliente inválido (\"12\"): deve ter 4 dígitos.\nVerifique o "
+         "campo Exercício (MEXER) do cadastro do cliente!!!"},
+        {"exercise year with a quote",
+         [](RunFixture &f, UAplic &) { f.sql("UPDATE CADCLI SET MEXER = '2''12'"); },
+         "Exercício do cadastro do cliente inválido (\"2'12\"): deve ter 4 dígitos.\nVerifique "
+         "o campo Exercício (MEXER) do cadastro do cliente!!!"},
     };
     for (const Case &c : cases) {
         RunFixture f;
@@ -413,4 +420,129 @@ TEST(Zip, NamesContentAndReplacement) {
     d.write("MENSAL/C.XML", "ccc");
     EXPECT_EQ(Zipar(d.path() + "MENSAL", zip), 3); // a second run replaces it
     EXPECT_EQ(entries(), QStringList({"A.XML", "C.XML", "sub/B.XML"}));
+}
+
+// A generator mistake ends the run with a message that names the file and the mistake; what the
+// log gathered before it is saved.
+TEST(Run, GeneratorMistakesEndTheRunNamingTheFile) {
+    struct Case {
+        const char *name;
+        QString sql;
+        bool filtro;
+        const char *coluna;
+        QString message;
+    };
+    const QString ok = "SELECT EMPRESA, ORGAO AS ORG_CODIGO, NOME AS ORG_NOME FROM TESTE_ORGAO";
+    const Case cases[] = {
+        {"column typo", ok, true, "ORG_NOMEE",
+         "Campo 'ORG_NOMEE' não encontrado na consulta do arquivo ORGAO.XML"},
+        {"no entity column", "SELECT ORGAO AS ORG_CODIGO, NOME AS ORG_NOME FROM TESTE_ORGAO", true,
+         "ORG_NOME",
+         "Consulta do arquivo ORGAO.XML sem a coluna EMPRESA, necessária para filtrar a entidade"},
+        {"leftover placeholder", ok + " WHERE ORGAO = '{Mess}'", true, "ORG_NOME",
+         "Consulta do arquivo ORGAO.XML com o marcador {Mess} não substituído"},
+    };
+    for (const Case &c : cases) {
+        RunFixture f;
+        // An earlier file logs a warning, so that the saved log shows the findings survive.
+        f.registro.registrar("AGENCIA", [](UAplic &a) {
+            if (!a.CRIAR_ARQ())
+                return;
+            a.Advertencia = true;
+            a.Log("Achado anterior", "Verifique", 1);
+            RecordDataset ds;
+            a.Fecha_arq(0, ds);
+        });
+        f.registro.registrar("ORGAO", [&c](UAplic &a) {
+            if (!a.CRIAR_ARQ())
+                return;
+            a.SQL(c.sql, c.filtro);
+            while (!a.eof()) {
+                a.campo(QString::fromLatin1(c.coluna));
+                a.Incrementar();
+            }
+        });
+        UAplic a = f.run();
+        EXPECT_EQ(a.executar(), ResultadoGeracao::Falha) << c.name;
+        ASSERT_FALSE(f.msgs.shown.empty()) << c.name;
+        EXPECT_EQ(f.msgs.shown.back().text,
+                  QString::fromUtf8("Erro na Geração dos Arquivos!\n\nDescrição do Erro: ") +
+                      c.message)
+            << c.name;
+        ASSERT_FALSE(a.arquivos.empty()) << c.name;
+        EXPECT_EQ(a.arquivos.back().arquivo, "ORGAO.XML") << c.name;
+        EXPECT_EQ(a.arquivos.back().icone, IconeArquivo::ComErros) << c.name;
+        EXPECT_FALSE(QFile::exists(f.saida + "MENSAL/ORGAO.XML")) << c.name;
+        RecordDataset log;
+        loadDatapacket(log, f.dir.path() + "LOG_ERROS.XML");
+        ASSERT_EQ(log.rowCount(), 1) << c.name;
+        EXPECT_EQ(log.value(0, 4), "Achado anterior") << c.name;
+    }
+}
+
+// A literal column name is resolved once per file; a later statement with other columns
+// resolves it again.
+TEST(Run, ColumnPositionsFollowEachStatement) {
+    RunFixture f;
+    QStringList lidos;
+    f.registro.registrar("ORGAO", [&](UAplic &a) {
+        if (!a.CRIAR_ARQ())
+            return;
+        for (const char *sql : {"SELECT EMPRESA, ORGAO AS X, NOME AS Y FROM TESTE_ORGAO",
+                                "SELECT NOME AS Y, ORGAO AS X, EMPRESA FROM TESTE_ORGAO"}) {
+            a.SQL(QString::fromLatin1(sql) + " WHERE ORGAO = '01'", true);
+            lidos << a.campo("X") + "|" + a.campo("Y");
+        }
+        RecordDataset ds;
+        a.Fecha_arq(0, ds);
+    });
+    UAplic a = f.run();
+    a.executar();
+    EXPECT_EQ(lidos, QStringList({"01|GABINETE & CIA", "01|GABINETE & CIA"}));
+}
+
+TEST(Run, LogIsSavedWhenTheZipFails) {
+    RunFixture f;
+    f.registro.registrar("ORGAO", orgaoDeTeste);
+    f.sql("INSERT INTO TESTE_ORGAO VALUES (1, '04', 'XAVANTES')"); // a warning
+    UAplic a = f.run();
+    a.zipar = true;
+    a.nomeZip = "REMESSA";
+    // A folder where the archive should go: the archive cannot be put in its place.
+    QDir().mkpath(f.saida + "MENSAL/REMESSA.ZIP/dentro");
+    EXPECT_EQ(a.executar(), ResultadoGeracao::Falha);
+    RecordDataset log;
+    loadDatapacket(log, f.dir.path() + "LOG_ERROS.XML");
+    ASSERT_EQ(log.rowCount(), 1);
+    EXPECT_EQ(log.value(0, 4), "Nome suspeito");
+}
+
+// The module's own registry is complete: a produced file without a generator is listed with the
+// reason and named in the outcome, never passed over in silence.
+TEST(Run, FilesWithoutAGeneratorAreListedAndNamed) {
+    RunFixture f;
+    f.registro.limitarAosRegistrados(false);
+    f.registro.registrar("ORGAO", orgaoDeTeste);
+    UAplic a = f.run();
+    a.marcar("AGENCIA", false); // unticked: not asked for, so not missing either
+    EXPECT_EQ(a.executar(), ResultadoGeracao::ComAdvertencias);
+    QStringList esperados;
+    for (const ArquivoCatalogo *c : arquivosDoTipo(TipoRemessa::Mensal))
+        if (c->produzido && QString::fromLatin1(c->nome) != "ORGAO" &&
+            QString::fromLatin1(c->nome) != "AGENCIA")
+            esperados << nomeArquivoXml(*c);
+    EXPECT_EQ(a.naoProduzidos, esperados);
+    ASSERT_EQ(a.arquivos.size(), size_t(esperados.size() + 1));
+    for (const LinhaArquivo &l : a.arquivos) {
+        EXPECT_EQ(l.produzido, l.arquivo == "ORGAO.XML") << l.arquivo.toStdString();
+        if (!l.produzido) {
+            EXPECT_EQ(l.status, QString::fromUtf8(kStatusSemGerador));
+            EXPECT_FALSE(l.gravado);
+        }
+    }
+    EXPECT_TRUE(a.mensagemFinal.startsWith(
+        "Concluido, porem, nem todos os Arquivos foram Gerados!\n\nArquivos NÃO gerados (o módulo "
+        "ainda não tem o gerador): "));
+    EXPECT_TRUE(a.mensagemFinal.contains(esperados.first()));
+    EXPECT_EQ(a.P3.posicao, a.P3.total);
 }

@@ -46,6 +46,7 @@ struct GeradorFixture {
     QString aplic; // the court folder of the year
 
     GeradorFixture() {
+        registro.limitarAosRegistrados(true); // a run of the files under test only
         escreverQorbIni(dir.path(), dir.path());
         criarBancoDeTeste(dir.path() + "ARQ2012/QORB2012.FDB",
                           schemaScripts() + QStringList{kBaseGeradores});

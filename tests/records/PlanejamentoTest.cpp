@@ -344,7 +344,7 @@ TEST(PlanejamentoLdo, SemPlanoEncerraAGeracao) {
     EXPECT_EQ(a.executar(), ResultadoGeracao::Falha);
     EXPECT_EQ(f.msgs.shown.back().text.toStdString(),
               "Erro na Geração dos Arquivos!\n\nDescrição do Erro: Campo '0000_FIM' não "
-              "encontrado");
+              "encontrado na consulta do arquivo LDO.XML");
     EXPECT_EQ(a.arquivos.at(0).icone, IconeArquivo::ComErros);
     EXPECT_FALSE(QFile::exists(f.saida + "ORCAMENTO/LDO.XML"));
 }

@@ -116,6 +116,62 @@ TEST(RegrasValor, PreencherComOsValoresDaGeracao) {
     EXPECT_FALSE(orcamento(a) || cargaInicial(a) || tempestivo(a));
 }
 
+// A database text spliced into a statement stays one literal, whatever it holds.
+TEST(RegrasValor, CitarMantemAConsultaIntacta) {
+    EXPECT_EQ(citar("D'AVILA"), "'D''AVILA'");
+    EXPECT_EQ(citar(""), "''");
+    GeradorFixture f;
+    f.sql("UPDATE TABEMPRESA SET NOME = 'PREFEITURA D''AVILA' WHERE EMPRESA = 1");
+    const auto quantos = [](const QString &nome) {
+        return DM().abrir("SELECT EMPRESA FROM TABEMPRESA WHERE NOME = " + citar(nome)).linhas();
+    };
+    EXPECT_EQ(quantos("PREFEITURA D'AVILA"), 1);
+    EXPECT_EQ(quantos("X' OR '1'='1"), 0);
+    EXPECT_EQ(quantos("X'; DELETE FROM TABEMPRESA; --"), 0);
+    EXPECT_EQ(DM().abrir("SELECT COUNT(*) AS N FROM TABEMPRESA").primeiro("N"), "3");
+}
+
+// Each generator names the statement of every type it serves; a type it does not name stops
+// the run instead of borrowing another type's statement.
+TEST(RegrasValor, ConsultaDeCadaTipoExplicita) {
+    RegistroGeradores r;
+    UAplic a(r);
+    a.Mes = "03";
+    a.ArqXML = "ORGAO.XML";
+    const PorTipo tabela{.orcamento = "O", .mensal = "M {Mes} {Coluna}"};
+    a.TipoPasta = "MENSAL";
+    EXPECT_EQ(sqlDoTipo(a, tabela, {{"Coluna", "VMARCO"}}), "M 03 VMARCO");
+    a.TipoPasta = "ORCAMENTO";
+    EXPECT_EQ(sqlDoTipo(a, tabela), "O");
+    for (const char *tipo : {"CARGA INICIAL", "TEMPESTIVO"}) {
+        a.TipoPasta = tipo;
+        try {
+            sqlDoTipo(a, tabela);
+            ADD_FAILURE() << tipo;
+        } catch (const ErroGerador &e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()),
+                      QString("O arquivo ORGAO.XML não tem consulta para o tipo de remessa \"") +
+                          tipo + "\"");
+        }
+    }
+}
+
+// A plan action included by an amendment without a law (a null CODLEI) is passed over, not
+// turned into a broken statement.
+TEST(Leis, AcaoSemLeiNaoQuebraAConsulta) {
+    GeradorFixture f;
+    f.sql(R"(
+INSERT INTO PPA_CADASTRO (CODLEI, MODULO, TIPO_LANC, LEI, DTLEI, ANOINI) VALUES (1, 'PPA', 'NV', '250', '2009-12-15', '2010');
+INSERT INTO PPA_PROGRAMA (CODPROG, CODLEI, PROGRAMA, PPA, LDO, TIPO_LANC) VALUES (1, 1, '0001', 'S', 'S', 'NV');
+INSERT INTO PPA_ACOES (CODACAO, CODPROG, CODLEI, EMPRESA, PROJATIV, FUNCAO, SUBFUNCAO, TIPO_LANC, ANO1) VALUES (1, 1, 1, 1, '1001', '04', '122', 'NV', 10);
+INSERT INTO PPA_ACOES (CODACAO, CODPROG, CODLEI, EMPRESA, PROJATIV, FUNCAO, SUBFUNCAO, TIPO_LANC, ANO1) VALUES (2, 1, NULL, 1, '1002', '04', '122', 'IN', 5);
+)");
+    Tabela t;
+    ASSERT_NO_THROW(t = Acoes_ppa("31/03/2012", "PPA"));
+    ASSERT_EQ(t.linhas(), 1);
+    EXPECT_EQ(t.texto(0, "PROJATIV"), "1001");
+}
+
 // The plan year of the guideline law and the programmes in force, read straight from the plan.
 TEST(Leis, AnoDaLdoNoPlanoEProgramasEmVigor) {
     GeradorFixture f;

@@ -93,6 +93,7 @@ protected:
 
     void SetUp() override {
         UiTest::SetUp();
+        registro.limitarAosRegistrados(true);
         registro.registrar("ORGAO", [this](UAplic &a) { orgao(a, "ORGAO"); });
     }
 

@@ -1,0 +1,195 @@
+// Every file the catalogue says the module produces has its generator. Until the sweep is done,
+// the files still without one are listed here; the list may only shrink: a new generator removes
+// its file from it, and a file that loses its generator fails the test.
+#include "Catalogo.h"
+#include "Geradores.h"
+
+#include <QSet>
+#include <gtest/gtest.h>
+
+using namespace qorb;
+
+namespace {
+
+const char *const kAindaSemGerador[] = {
+    // advances
+    "ADIANTAMENTO",
+    "ANULACAO_ESTORNO_DIARIA",
+    "DEVOLUCAO_ADIANTAMENTO",
+    "DIARIA",
+    "PRESTACAO_CONTAS_ADIANTAMENTO",
+    "PRESTACAO_CONTAS_ADIANT_DOC",
+    "RECIBO_PAGTO_EVENTUAL",
+    "SOLICITACAO",
+    // amendments
+    "ALTERACAO_LDO",
+    "ALTERACAO_LOA",
+    "ALTERACAO_PPA",
+    "LDO_AMF_COMPENSACAO",
+    "LDO_AMF_META_FISCAL",
+    "LDO_AMF_RENUNCIA_REC_AUMEN_DES",
+    "LRF_CRONOGRAMA_DESEMBOLSO",
+    "LRF_META_ARRECADACAO",
+    // assets
+    "BAIXA_BENS_IMOVEIS",
+    "BAIXA_BENS_MOVEIS",
+    "BENS_IMOVEIS",
+    "BENS_IMOVEIS_EMPENHO",
+    "BENS_MOVEIS",
+    "BENS_MOVEIS_EMPENHO",
+    "COMODATO_BENS",
+    "ITEM_COMODATO_BENS_IMOVEIS",
+    "ITEM_COMODATO_BENS_MOVEIS",
+    // bids
+    "COMISSAO_PROC_LICIT",
+    "CONVIDADO_PROC_LICIT",
+    "MEMBRO_COMISSAO_PROC_LICIT",
+    "PARTICIPACAO_PROC_LICIT_ITEM",
+    "PARTICIPACAO_PROC_LICIT_LOTE",
+    "PARTICIPANTE_PROC_LICIT",
+    "PARTICIPANTE_PROC_LICIT_CERTID",
+    // commitments
+    "ANULACAO_EMPENHO",
+    "ANULACAO_LIQUIDACAO_EMPENHO",
+    "EMPENHO",
+    "EMPENHO_OBRA_PROJETO",
+    "EMPENHO_SUBFUNCAO",
+    "ITEM_LIQUIDACAO_EMPENHO",
+    "LIQUIDACAO_EMPENHO",
+    "LIQUIDACAO_EMPENHO_FONTE_REC",
+    "NOTA_FISCAL",
+    // contracts
+    "CONTRATADO",
+    "CONTRATADO_CERTIDAO",
+    "CONTRATO",
+    "CONTRATO_APOSTILAMENTO",
+    "CONTRATO_DOTACAO",
+    "PUBLICACAO_CONTRATO",
+    // covenants
+    "CONVENIO",
+    "PARTICIPANTE_CONVENIO",
+    "PARTICIPANTE_CONVENIO_CERTIDAO",
+    "PRESTACAO_CONTAS_CONVENIO",
+    "PUBLICACAO_CONVENIO",
+    // debt
+    "BAIXA_DIV_ATIVA_NAO_TRIBUT",
+    "BAIXA_DIV_ATIVA_TRIBUT",
+    "DIVIDA_PUBLICA",
+    "DIVIDA_PUBLICA_SALDO",
+    "EXECUCAO_DIV_ATIVA_NAO_TRIBUT",
+    "EXECUCAO_DIV_ATIVA_TRIBUTARIA",
+    "INSCRICAO_DIV_ATIVA_NAO_TRIBUT",
+    "INSCRICAO_DIV_ATIVA_TRIBUT",
+    "MOVIMENTO_DIVIDA_PUBLICA",
+    // ledger
+    "LANCAMENTO_CONTABIL_DIARIO_TCE",
+    "MOVIMENTO_CONTA_CONTABIL_TCEMT",
+    // manual
+    "CONSELHO_MUNICIPAL",
+    "CONSORCIO_MUNICIPIOS_FIM",
+    "CONSORCIO_MUNICIPIOS_INICIO",
+    "CONTROLE_INTERNO_NORMAS",
+    "CONTROLE_INTERNO_PLANO",
+    "CONTROLE_INTERNO_SCI",
+    "JUSTIFICATIVA_NAO_ENVIO_DOC",
+    "LDO_ARF_PASSIVO_RISCOS",
+    "LEI_ALTERACAO_PCCS",
+    "LRF_AUDIENCIA_PUBLICA",
+    "LRF_ESTIMATIVA_IMPACTO",
+    "LRF_PUBLICACAO_ANEXOS",
+    "MEMBRO_CONSELHO_MUNICIPAL",
+    "PREVIDENCIA_BENEFICIO",
+    "PREVIDENCIA_CONTRIBUICAO",
+    "PREVIDENCIA_FOLHA_SEGURADO",
+    "PREVIDENCIA_ORIGEM_RECURSO",
+    "REMUNERACAO_RESPONSAVEL",
+    "RESPONSAVEL",
+    "RESPONSAVEL_DECLARACAO_BEM",
+    "RESPONSAVEL_PERIODO_ATIVIDADE",
+    "RESPONSAVEL_SALDO_DIVIDA",
+    "REUNIAO_CONSELHO_MUNICIPAL",
+    // materials
+    "ALMOXARIFADO",
+    "MOVIMENTO_MATERIAL",
+    "MOVIMENTO_MATERIAL_REQUISICAO",
+    "SEGURO_OBRIGATORIO_VEICULO",
+    "USO_MENSAL_VEICULO",
+    "VEICULO",
+    // payments
+    "ANULACAO_ESTORNO_DESC_LIQUIDAD",
+    "ANULACAO_ESTORNO_DESC_LIQ_PAGO",
+    "ANULACAO_PAGAMENTO_EMPENHO",
+    "DESCONTO_LIQUIDADO",
+    "DESCONTO_LIQUIDADO_PAGO",
+    "PAGAMENTO_EMPENHO",
+    "PAGAMENTO_EMPENHO_DOCUMENTO",
+    "PAGAMENTO_EMPENHO_LIQUIDACAO",
+    // procurement
+    "ITEM_PROC_LICIT",
+    "PROCESSO_LICITATORIO",
+    "PROCESSO_LICITATORIO_DOCUMENTO",
+    "PROCESSO_LICITATORIO_DOTACAO",
+    "PROCESSO_LICITATORIO_SITUACAO",
+    "PROC_LICIT_ABERTURA_RETIFIC",
+    "PROC_LICIT_LOTE",
+    // remainders
+    "INSCRICAO_RESTO_PAGAR",
+    "ITEM_RESTO_PAGAR_NAO_PROCESSADO",
+    "MOVIMENTO_RESTO_PAGAR",
+    // revaluation
+    "COMISSAO_INV_BENS_MOVEIS",
+    "COMISSAO_REAVALIACAO_BENS",
+    "DEPRECIACAO_BENS_IMOVEIS",
+    "DEPRECIACAO_BENS_MOVEIS",
+    "ITEM_DEPRECIACAO_BENS_IMOVEIS",
+    "ITEM_DEPRECIACAO_BENS_MOVEIS",
+    "ITEM_REAVALIACAO_BENS_IMOVEIS",
+    "ITEM_REAVALIACAO_BENS_MOVEIS",
+    "MEMBRO_COMISSAO_REAVALIAC_BENS",
+    "REAVALIACAO_BENS",
+    // revenue
+    "ANULACAO_ESTORNO_REC_ARREC_BCO",
+    "ANULACAO_ESTORNO_REC_ARREC_OTR",
+    "RECEITA_ARRECADADA_BCO",
+    "RECEITA_ARRECADADA_OUTROS",
+    // treasury
+    "CONCILIACAO_BANCARIA",
+    "MOVIMENTO_BANCO",
+    "MOVIMENTO_CAIXA",
+    "TRANSFERENCIA_BANCARIA",
+    "TRANSFERENCIA_FINANCEIRA_PRVST",
+    "TRANSFERENCIA_FINANCEIRA_RLZD",
+};
+
+} // namespace
+
+TEST(Geradores, ArquivosProduzidosAindaSemGerador) {
+    RegistroGeradores registro;
+    registrarGeradores(registro);
+    QSet<QString> semGerador;
+    for (const ArquivoCatalogo &c : catalogo())
+        if (c.produzido && !registro.contem(QString::fromLatin1(c.nome)))
+            semGerador.insert(QString::fromLatin1(c.nome));
+    QSet<QString> lista;
+    for (const char *n : kAindaSemGerador)
+        lista.insert(QString::fromLatin1(n));
+    for (const QString &n : semGerador - lista)
+        ADD_FAILURE() << n.toStdString() << " is produced but has no generator";
+    for (const QString &n : lista - semGerador)
+        ADD_FAILURE() << n.toStdString()
+                      << " has a generator now (or is not produced): remove it from the list";
+}
+
+// Every registered generator belongs to a produced catalogue file with a record layout.
+TEST(Geradores, CadaGeradorTemSeuArquivoNoCatalogo) {
+    RegistroGeradores registro;
+    registrarGeradores(registro);
+    int produzidos = 0;
+    for (const ArquivoCatalogo &c : catalogo())
+        if (registro.contem(QString::fromLatin1(c.nome))) {
+            EXPECT_TRUE(c.produzido) << c.nome;
+            EXPECT_NO_THROW(criarDataset(QString::fromLatin1(c.nome))) << c.nome;
+            ++produzidos;
+        }
+    EXPECT_EQ(produzidos, registro.tamanho());
+}
