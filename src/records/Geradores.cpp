@@ -1,5 +1,6 @@
 #include "Geradores.h"
 
+#include "Contratos.h"
 #include "Planejamento.h"
 #include "Registro.h"
 #include "uDadosAplic.h"
@@ -48,6 +49,7 @@ void registrarGeradores(RegistroGeradores &r) {
     // Generators register here as they are written, domain by domain.
     registrarGeradoresRegistro(r);
     registrarGeradoresPlanejamento(r);
+    registrarGeradoresContratos(r);
 }
 
 } // namespace qorb

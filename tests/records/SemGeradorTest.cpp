@@ -59,12 +59,6 @@ const char *const kAindaSemGerador[] = {
     "LIQUIDACAO_EMPENHO_FONTE_REC",
     "NOTA_FISCAL",
     // contracts
-    "CONTRATADO",
-    "CONTRATADO_CERTIDAO",
-    "CONTRATO",
-    "CONTRATO_APOSTILAMENTO",
-    "CONTRATO_DOTACAO",
-    "PUBLICACAO_CONTRATO",
     // covenants
     "CONVENIO",
     "PARTICIPANTE_CONVENIO",
