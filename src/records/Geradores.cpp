@@ -1,5 +1,6 @@
 #include "Geradores.h"
 
+#include "Convenios.h"
 #include "Contratos.h"
 #include "Planejamento.h"
 #include "Registro.h"
@@ -50,6 +51,7 @@ void registrarGeradores(RegistroGeradores &r) {
     registrarGeradoresRegistro(r);
     registrarGeradoresPlanejamento(r);
     registrarGeradoresContratos(r);
+    registrarGeradoresConvenios(r);
 }
 
 } // namespace qorb

@@ -60,11 +60,6 @@ const char *const kAindaSemGerador[] = {
     "NOTA_FISCAL",
     // contracts
     // covenants
-    "CONVENIO",
-    "PARTICIPANTE_CONVENIO",
-    "PARTICIPANTE_CONVENIO_CERTIDAO",
-    "PRESTACAO_CONTAS_CONVENIO",
-    "PUBLICACAO_CONVENIO",
     // debt
     "BAIXA_DIV_ATIVA_NAO_TRIBUT",
     "BAIXA_DIV_ATIVA_TRIBUT",
