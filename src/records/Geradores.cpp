@@ -1,5 +1,6 @@
 #include "Geradores.h"
 
+#include "Licitacoes.h"
 #include "Convenios.h"
 #include "Contratos.h"
 #include "Planejamento.h"
@@ -52,6 +53,7 @@ void registrarGeradores(RegistroGeradores &r) {
     registrarGeradoresPlanejamento(r);
     registrarGeradoresContratos(r);
     registrarGeradoresConvenios(r);
+    registrarGeradoresLicitacoes(r);
 }
 
 } // namespace qorb
