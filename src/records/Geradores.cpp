@@ -3,6 +3,7 @@
 #include "Licitacoes.h"
 #include "Convenios.h"
 #include "Contratos.h"
+#include "Manuais.h"
 #include "Planejamento.h"
 #include "Registro.h"
 #include "uDadosAplic.h"
@@ -54,6 +55,7 @@ void registrarGeradores(RegistroGeradores &r) {
     registrarGeradoresContratos(r);
     registrarGeradoresConvenios(r);
     registrarGeradoresLicitacoes(r);
+    registrarGeradoresManuais(r);
 }
 
 } // namespace qorb
