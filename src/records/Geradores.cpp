@@ -1,5 +1,6 @@
 #include "Geradores.h"
 
+#include "ComissoesLicitacao.h"
 #include "Licitacoes.h"
 #include "Convenios.h"
 #include "Contratos.h"
@@ -56,6 +57,7 @@ void registrarGeradores(RegistroGeradores &r) {
     registrarGeradoresConvenios(r);
     registrarGeradoresLicitacoes(r);
     registrarGeradoresManuais(r);
+    registrarGeradoresComissoesLicitacao(r);
 }
 
 } // namespace qorb
