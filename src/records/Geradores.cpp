@@ -7,6 +7,7 @@
 #include "Manuais.h"
 #include "Planejamento.h"
 #include "Registro.h"
+#include "Receitas.h"
 #include "uDadosAplic.h"
 
 #include <stdexcept>
@@ -58,6 +59,7 @@ void registrarGeradores(RegistroGeradores &r) {
     registrarGeradoresLicitacoes(r);
     registrarGeradoresManuais(r);
     registrarGeradoresComissoesLicitacao(r);
+    registrarGeradoresReceitas(r);
 }
 
 } // namespace qorb
