@@ -2,9 +2,11 @@
 // the January-only social-security files, the justification of documents not sent, and the
 // statements as sent compared with the statement corpus.
 #include "Manuais.h"
+#include "DemoInstall.h"
 #include "GeradorFixture.h"
 
 #include <QFile>
+#include <algorithm>
 #include <map>
 
 using namespace qorb;
@@ -552,4 +554,93 @@ TEST(ManuaisSql, EnviaAsConsultasDoCorpus) {
             EXPECT_EQ(sql.at(arquivo).trimmed().toStdString(), it->second.trimmed().toStdString());
         }
     }
+}
+
+// ---- The demo install: each file has records in a run that produces it, and the planted faults
+// are the only errors.
+
+namespace {
+
+const QStringList kTodos = {"LRF_AUDIENCIA_PUBLICA",
+                            "LRF_PUBLICACAO_ANEXOS",
+                            "LRF_ESTIMATIVA_IMPACTO",
+                            "LDO_ARF_PASSIVO_RISCOS",
+                            "CONSORCIO_MUNICIPIOS_INICIO",
+                            "CONSORCIO_MUNICIPIOS_FIM",
+                            "CONSELHO_MUNICIPAL",
+                            "MEMBRO_CONSELHO_MUNICIPAL",
+                            "REUNIAO_CONSELHO_MUNICIPAL",
+                            "PREVIDENCIA_BENEFICIO",
+                            "PREVIDENCIA_CONTRIBUICAO",
+                            "PREVIDENCIA_FOLHA_SEGURADO",
+                            "PREVIDENCIA_ORIGEM_RECURSO",
+                            "CONTROLE_INTERNO_NORMAS",
+                            "CONTROLE_INTERNO_PLANO",
+                            "CONTROLE_INTERNO_SCI",
+                            "RESPONSAVEL",
+                            "RESPONSAVEL_PERIODO_ATIVIDADE",
+                            "RESPONSAVEL_SALDO_DIVIDA",
+                            "RESPONSAVEL_DECLARACAO_BEM",
+                            "REMUNERACAO_RESPONSAVEL",
+                            "JUSTIFICATIVA_NAO_ENVIO_DOC",
+                            "LEI_ALTERACAO_PCCS"};
+
+} // namespace
+
+TEST(ManuaisDemo, CadaArquivoTemRegistrosEOsDefeitosPlantadosChegamAoLog) {
+    TempDir dir;
+    OpcoesDemo o;
+    o.pasta = dir.path() + "demo";
+    o.usarCache = true;
+    criarInstalacaoDemo(o);
+    ScopedEnv qorbDir{"QORB_DIR", dir.path() + "demo/"};
+    RecordingMessages msgs;
+    ScopedMessages scope{&msgs};
+    RegistroGeradores todos, registro;
+    registrarGeradores(todos);
+    for (const QString &arquivo : kTodos)
+        registro.registrar(arquivo, *todos.buscar(arquivo));
+    registro.limitarAosRegistrados(true);
+    DM().conectar();
+
+    std::map<QString, int> registros; // the most records a file had in any run
+    QStringList erros;
+    // Carga Inicial, Orçamento and Mensal of March; then the Mensal of January.
+    for (int mes : {2, 0}) {
+        const QString saida = dir.path() + "saida" + QString::number(mes) + "/";
+        QDir().mkpath(saida);
+        UAplic a(registro);
+        a.pastaSaida = saida;
+        a.itemEntidade = UAplic::itemDeEntidade(1, "PREFEITURA MUNICIPAL DE SANTA AURORA DO NORTE");
+        a.tipos = {mes == 2, mes == 2, true, false};
+        a.indiceMes = mes;
+        a.sequenciaConciliacao = "1";
+        const ResultadoGeracao r = a.executar();
+        ASSERT_TRUE(r == ResultadoGeracao::ComErros || r == ResultadoGeracao::ComAdvertencias)
+            << (msgs.shown.empty() ? std::string() : msgs.shown.back().text.toStdString());
+        for (const LinhaArquivo &l : a.arquivos) {
+            int &n = registros[l.arquivo.chopped(4)];
+            n = std::max(n, l.quantidade);
+        }
+        for (int i = 0; i < a.CdsLog.rowCount(); ++i)
+            if (a.CdsLog.value(i, u"STATUS") == "ERRO")
+                erros << a.CdsLog.value(i, u"TIPOARQUIVO") + " " + a.Mes + " | " +
+                             a.CdsLog.value(i, u"ARQUIVO") + " | " +
+                             a.CdsLog.value(i, u"DESCRICAO");
+    }
+    DM().desconectar();
+
+    for (const QString &arquivo : kTodos) {
+        if (arquivo == "LEI_ALTERACAO_PCCS" || arquivo == "JUSTIFICATIVA_NAO_ENVIO_DOC")
+            continue; // never from the database
+        EXPECT_GT(registros[arquivo], 0) << arquivo.toStdString();
+    }
+    const QString lei = "Lei não esta cadastrada na tabela de Leis (Lei:";
+    EXPECT_EQ(erros.join('\n').toStdString(),
+              QStringList({"MENSAL 03 | CONSELHO_MUNICIPAL.XML | " + lei + "1191)",
+                           "MENSAL 03 | CONTROLE_INTERNO_SCI.XML | " + lei + "1193)",
+                           "MENSAL 03 | REMUNERACAO_RESPONSAVEL.XML | " + lei + "1194)",
+                           "MENSAL 01 | PREVIDENCIA_CONTRIBUICAO.XML | " + lei + "1192)"})
+                  .join('\n')
+                  .toStdString());
 }
