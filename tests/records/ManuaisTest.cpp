@@ -522,6 +522,7 @@ TEST(ManuaisSql, EnviaAsConsultasDoCorpus) {
         TipoRemessa tipo;
         const char *sufixo;
         QStringList arquivos;
+        int indiceMes = 2; // Mensal: March, or January for the files sent only then
     } execucoes[] = {
         {Mensal,
          " mensal",
@@ -537,11 +538,14 @@ TEST(ManuaisSql, EnviaAsConsultasDoCorpus) {
           "CONTROLE_INTERNO_NORMAS", "CONTROLE_INTERNO_PLANO", "CONTROLE_INTERNO_SCI",
           "REMUNERACAO_RESPONSAVEL"}},
         {Orcamento, " orcamento", {"LRF_ESTIMATIVA_IMPACTO"}},
+        {Mensal, " mensal", {"PREVIDENCIA_BENEFICIO", "PREVIDENCIA_CONTRIBUICAO"}, 0},
     };
     for (const auto &e : execucoes) {
         GeradorFixture f;
         f.registrar(e.arquivos);
         UAplic a = f.run(e.tipo);
+        if (e.tipo == Mensal)
+            a.indiceMes = e.indiceMes;
         ASSERT_NE(a.executar(), ResultadoGeracao::Falha);
         const std::map<QString, QString> sql = enviados(a);
         for (const QString &arquivo : e.arquivos) {
