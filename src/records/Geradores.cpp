@@ -1,5 +1,9 @@
 #include "Geradores.h"
 
+#include "RestosPagar.h"
+#include "Pagamentos.h"
+#include "Empenhos.h"
+#include "Adiantamentos.h"
 #include "ComissoesLicitacao.h"
 #include "Licitacoes.h"
 #include "Convenios.h"
@@ -60,6 +64,10 @@ void registrarGeradores(RegistroGeradores &r) {
     registrarGeradoresManuais(r);
     registrarGeradoresComissoesLicitacao(r);
     registrarGeradoresReceitas(r);
+    registrarGeradoresEmpenhos(r);
+    registrarGeradoresPagamentos(r);
+    registrarGeradoresRestosPagar(r);
+    registrarGeradoresAdiantamentos(r);
 }
 
 } // namespace qorb

@@ -13,14 +13,6 @@ namespace {
 
 const char *const kAindaSemGerador[] = {
     // advances
-    "ADIANTAMENTO",
-    "ANULACAO_ESTORNO_DIARIA",
-    "DEVOLUCAO_ADIANTAMENTO",
-    "DIARIA",
-    "PRESTACAO_CONTAS_ADIANTAMENTO",
-    "PRESTACAO_CONTAS_ADIANT_DOC",
-    "RECIBO_PAGTO_EVENTUAL",
-    "SOLICITACAO",
     // amendments
     "ALTERACAO_LDO",
     "ALTERACAO_LOA",
@@ -42,15 +34,6 @@ const char *const kAindaSemGerador[] = {
     "ITEM_COMODATO_BENS_MOVEIS",
     // bids
     // commitments
-    "ANULACAO_EMPENHO",
-    "ANULACAO_LIQUIDACAO_EMPENHO",
-    "EMPENHO",
-    "EMPENHO_OBRA_PROJETO",
-    "EMPENHO_SUBFUNCAO",
-    "ITEM_LIQUIDACAO_EMPENHO",
-    "LIQUIDACAO_EMPENHO",
-    "LIQUIDACAO_EMPENHO_FONTE_REC",
-    "NOTA_FISCAL",
     // contracts
     // covenants
     // debt
@@ -75,19 +58,8 @@ const char *const kAindaSemGerador[] = {
     "USO_MENSAL_VEICULO",
     "VEICULO",
     // payments
-    "ANULACAO_ESTORNO_DESC_LIQUIDAD",
-    "ANULACAO_ESTORNO_DESC_LIQ_PAGO",
-    "ANULACAO_PAGAMENTO_EMPENHO",
-    "DESCONTO_LIQUIDADO",
-    "DESCONTO_LIQUIDADO_PAGO",
-    "PAGAMENTO_EMPENHO",
-    "PAGAMENTO_EMPENHO_DOCUMENTO",
-    "PAGAMENTO_EMPENHO_LIQUIDACAO",
     // procurement
     // remainders
-    "INSCRICAO_RESTO_PAGAR",
-    "ITEM_RESTO_PAGAR_NAO_PROCESSADO",
-    "MOVIMENTO_RESTO_PAGAR",
     // revaluation
     "COMISSAO_INV_BENS_MOVEIS",
     "COMISSAO_REAVALIACAO_BENS",

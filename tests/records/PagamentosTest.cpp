@@ -1,0 +1,177 @@
+// The payment and withholding generators on small fixtures, case by case as in RegistroTest.
+#include "GeradorFixture.h"
+
+using namespace qorb;
+
+namespace {
+
+const TipoRemessa Mensal = TipoRemessa::Mensal;
+
+// Accounts (cash 1, bank 2 movement, bank 3 application), the revenue slots that receive the
+// withholdings (social security 08, one of 2111301, the income tax code), an appropriation, a
+// covenant with two amendments, and two commitments: 10 (element 39, under the covenant) and
+// 11 (element 11).
+const QString kCadastros = R"(
+INSERT INTO DESFOR (CODIF, NOME, INSMF) VALUES (1, 'PAPELARIA CENTRAL LTDA', '11222333000181');
+INSERT INTO DESCON (CONTA, CONTAC, EMPRESA, BANCO, AGENCIA, BALCO) VALUES (1, NULL, 1, NULL, NULL, '3111001');
+INSERT INTO DESCON (CONTA, CONTAC, EMPRESA, BANCO, AGENCIA, BALCO) VALUES (2, '12345-6', 1, '001', '1234-5', '3112001');
+INSERT INTO DESCON (CONTA, CONTAC, EMPRESA, BANCO, AGENCIA, BALCO) VALUES (3, '99887-1', 1, '104', '0567', '3121001');
+INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, EXTRA, BALCO_TCE) VALUES (110, 1, '9999.01', 'S', '21111060000');
+INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, EXTRA, BALCO_TCE) VALUES (111, 1, '9999.02', 'S', '21113010100');
+INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, EXTRA, BALCO_TCE) VALUES (112, 1, '1112.04.31.01', 'S', NULL);
+INSERT INTO DESDIS (FICHA, EMPRESA, ORGAO, UNIDADE, EXTRA) VALUES (1, 1, '02', '01', 'N');
+INSERT INTO CADCONV (CONVENIO, NUMCONV, ANO, EMPRESA) VALUES (7, 7, '2012', 1);
+INSERT INTO CADCONVADITAMENTO (CODIGO, CONVENIO, TERMO) VALUES (1, 7, '0000212');
+INSERT INTO CADCONVADITAMENTO (CODIGO, CONVENIO, TERMO) VALUES (2, 7, '0000312');
+INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, TPEM, VADEM, CODIF, PRODU, ELEMENTO, CONVENIO) VALUES (10, 10, 1, '2012-02-05', 'OR', 2000, 1, 'SERVIÇOS', '39', 7);
+INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, TPEM, VADEM, CODIF, PRODU, ELEMENTO, CONVENIO) VALUES (11, 11, 1, '2011-12-05', 'OR', 900, 1, 'FOLHA', '11', NULL);
+)";
+
+// Liquidations and payments: 10's liquidation 1 (February) paid on 10 March by cheque 000123
+// from two accounts and on 28 March by order without cheque; 11's liquidation paid in cash on 12
+// March and the payment annulled on 20 March. 10's liquidation 1 partly annulled on 25 March.
+// Withholdings of the payments, their revenue entries, and the reversals.
+const QString kPagamentos = R"(
+INSERT INTO DESSUB (PKEMP, NUMSUB, TIPO, DATAE, VADEM, VAPAG, DTPAG, NUMLIQ, NUMSUBA, PRODU) VALUES (10, 1, 'L', '2012-02-20', 1000, 0, NULL, NULL, NULL, 'LIQUIDAÇÃO');
+INSERT INTO DESSUB (PKEMP, NUMSUB, TIPO, DATAE, VADEM, VAPAG, DTPAG, NUMLIQ, NUMSUBA, PRODU) VALUES (10, 2, 'P', '2012-03-10', 0, 900, '2012-03-10', 1, NULL, 'PAGAMENTO');
+INSERT INTO DESSUB (PKEMP, NUMSUB, TIPO, DATAE, VADEM, VAPAG, DTPAG, NUMLIQ, NUMSUBA, PRODU) VALUES (10, 3, 'P', '2012-03-28', 0, 100, '2012-03-28', 1, NULL, 'PAGAMENTO');
+INSERT INTO DESSUB (PKEMP, NUMSUB, TIPO, DATAE, VADEM, VAPAG, DTPAG, NUMLIQ, NUMSUBA, PRODU) VALUES (10, 4, 'L', '2012-03-25', -200, 0, NULL, NULL, 1, 'ANULAÇÃO');
+INSERT INTO DESSUB (PKEMP, NUMSUB, TIPO, DATAE, VADEM, VAPAG, DTPAG, NUMLIQ, NUMSUBA, PRODU) VALUES (10, 5, 'E', '2012-03-25', 0, 0, NULL, NULL, 4, 'ESTORNO DOS DESCONTOS');
+INSERT INTO DESSUB (PKEMP, NUMSUB, TIPO, DATAE, VADEM, VAPAG, DTPAG, NUMLIQ, NUMSUBA, PRODU) VALUES (11, 1, 'L', '2012-01-31', 500, 0, NULL, NULL, NULL, 'FOLHA');
+INSERT INTO DESSUB (PKEMP, NUMSUB, TIPO, DATAE, VADEM, VAPAG, DTPAG, NUMLIQ, NUMSUBA, PRODU) VALUES (11, 2, 'P', '2012-03-12', 0, 500, '2012-03-12', 1, NULL, 'PAGAMENTO');
+INSERT INTO DESSUB (PKEMP, NUMSUB, TIPO, DATAE, VADEM, VAPAG, DTPAG, NUMLIQ, NUMSUBA, PRODU) VALUES (11, 3, 'P', '2012-03-20', 0, -100, '2012-03-20', 1, 2, 'ANULAÇÃO DO PAGAMENTO');
+INSERT INTO DESSUB (PKEMP, NUMSUB, TIPO, DATAE, VADEM, VAPAG, DTPAG, NUMLIQ, NUMSUBA, PRODU) VALUES (11, 4, 'E', '2012-03-20', 0, 0, NULL, NULL, 3, 'ESTORNO DOS DESCONTOS');
+INSERT INTO ORDPAG (ORDPG, ORDPGSEQ, DTPAG, VALOR, COMP, PRODU) VALUES (1002, 1, '2012-03-10', 900, 'S', 'PAGAMENTO DO EMPENHO 10');
+INSERT INTO ORDPAG (ORDPG, ORDPGSEQ, DTPAG, VALOR, COMP, PRODU) VALUES (1003, 2, '2012-03-28', 100, 'S', 'PAGAMENTO DO EMPENHO 10');
+INSERT INTO ORDPAG (ORDPG, ORDPGSEQ, DTPAG, VALOR, COMP, PRODU) VALUES (1102, 3, '2012-03-12', 500, 'S', 'PAGAMENTO DO EMPENHO 11');
+INSERT INTO ORDPAG (ORDPG, ORDPGSEQ, DTPAG, VALOR, COMP, PRODU) VALUES (1103, 4, '2012-03-20', -100, 'S', 'ESTORNO DO PAGAMENTO');
+INSERT INTO SUBORD (ORDPG, PKEMP, NUMSUB) VALUES (1002, 10, 2);
+INSERT INTO SUBORD (ORDPG, PKEMP, NUMSUB) VALUES (1003, 10, 3);
+INSERT INTO SUBORD (ORDPG, PKEMP, NUMSUB) VALUES (1102, 11, 2);
+INSERT INTO SUBORD (ORDPG, PKEMP, NUMSUB) VALUES (1103, 11, 3);
+INSERT INTO RATEIO_PAGAMENTO (ID, ORDPG, PKEMP, NUMSUB, NEMPG, EMPRESA, DTLAN, CONTA, CHEQN, VALOR) VALUES (1, 1002, 10, 2, 10, 1, '2012-03-10', 2, '000123', 600);
+INSERT INTO RATEIO_PAGAMENTO (ID, ORDPG, PKEMP, NUMSUB, NEMPG, EMPRESA, DTLAN, CONTA, CHEQN, VALOR) VALUES (2, 1002, 10, 2, 10, 1, '2012-03-10', 3, '000123', 300);
+INSERT INTO RATEIO_PAGAMENTO (ID, ORDPG, PKEMP, NUMSUB, NEMPG, EMPRESA, DTLAN, CONTA, CHEQN, VALOR) VALUES (3, 1003, 10, 3, 10, 1, '2012-03-28', 2, NULL, 100);
+INSERT INTO RATEIO_PAGAMENTO (ID, ORDPG, PKEMP, NUMSUB, NEMPG, EMPRESA, DTLAN, CONTA, CHEQN, VALOR) VALUES (4, 1102, 11, 2, 11, 1, '2012-03-12', 1, NULL, 500);
+INSERT INTO RATEIO_PAGAMENTO (ID, ORDPG, PKEMP, NUMSUB, NEMPG, EMPRESA, DTLAN, CONTA, CHEQN, VALOR) VALUES (5, 1103, 11, 3, 11, 1, '2012-03-20', 1, NULL, -100);
+INSERT INTO DESCSUB (PKEMP, NUMSUB, FICHA, VALOR) VALUES (10, 2, 110, 50);
+INSERT INTO DESCSUB (PKEMP, NUMSUB, FICHA, VALOR) VALUES (10, 2, 111, 20);
+INSERT INTO DESCSUB (PKEMP, NUMSUB, FICHA, VALOR) VALUES (11, 2, 112, 30);
+INSERT INTO DESCSUB (PKEMP, NUMSUB, FICHA, VALOR) VALUES (10, 4, 110, -15);
+INSERT INTO DESCSUB (PKEMP, NUMSUB, FICHA, VALOR) VALUES (11, 3, 112, -10);
+INSERT INTO RECEIT (NLANC, FICHA, CONTA, DTLAN, VAREC, HISTO, PKEMP, NUMSUB) VALUES (40, 110, 2, '2012-03-10', 50, 'INSS RETIDO', 10, 2);
+INSERT INTO RECEIT (NLANC, FICHA, CONTA, DTLAN, VAREC, HISTO, PKEMP, NUMSUB) VALUES (41, 111, 1, '2012-03-10', 20, 'RETENÇÃO', 10, 2);
+INSERT INTO RECEIT (NLANC, FICHA, CONTA, DTLAN, VAREC, HISTO, PKEMP, NUMSUB) VALUES (42, 112, 2, '2012-03-12', 30, 'IRRF', 11, 2);
+INSERT INTO RECEIT (NLANC, FICHA, CONTA, DTLAN, VAREC, HISTO, PKEMP, NUMSUB) VALUES (43, 112, 2, '2012-03-20', -10, 'ESTORNO DO IRRF', 11, 4);
+)";
+
+const QString kDados = kCadastros + kPagamentos;
+
+const std::vector<CasoGerador> kCasos = {
+    {"PAGAMENTO_EMPENHO_Mensal",
+     "PAGAMENTO_EMPENHO",
+     Mensal,
+     kDados,
+     R"(<ROW PGTO_Numero="001002/2012" PGTO_Data="10/03/2012" PGTO_Valor="900.00" CONV_Numero="00000000007/2012" CONV_NumAditivo="00000000002/2012"/>)"
+     R"(<ROW PGTO_Numero="001002/2012" PGTO_Data="10/03/2012" PGTO_Valor="900.00" CONV_Numero="00000000007/2012" CONV_NumAditivo="00000000003/2012"/>)"
+     R"(<ROW PGTO_Numero="001003/2012" PGTO_Data="28/03/2012" PGTO_Valor="100.00" CONV_Numero="00000000007/2012" CONV_NumAditivo="00000000002/2012"/>)"
+     R"(<ROW PGTO_Numero="001003/2012" PGTO_Data="28/03/2012" PGTO_Valor="100.00" CONV_Numero="00000000007/2012" CONV_NumAditivo="00000000003/2012"/>)"
+     R"(<ROW PGTO_Numero="001102/2012" PGTO_Data="12/03/2012" PGTO_Valor="500.00"/>)",
+     {},
+     1,
+     true},
+    {"PAGAMENTO_EMPENHO_DOCUMENTO_Mensal",
+     "PAGAMENTO_EMPENHO_DOCUMENTO",
+     Mensal,
+     kDados,
+     R"(<ROW PGTODOC_NumDocumento="000123" PGTODOC_TipoDocumento="1" PGTO_Numero="001002/2012" PGTODOC_Valor="900.00" BCO_Codigo="001" AGN_Codigo="1234-5" CCBCO_Numero="2" CCBCO_Tipo="3"/>)"
+     R"(<ROW PGTODOC_NumDocumento="1003" PGTODOC_TipoDocumento="5" PGTO_Numero="001003/2012" PGTODOC_Valor="100.00" BCO_Codigo="001" AGN_Codigo="1234-5" CCBCO_Numero="2" CCBCO_Tipo="3"/>)"
+     R"(<ROW PGTODOC_NumDocumento="DINHEIRO" PGTODOC_TipoDocumento="3" PGTO_Numero="001102/2012" PGTODOC_Valor="500.00"/>)",
+     {},
+     1,
+     true},
+    {"PAGAMENTO_EMPENHO_LIQUIDACAO_Mensal",
+     "PAGAMENTO_EMPENHO_LIQUIDACAO",
+     Mensal,
+     kDados,
+     R"(<ROW ORG_Codigo="02" UNOR_Codigo="001" EMP_Numero="000010/2012" LIQ_Numero="000001/2012" PGTO_Numero="001002/2012"/>)"
+     R"(<ROW ORG_Codigo="02" UNOR_Codigo="001" EMP_Numero="000010/2012" LIQ_Numero="000001/2012" PGTO_Numero="001003/2012"/>)"
+     R"(<ROW ORG_Codigo="02" UNOR_Codigo="001" EMP_Numero="000011/2011" LIQ_Numero="000001/2012" PGTO_Numero="001102/2012"/>)",
+     {},
+     1,
+     true},
+    {"ANULACAO_PAGAMENTO_EMPENHO_Mensal",
+     "ANULACAO_PAGAMENTO_EMPENHO",
+     Mensal,
+     kDados,
+     R"(<ROW PGTO_Numero="001102/2012" ANUL_NumNotaAnulacao="001103/2012" ANUL_Data="20/03/2012" ANUL_Valor="100.00" ANUL_Motivo="ANULAÇÃO DE PAGAMENTO"/>)",
+     {},
+     1,
+     true},
+    {"DESCONTO_LIQUIDADO_Mensal",
+     "DESCONTO_LIQUIDADO",
+     Mensal,
+     kDados,
+     R"(<ROW ORG_Codigo="02" UNOR_Codigo="001" EMP_Numero="000010/2012" LIQ_Numero="000001/2012" DLIQ_OrigemDesconto="5" TDBG_Codigo="05" DLIQ_Valor="20.00"/>)"
+     R"(<ROW ORG_Codigo="02" UNOR_Codigo="001" EMP_Numero="000010/2012" LIQ_Numero="000001/2012" DLIQ_OrigemDesconto="5" TDBG_Codigo="08" DLIQ_Valor="50.00"/>)"
+     R"(<ROW ORG_Codigo="02" UNOR_Codigo="001" EMP_Numero="000011/2011" LIQ_Numero="000001/2012" DLIQ_OrigemDesconto="1" TDBG_Codigo="06" DLIQ_Valor="30.00"/>)",
+     {}},
+    {"DESCONTO_LIQUIDADO_PAGO_Mensal",
+     "DESCONTO_LIQUIDADO_PAGO",
+     Mensal,
+     kDados,
+     R"(<ROW ORG_Codigo="02" UNOR_Codigo="001" EMP_Numero="000010/2012" LIQ_Numero="000001/2012" DLIQ_OrigemDesconto="5" TDBG_Codigo="08" DLP_NumSequencial="40" DLP_ExercicioReferencia="2012" DLP_MesReferencia="03" DLP_Data="10/03/2012" DLP_Valor="50.00" DLP_TipoDocumento="5" BCO_Codigo="001" AGN_Codigo="1234-5" CCBCO_Numero="2" CCBCO_Tipo="3"/>)"
+     R"(<ROW ORG_Codigo="02" UNOR_Codigo="001" EMP_Numero="000010/2012" LIQ_Numero="000001/2012" DLIQ_OrigemDesconto="5" TDBG_Codigo="98" DLP_NumSequencial="41" DLP_ExercicioReferencia="2012" DLP_MesReferencia="03" DLP_Data="10/03/2012" DLP_Valor="20.00" DLP_TipoDocumento="3"/>)"
+     R"(<ROW ORG_Codigo="02" UNOR_Codigo="001" EMP_Numero="000011/2011" LIQ_Numero="000001/2012" DLIQ_OrigemDesconto="1" TDBG_Codigo="06" DLP_NumSequencial="42" DLP_ExercicioReferencia="2012" DLP_MesReferencia="03" DLP_Data="12/03/2012" DLP_Valor="30.00" DLP_TipoDocumento="5" BCO_Codigo="001" AGN_Codigo="1234-5" CCBCO_Numero="2" CCBCO_Tipo="3"/>)",
+     {},
+     1,
+     true},
+    {"ANULACAO_ESTORNO_DESC_LIQUIDAD_Mensal",
+     "ANULACAO_ESTORNO_DESC_LIQUIDAD",
+     Mensal,
+     kDados,
+     R"(<ROW ORG_Codigo="02" UNOR_Codigo="001" EMP_Numero="000010/2012" LIQ_Numero="000005/2012" DLIQ_OrigemDesconto="5" TDBG_Codigo="08" AEDLIQ_Motivo="ESTORNO DE DESCONTO LIQUIDADO" AEDLIQ_Valor="15.00"/>)",
+     {},
+     1,
+     true},
+    {"ANULACAO_ESTORNO_DESC_LIQ_PAGO_Mensal",
+     "ANULACAO_ESTORNO_DESC_LIQ_PAGO",
+     Mensal,
+     kDados,
+     R"(<ROW ORG_Codigo="02" UNOR_Codigo="001" EMP_Numero="000011/2011" LIQ_Numero="000003/2012" DLIQ_OrigemDesconto="1" TDBG_Codigo="06" DLP_NumSequencial="43" AEDLP_Motivo="ANULAÇÃO DE PAGAMENTO" AEDLP_Valor="10.00"/>)",
+     {},
+     1,
+     true},
+    {"DESCONTO_LIQUIDADO_OutrosDescontos",
+     "DESCONTO_LIQUIDADO",
+     Mensal,
+     kDados + "INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, EXTRA, BALCO_TCE) VALUES (113, 1, "
+              "'9999.03', 'S', '21888000000');\n"
+              "INSERT INTO DESCSUB (PKEMP, NUMSUB, FICHA, VALOR) VALUES (10, 3, 113, 5);",
+     R"(<ROW ORG_Codigo="02" UNOR_Codigo="001" EMP_Numero="000010/2012" LIQ_Numero="000001/2012" DLIQ_OrigemDesconto="5" TDBG_Codigo="05" DLIQ_Valor="20.00"/>)"
+     R"(<ROW ORG_Codigo="02" UNOR_Codigo="001" EMP_Numero="000010/2012" LIQ_Numero="000001/2012" DLIQ_OrigemDesconto="5" TDBG_Codigo="08" DLIQ_Valor="50.00"/>)"
+     R"(<ROW ORG_Codigo="02" UNOR_Codigo="001" EMP_Numero="000010/2012" LIQ_Numero="000001/2012" DLIQ_OrigemDesconto="5" TDBG_Codigo="98" TDBG_Outro="DESCONTO DE EMPENHO" DLIQ_Valor="5.00"/>)"
+     R"(<ROW ORG_Codigo="02" UNOR_Codigo="001" EMP_Numero="000011/2011" LIQ_Numero="000001/2012" DLIQ_OrigemDesconto="1" TDBG_Codigo="06" DLIQ_Valor="30.00"/>)",
+     {}},
+    {"PAGAMENTO_EMPENHO_DOCUMENTO_NumeroDaContaCorrente",
+     "PAGAMENTO_EMPENHO_DOCUMENTO",
+     Mensal,
+     kDados + "UPDATE CADCLI SET TCEMT_CONTA = 'C';",
+     R"(<ROW PGTODOC_NumDocumento="000123" PGTODOC_TipoDocumento="1" PGTO_Numero="001002/2012" PGTODOC_Valor="900.00" BCO_Codigo="001" AGN_Codigo="1234-5" CCBCO_Numero="12345-6" CCBCO_Tipo="3"/>)"
+     R"(<ROW PGTODOC_NumDocumento="1003" PGTODOC_TipoDocumento="5" PGTO_Numero="001003/2012" PGTODOC_Valor="100.00" BCO_Codigo="001" AGN_Codigo="1234-5" CCBCO_Numero="12345-6" CCBCO_Tipo="3"/>)"
+     R"(<ROW PGTODOC_NumDocumento="DINHEIRO" PGTODOC_TipoDocumento="3" PGTO_Numero="001102/2012" PGTODOC_Valor="500.00"/>)",
+     {},
+     1,
+     true},
+    {"PAGAMENTO_EMPENHO_MesSemPagamentos", "PAGAMENTO_EMPENHO", Mensal, kCadastros, "", {}},
+};
+
+class Pagamentos : public testing::TestWithParam<CasoGerador> {};
+
+} // namespace
+
+TEST_P(Pagamentos, GravaOsRegistrosEOLog) {
+    verificarCaso(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, Pagamentos, testing::ValuesIn(kCasos), nomeDoCaso);
