@@ -1,0 +1,496 @@
+// The manual-entry windows built so far on the window family.
+#include "JanelasManuais.h"
+
+#include "BaseDados.h"
+#include "Funcoes.h"
+#include "Messages.h"
+#include "TFrmLocaliza.h"
+#include "TFrmManual.h"
+
+#include <QDate>
+#include <QLineEdit>
+#include <map>
+
+namespace qorb {
+namespace {
+
+CampoJanela campo(const char *rotulo, const char *coluna, Controle controle = Controle::Texto,
+                  QStringList itens = {}, QStringList valores = {}) {
+    CampoJanela c;
+    c.rotulo = QString::fromUtf8(rotulo);
+    c.coluna = QString::fromLatin1(coluna);
+    c.controle = controle;
+    c.itens = std::move(itens);
+    c.valores = std::move(valores);
+    return c;
+}
+
+Checagem obrig(const char *coluna, const char *mensagem) {
+    return obrigatorio(QString::fromLatin1(coluna), QString::fromUtf8(mensagem));
+}
+
+const QString kEmpresa = QStringLiteral("EMPRESA");
+
+// "04 - Consórcios".
+DescritorJanela consorcio() {
+    DescritorJanela d;
+    d.classe = QStringLiteral("TFrmConsorcio");
+    d.cabecalho = QStringLiteral("Lançamento Manual de Consórcios");
+    d.tabela = QStringLiteral("TCEMT_CONSORCIO");
+    d.campos = {campoEntidade(), campo("Data Inicio", "DATAINICIO", Controle::Data),
+                campo("Data Fim", "DATAFIM", Controle::Data),
+                campo("Cód. Municipio", "CODIGOMUNICIPIO")};
+    d.checagens = {obrig("EMPRESA", "Campo Entidade Obrigatório!!!"),
+                   obrig("DATAINICIO", "Campo Data Inicio Obrigatório!!!"),
+                   obrig("DATAFIM", "Campo Data Fim Obrigatório!!!"),
+                   obrig("CODIGOMUNICIPIO", "Campo Código do Municipio Obrigatório!!!")};
+    return d;
+}
+
+// "03 - Banco não Oficial": no "Alterar"; plain result messages.
+DescritorJanela bancoNaoOficial() {
+    DescritorJanela d;
+    d.classe = QStringLiteral("TFrmBcoNOficial");
+    d.cabecalho = QStringLiteral("Lançamento Manual de Banco não Oficial");
+    d.tabela = QStringLiteral("TCEMT_BCONOF");
+    d.alterar = false;
+    d.campos = {campo("Mês/Ano", "MESANO"), campo("Banco", "CODIGO_BANCO"),
+                campo("Lei", "LEI_NUMERO"), campo("Ano Lei", "ANOLEI"), campoEntidade()};
+    d.legendas = {QStringLiteral("Mês/Ano: 00/ANO (Orçamento)"),
+                  QStringLiteral("Mês/Ano: 99/ANO (Carga Inicial)"),
+                  QStringLiteral("Mês/Ano: MÊS/ANO (Mensal)")};
+    d.checagens = {obrig("MESANO", "Informe o Mês e o Ano de Refêrencia!!!"),
+                   obrig("CODIGO_BANCO", "Informe o número do Banco!!!"),
+                   obrig("LEI_NUMERO", "Informe o número da Lei!!!"),
+                   obrig("ANOLEI", "Informe o Ano da Lei!!!"),
+                   obrig("EMPRESA", "Informe a Entidade!!!")};
+    d.mensagens.gravado = QStringLiteral("Registro Gravado com Sucesso!!!");
+    d.mensagens.erroGravar = QStringLiteral("Erro ao Gravar o Registro!!!");
+    d.mensagens.excluido = QStringLiteral("Registro Excluido com Sucesso!!!");
+    d.mensagens.erroExcluir = QStringLiteral("Erro ao Excluir o Registro!!!");
+    d.mensagens.simples = true;
+    return d;
+}
+
+// "10 - Controle Interno" / "SCI".
+DescritorJanela sci() {
+    DescritorJanela d;
+    d.classe = QStringLiteral("TFrmSci");
+    d.cabecalho = QStringLiteral("Controle Interno SCI");
+    d.tabela = QStringLiteral("TCEMT_SCI");
+    d.btnAltera = true;
+    d.recarregar = true;
+    const QString orgao = QStringLiteral("ORGAO");
+    d.campos = {campoEntidade(),
+                campo("Mês", "MES"),
+                campo("Ano", "ANO"),
+                campo("Implantado", "IMPLANTADO", Controle::Lista,
+                      {QStringLiteral("SIM"), QStringLiteral("NÃO")}),
+                campo("Lei", "LEI"),
+                campo("Data Lei", "DTLEI", Controle::Data),
+                campo("Orgão Central", "ORGAO", Controle::Opcoes,
+                      {QStringLiteral("1 - Poder Executivo"),
+                       QStringLiteral("2 - Poder Legislativo (sem subordinação às normas)"),
+                       QStringLiteral("3 - Poder Legislativo (com subordinação às normas)")},
+                      {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")})};
+    d.legendas = {QStringLiteral("Mês/Ano: 99/ANO (Carga Inicial)"),
+                  QStringLiteral("Mês/Ano: MÊS/ANO (Mensal)")};
+    const auto implantado = [](TFrmManual &w) {
+        return w.texto(QStringLiteral("IMPLANTADO")) == QLatin1String("SIM");
+    };
+    d.checagens = {obrig("EMPRESA", "Campo Entidade Obrigatório!!!"),
+                   obrig("MES", "Campo Mês Obrigatório!!!"),
+                   obrig("ANO", "Campo Ano Obrigatório!!!"),
+                   obrig("IMPLANTADO", "Campo Implantado Obrigatório!!!"),
+                   obrigatorioSe(implantado, QStringLiteral("LEI"),
+                                 QStringLiteral("Campo Lei Obrigatório!!!")),
+                   obrigatorioSe(implantado, QStringLiteral("DTLEI"),
+                                 QStringLiteral("Campo Data da Lei Obrigatório!!!"))};
+    d.aoIncluir = [orgao](TFrmManual &w) {
+        w.definir(orgao, QStringLiteral("1"));
+        w.habilitar(orgao, true);
+    };
+    // Leaving (or choosing in) "Implantado": "NÃO" clears the central body and disables it.
+    const auto implantadoMudou = [orgao](TFrmManual &w, const QString &coluna) {
+        if (coluna != QLatin1String("IMPLANTADO"))
+            return;
+        if (w.textoControle(coluna) == QStringLiteral("NÃO")) {
+            w.definir(orgao, QVariant());
+            w.habilitar(orgao, false);
+        } else {
+            w.habilitar(orgao, true);
+        }
+    };
+    d.aoSair = implantadoMudou;
+    d.aoMudar = implantadoMudou;
+    return d;
+}
+
+// "12 - Dívida Pública" / "Saldo da Dívida": one balance per debt and date.
+DescritorJanela dividaSaldo() {
+    DescritorJanela d;
+    d.classe = QStringLiteral("TFrmDividaSaldo");
+    d.cabecalho = QStringLiteral("Lançamento de Saldo da Dívida Pública");
+    d.tabela = QStringLiteral("TCEMT_DIVIDASALDO");
+    d.btnAltera = true;
+    d.errosAoTradutor = true;
+    CampoJanela divida = campo("Dívida", "CODDIVIDA");
+    Pesquisa p;
+    p.sqlConfere = QStringLiteral("select * from TCEMT_DIVIDAPUBLICA where CODIGO = ?");
+    p.dialogo = [](QWidget *parent) -> TFrmLocaliza * { return new TFrmLocDivida(parent); };
+    p.sqlDialogo = TFrmLocDivida::kSqlChamador;
+    p.colunaResultado = QStringLiteral("Codigo");
+    divida.pesquisa = p;
+    d.campos = {divida, campo("Data de Ref.", "DATAREF", Controle::Data),
+                campo("Qtd.Parcela", "QTDPARCELA"), campo("Valor", "VALOR")};
+    Checagem unica;
+    unica.coluna = QStringLiteral("CODDIVIDA");
+    unica.falha = [](TFrmManual &w) {
+        const QString codigo = w.textoControle(QStringLiteral("CODDIVIDA")).trimmed();
+        const QString data = w.textoControle(QStringLiteral("DATAREF"));
+        if (w.modo() == QLatin1String("A") &&
+            codigo == textoDoValor(w.valorOriginal(QStringLiteral("CODDIVIDA"))) &&
+            data == textoDoValor(w.valorOriginal(QStringLiteral("DATAREF"))))
+            return false;
+        bool repetida = false;
+        try {
+            repetida = !DM().abrir(QStringLiteral("SELECT * FROM TCEMT_DIVIDASALDO WHERE "
+                                                  "CODDIVIDA = ? AND DATAREF = ?"),
+                                   {codigo, QDate::fromString(data, QStringLiteral("dd/MM/yyyy"))})
+                            .vazia();
+        } catch (const DatabaseError &) {
+        }
+        return repetida;
+    };
+    unica.montarMensagem = [](TFrmManual &w) {
+        return QStringLiteral("Dívida já Cadatrada na data de ") +
+               w.textoControle(QStringLiteral("DATAREF")) + QStringLiteral("!!!");
+    };
+    d.checagens = {obrig("CODDIVIDA", "Campo Dívida Obrigatório!!!"),
+                   obrig("DATAREF", "Campo Data de Referencia Obrigatório!!!"),
+                   obrig("VALOR", "Campo Valor Obrigatório!!!"),
+                   obrig("QTDPARCELA", "Campo Quantidade Obrigatório!!!")};
+    d.checagens.push_back(unica);
+    return d;
+}
+
+// --- councils and social security --------------------------------------------------------
+
+QStringList itens(std::initializer_list<const char *> l) {
+    QStringList r;
+    for (const char *i : l)
+        r << QString::fromUtf8(i);
+    return r;
+}
+
+const QStringList &tiposConselho() {
+    static const QStringList l =
+        itens({"01-Educação", "02-Fundef", "03-Merenda Escolar", "04-Saúde", "05-Previdência",
+               "06-Assistência Social", "07-Direitos da criança e do adolescente", "08-Cultura",
+               "09-Turismo", "10-Trânsito/Transportes", "11-Meio Ambiente", "12-Segurança",
+               "13-Idoso", "14-Trabalho e emprego", "15-Habitação e Saneamento", "16-Fundeb"});
+    return l;
+}
+const QStringList &naturezasConselho() {
+    static const QStringList l =
+        itens({"01-Fiscal", "02-Curador", "03-Administrativo", "04-Deliberativo"});
+    return l;
+}
+const QStringList &meses() {
+    static const QStringList l =
+        itens({"01-Janeiro", "02-Fevereiro", "03-Março", "04-Abril", "05-Maio", "06-Junho",
+               "07-Julho", "08-Agosto", "09-Setembro", "10-Outubro", "11-Novembro", "12-Dezembro"});
+    return l;
+}
+const QStringList &tiposEntidade() {
+    static const QStringList l = itens({"1-Prefeitura", "2-Câmara", "3-Previdência Social",
+                                        "4-Assistência Social", "5-Educação/Ensino", "6-Saúde",
+                                        "7-Água e Esgoto", "8-Consórcio", "9-Associação", ""});
+    return l;
+}
+
+// The council's type, nature and start date, which the three council windows share.
+std::vector<CampoJanela> camposConselho() {
+    return {campoEntidade(),
+            campo("Tipo de Conselho", "TIPO_CONSELHO", Controle::Lista, tiposConselho()),
+            campo("Natureza", "NATUREZA", Controle::Lista, naturezasConselho()),
+            campo("Data Inicio", "DATAINICIO", Controle::Data)};
+}
+std::vector<Checagem> checagensConselho() {
+    return {obrig("EMPRESA", "Campo Entidade Obrigatório!!!"),
+            obrig("TIPO_CONSELHO", "Campo Tipo de Conselho Obrigatório!!!"),
+            obrig("NATUREZA", "Campo Natureza Obrigatório!!!"),
+            obrig("DATAINICIO", "Campo Data Obrigatório!!!")};
+}
+
+DescritorJanela conselho() {
+    DescritorJanela d;
+    d.classe = QStringLiteral("TFrmConselho");
+    d.cabecalho = QStringLiteral("Lançamento de Conselhos Municipais");
+    d.tabela = QStringLiteral("TCEMT_CONSMUNIC");
+    d.campos = camposConselho();
+    d.campos.push_back(campo("Lei Número", "LEI_NUMERO"));
+    d.campos.push_back(campo("Ano Lei", "ANOLEI"));
+    d.checagens = checagensConselho();
+    d.checagens.push_back(obrig("LEI_NUMERO", "Campo Lei Número Obrigatório!!!"));
+    d.checagens.push_back(obrig("ANOLEI", "Campo Ano Lei Obrigatório!!!"));
+    return d;
+}
+
+DescritorJanela conselhoMembro() {
+    DescritorJanela d;
+    d.classe = QStringLiteral("TFrmConselhomembro");
+    d.cabecalho = QStringLiteral("Lançamento de Membros do Conselho Municipal");
+    d.tabela = QStringLiteral("TCEMT_CONSMEMBRO");
+    d.campos = camposConselho();
+    for (CampoJanela c :
+         {campo("Documento", "NUMDOCUMENTO"), campo("CPF", "CPF"), campo("Nome", "NOME"),
+          campo("Tipo de Membro", "TIPO_MEMBRO", Controle::Lista,
+                itens({"1-Membro Designado", "2-Membro Representante", "3-Presidente"})),
+          campo("Data Vingência", "DATAVIGENCIA", Controle::Data),
+          campo("Representatividade", "REPRESENTATIVIDADE"),
+          campo("Tipo Documento", "TIPODOCUMENTO", Controle::Lista,
+                itens({"1-Decreto", "2-Portaria"})),
+          campo("Data Documento", "DATADOCUMENTO", Controle::Data)})
+        d.campos.push_back(c);
+    d.checagens = checagensConselho();
+    for (const Checagem &c :
+         {obrig("NUMDOCUMENTO", "Campo Documento Obrigatório!!!"),
+          obrig("CPF", "Campo CPF Obrigatório!!!"), obrig("NOME", "Campo Nome Obrigatório!!!"),
+          obrig("TIPO_MEMBRO", "Campo Tipo de Membro Obrigatório!!!"),
+          obrig("DATAVIGENCIA", "Campo Data de Vigência Obrigatório!!!"),
+          obrig("REPRESENTATIVIDADE", "Campo Representatividade Obrigatório!!!"),
+          obrig("TIPODOCUMENTO", "Campo Tipo de Documento Obrigatório!!!"),
+          obrig("DATADOCUMENTO", "Campo Data do Documento Obrigatório!!!")})
+        d.checagens.push_back(c);
+    // Leaving the CPF: a number that fails its check digits is refused there.
+    d.aoSair = [](TFrmManual &w, const QString &coluna) {
+        if (coluna != QLatin1String("CPF") || w.faltando(coluna) ||
+            ValidaCPF(w.textoControle(coluna)))
+            return;
+        ShowMessageEspecial(QStringLiteral("CPF Inválido!!!"), MsgKind::Custom, {MsgButton::Ok});
+        w.focar(coluna);
+    };
+    return d;
+}
+
+DescritorJanela conselhoReuniao() {
+    DescritorJanela d;
+    d.classe = QStringLiteral("TFrmConselhoReuniao");
+    d.cabecalho = QStringLiteral("Lançamento de Reunião de Conselho");
+    d.tabela = QStringLiteral("TCEMT_CONSREUNIAO");
+    d.campos = camposConselho();
+    d.campos.push_back(campo("Data da Reunião", "DATAREUNIAO", Controle::Data));
+    d.campos.push_back(campo("Tipo Reunião", "TIPOREUNIAO", Controle::Lista,
+                             itens({"1-Extraordinária", "2-Ordinárias"})));
+    d.checagens = checagensConselho();
+    d.checagens.push_back(obrig("DATAREUNIAO", "Campo Data da Reunião Obrigatório!!!"));
+    d.checagens.push_back(obrig("TIPOREUNIAO", "Campo Tipo da Reunião Obrigatório!!!"));
+    return d;
+}
+
+DescritorJanela previdencia(const char *classe, const char *cabecalho, const char *tabela) {
+    DescritorJanela d;
+    d.classe = QString::fromLatin1(classe);
+    d.cabecalho = QString::fromUtf8(cabecalho);
+    d.tabela = QString::fromLatin1(tabela);
+    d.campos = {campoEntidade()};
+    d.checagens = {obrig("EMPRESA", "Campo Entidade Obrigatório!!!")};
+    return d;
+}
+
+DescritorJanela prevBeneficio() {
+    DescritorJanela d = previdencia(
+        "TFrmPrevBeneficio", "Lançamento da Tabela Previdência Beneficio", "TCEMT_PREVBENEFICIO");
+    d.campos.push_back(
+        campo("Tipo de Benefício", "TIPOBENEFICIO", Controle::Lista,
+              itens({"01-Salário Família", "02-Salário Maternidade", "03-Auxilio Funderal",
+                     "04-Auxílio Doença", "36-Auxílio Natalidade", "37-Auxílio Reclusão",
+                     "38-Auxílio Creche", "39-Auxílio Invalidez", "40-Auxílio Acidente",
+                     "41-Assistência Pré - Escolar"})));
+    d.campos.push_back(campo("Lei Número", "LEI_NUMERO"));
+    d.campos.push_back(campo("Ano Lei", "ANOLEI"));
+    d.checagens.push_back(obrig("TIPOBENEFICIO", "Campo Tipo de Benefício Obrigatório!!!"));
+    d.checagens.push_back(obrig("LEI_NUMERO", "Campo Lei Número Obrigatório!!!"));
+    d.checagens.push_back(obrig("ANOLEI", "Campo Ano Lei Obrigatório!!!"));
+    return d;
+}
+
+DescritorJanela prevContribuicao() {
+    DescritorJanela d = previdencia(
+        "TFrmPrevContribuicao", "Lançamento de Aliquota de Contribuição", "TCEMT_PREVCONTRIBUICAO");
+    d.campos.push_back(campo("Tipo de Contribuição", "TIPOCONTRIBUICAO", Controle::Lista,
+                             itens({"1-Patronal", "2-Servidor", "3-Inativo", "4-Pensionista"})));
+    d.campos.push_back(campo("Lei Número", "LEI_NUMERO"));
+    d.campos.push_back(campo("Ano Lei", "ANOLEI"));
+    d.campos.push_back(campo("Aliquota", "ALIQUOTA"));
+    d.checagens.push_back(obrig("TIPOCONTRIBUICAO", "Campo Tipo de Contribuição Obrigatório!!!"));
+    d.checagens.push_back(obrig("LEI_NUMERO", "Campo Lei Número Obrigatório!!!"));
+    d.checagens.push_back(obrig("ANOLEI", "Campo Ano Lei Obrigatório!!!"));
+    d.checagens.push_back(obrig("ALIQUOTA", "Campo Aliquota Obrigatório!!!"));
+    return d;
+}
+
+DescritorJanela prevDespesa() {
+    DescritorJanela d =
+        previdencia("TFrmPrevDespesa", "Lançamento de Despesa Realizadas", "TCEMT_PREVDESPESA");
+    d.campos.push_back(
+        campo("Tipo de Despesa", "TIPODESPESA", Controle::Lista,
+              itens({"01-Proventos", "02-Pensões", "03-Outros Benef. Previdênciarios",
+                     "04-Despesa Administrativa", "05-Despesa com Aplicações Financeiras",
+                     "06-Serviço de Calculo Atuarial", "07-Consultoria e Assessoria Técnica",
+                     "08-Alocação de Sistemas", "09-Contribuição de Reservas",
+                     "10-Pagto. Pessoal Vinculados ao RPPS"})));
+    d.campos.push_back(campo("Mês de Referência", "MES", Controle::Lista, meses()));
+    d.campos.push_back(campo("Valor", "VALOR"));
+    d.checagens.push_back(obrig("TIPODESPESA", "Campo Tipo de Despesa Obrigatório!!!"));
+    d.checagens.push_back(obrig("MES", "Campo Mês de Referência Obrigatório!!!"));
+    d.checagens.push_back(obrig("VALOR", "Campo Valor da Despesa Obrigatório!!!"));
+    return d;
+}
+
+DescritorJanela prevFolha() {
+    // The Part names no heading for this window; it takes its menu entry's text.
+    DescritorJanela d = previdencia("TFrmPrevFolha", "Folha Segurado", "TCEMT_PREVFOLHA");
+    d.campos.push_back(campo("Tipo Entidade", "TIPOENTIDADE", Controle::Lista, tiposEntidade()));
+    d.campos.push_back(campo("Tipo de Folha", "TIPORFOLHA", Controle::Lista,
+                             itens({"1-Servidor", "2-Inativo", "3-Pensionista"})));
+    d.campos.push_back(campo("Mês de Referência", "MES", Controle::Lista, meses()));
+    d.campos.push_back(campo("Código da UG", "UGCODIGO"));
+    d.campos.push_back(campo("Valor", "VALOR"));
+    const auto col = [](const char *c, const char *t) {
+        return ColunaGrade{QString::fromLatin1(c), QString::fromUtf8(t), false, {}};
+    };
+    d.grade = {col("EMPRESA", "Entidade"),           col("UGCODIGO", "UG"),
+               col("TIPOENTIDADE", "Tipo Entidade"), col("TIPORFOLHA", "Tipo Folha"),
+               col("MES", "Mês Referência"),         col("VALOR", "Valor")};
+    d.checagens.push_back(obrig("TIPOENTIDADE", "Campo Tipo de Entidade Obrigatório!!!"));
+    d.checagens.push_back(obrig("TIPORFOLHA", "Campo Tipo de Folha Obrigatório!!!"));
+    d.checagens.push_back(obrig("MES", "Campo Mês de Referência Obrigatório!!!"));
+    d.checagens.push_back(obrig("UGCODIGO", "Campo Código da UG Obrigatório!!!"));
+    d.checagens.push_back(obrig("VALOR", "Campo Valor da Despesa Obrigatório!!!"));
+    return d;
+}
+
+DescritorJanela prevRecurso() {
+    DescritorJanela d =
+        previdencia("TFrmPrevRecurso", "Lançamento de Origem do Recurso", "TCEMT_PREVRECURSO");
+    d.campos.push_back(campo("Tipo Entidade", "TIPOENTIDADE", Controle::Lista, tiposEntidade()));
+    d.campos.push_back(
+        campo("Tipo de Recurso", "TIPORECURSO", Controle::Lista,
+              itens({"1-Servidor", "2-Patronal", "3-Aplicação Financeira",
+                     "4-Recebimento Compensação Financeira", "5-Recebimento Multas e Juros de Mora",
+                     "6-Parcelamento de Dívida"})));
+    d.campos.push_back(campo("Mês de Referência", "MES", Controle::Lista, meses()));
+    d.campos.push_back(campo("Data", "DATA", Controle::Data));
+    d.campos.push_back(campo("Valor", "VALOR"));
+    d.campos.push_back(campo("Código da UG", "UGCODIGO"));
+    d.checagens.push_back(obrig("TIPOENTIDADE", "Campo Tipo de Entidade Obrigatório!!!"));
+    d.checagens.push_back(obrig("TIPORECURSO", "Campo Tipo de Recurso Obrigatório!!!"));
+    d.checagens.push_back(obrig("MES", "Campo Mês de Referência Obrigatório!!!"));
+    d.checagens.push_back(obrig("DATA", "Campo Data Obrigatório!!!"));
+    d.checagens.push_back(obrig("VALOR", "Campo Valor da Despesa Obrigatório!!!"));
+    d.checagens.push_back(obrig("UGCODIGO", "Campo Código da UG Obrigatório!!!"));
+    return d;
+}
+
+// --- fiscal responsibility ----------------------------------------------------------------
+
+DescritorJanela audiencia() {
+    DescritorJanela d;
+    d.classe = QStringLiteral("TFrmAudiencia");
+    d.cabecalho = QStringLiteral("Lançamento de Audiências Públicas");
+    d.tabela = QStringLiteral("TCEMT_LRF_AUDIENCIA");
+    d.campos = {campoEntidade(), campo("Data", "LRFAP_DATA", Controle::Data),
+                campo("Exercício", "LRFAP_EXERCICIO"), campo("Quadrim.", "LRFAP_QUADRIMESTRE")};
+    const auto col = [](const char *c, const char *t) {
+        return ColunaGrade{QString::fromLatin1(c), QString::fromUtf8(t), false, {}};
+    };
+    d.grade = {col("EMPRESA", "Entidade"), col("LRFAP_DATA", "Data"),
+               col("LRFAP_EXERCICIO", "Exercicio"), col("LRFAP_QUADRIMESTRE", "Quadrimestre")};
+    d.checagens = {obrig("EMPRESA", "Campo Entidade Obrigatório!!!"),
+                   obrig("LRFAP_DATA", "Campo Data Obrigatório!!!"),
+                   obrig("LRFAP_EXERCICIO", "Campo Exercicio Obrigatório!!!"),
+                   obrig("LRFAP_QUADRIMESTRE", "Campo Quadrimestre Obrigatório!!!")};
+    d.aoSair = [](TFrmManual &w, const QString &coluna) {
+        if (coluna != QLatin1String("LRFAP_QUADRIMESTRE"))
+            return;
+        const QString q = w.textoControle(coluna).trimmed();
+        if (q.isEmpty() || q == QLatin1String("1") || q == QLatin1String("2") ||
+            q == QLatin1String("3"))
+            return;
+        ShowMessageEspecial(QStringLiteral("Quadrimestre Inválido"), MsgKind::Custom,
+                            {MsgButton::Ok});
+        w.focar(coluna);
+    };
+    return d;
+}
+
+DescritorJanela anexo() {
+    DescritorJanela d;
+    d.classe = QStringLiteral("TFrmAnexo");
+    d.cabecalho = QStringLiteral("Lançamento de Publicação de Anexos");
+    d.tabela = QStringLiteral("TCEMT_LRF_ANEXOS");
+    d.campos = {campoEntidade(),
+                campo("Exercício", "LRFPA_EXERCICIO"),
+                campo("Periodo", "LRFPA_PERIODO"),
+                campo("Tipo", "LRFPA_TIPO", Controle::Lista, itens({"RREO", "RGF"})),
+                campo("Periodicidade", "LRFPA_PERIODICIDADE", Controle::Lista,
+                      itens({"Semestral", "Quadrimestral"})),
+                campo("Veículo de Comunicação", "LRFPA_VEICCOMUNICACAO"),
+                campo("Data", "LRFPA_DATA", Controle::Data)};
+    d.checagens = {obrig("EMPRESA", "Campo Entidade Obrigatório!!!"),
+                   obrig("LRFPA_EXERCICIO", "Campo Exercicio Obrigatório!!!"),
+                   obrig("LRFPA_TIPO", "Campo Tipo Obrigatório!!!"),
+                   obrig("LRFPA_PERIODO", "Campo Periodo Obrigatório!!!"),
+                   obrig("LRFPA_PERIODICIDADE", "Campo Periodicidade Obrigatório!!!"),
+                   obrig("LRFPA_DATA", "Campo Data Obrigatório!!!"),
+                   obrig("LRFPA_VEICCOMUNICACAO", "Campo Veículo de Comunicação Obrigatório!!!")};
+    return d;
+}
+
+using Fabrica = DescritorJanela (*)();
+const std::vector<std::pair<const char *, Fabrica>> &fabricas() {
+    static const std::vector<std::pair<const char *, Fabrica>> f{
+        {"TFrmAudiencia", audiencia},
+        {"TFrmAnexo", anexo},
+        {"TFrmBcoNOficial", bancoNaoOficial},
+        {"TFrmConsorcio", consorcio},
+        {"TFrmConselho", conselho},
+        {"TFrmConselhomembro", conselhoMembro},
+        {"TFrmConselhoReuniao", conselhoReuniao},
+        {"TFrmPrevBeneficio", prevBeneficio},
+        {"TFrmPrevContribuicao", prevContribuicao},
+        {"TFrmPrevDespesa", prevDespesa},
+        {"TFrmPrevFolha", prevFolha},
+        {"TFrmPrevRecurso", prevRecurso},
+        {"TFrmSci", sci},
+        {"TFrmDividaSaldo", dividaSaldo},
+    };
+    return f;
+}
+
+} // namespace
+
+QStringList janelasManuaisConstruidas() {
+    QStringList l;
+    for (const auto &[nome, f] : fabricas())
+        l << QString::fromLatin1(nome);
+    return l;
+}
+
+std::optional<DescritorJanela> descritorJanela(const QString &classe) {
+    for (const auto &[nome, f] : fabricas())
+        if (classe.compare(QLatin1String(nome), Qt::CaseInsensitive) == 0)
+            return f();
+    return std::nullopt;
+}
+
+QWidget *criarJanelaManual(const QString &classe, QWidget *parent, const QVariantMap &args) {
+    std::optional<DescritorJanela> d = descritorJanela(classe);
+    if (!d)
+        return nullptr;
+    return new TFrmManual(std::move(*d), parent, args);
+}
+
+} // namespace qorb
