@@ -10,6 +10,7 @@
 #include "TFrmFonteTce.h"
 #include "TfrmAguardeVista.h"
 #include "TrataErros.h"
+#include "TratarExcecoes.h"
 #include "VinculoDados.h"
 
 #include <QApplication>
@@ -30,42 +31,9 @@ namespace qorb {
 namespace {
 
 const QString kCaption = QStringLiteral("TCE - MT");
-
-// The grid of these windows: every key pressed in it goes to the window first (F1 is used up
-// there); its cell editor can be ended from the window (F1, "Confirmar", "Fechar") with or
-// without keeping what was typed.
-class GradeEdicao : public QTableView {
-public:
-    using QTableView::QTableView;
-    std::function<bool(int)> aoTeclar;
-    // True while the grid handles a key; a key it passes on to a cell editor it opens is the
-    // same key, already seen.
-    bool encaminhando = false;
-
-    void terminarEdicao(bool gravar) {
-        QWidget *editor = indexWidget(currentIndex());
-        if (!editor || state() != QAbstractItemView::EditingState)
-            return;
-        if (gravar)
-            commitData(editor);
-        closeEditor(editor, QAbstractItemDelegate::NoHint);
-    }
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override {
-        // A key an open cell editor did not use comes up here; the editor already reported it.
-        bool doEditor = false;
-        for (QWidget *w = QApplication::focusWidget(); w && !doEditor; w = w->parentWidget())
-            doEditor = w == viewport();
-        if (!doEditor && aoTeclar && aoTeclar(event->key())) {
-            event->accept();
-            return;
-        }
-        encaminhando = true;
-        QTableView::keyPressEvent(event);
-        encaminhando = false;
-    }
-};
+// The court's resource source: three digits, every one required ("9" in Qt's mask language;
+// "0" would make each digit optional and let "5" through).
+const QString kMascaraFonte = QStringLiteral("999;_");
 
 // The cell editor of the editable column: the column's mask or width, and the window watches
 // its keys (F1) as it watches the grid's.
@@ -93,6 +61,20 @@ public:
         return e;
     }
 
+    // An incomplete code stays in its open cell when the focus goes elsewhere (a click on
+    // "Confirmar", which then refuses it); Esc drops it, moving to another row drops it too.
+    bool eventFilter(QObject *obj, QEvent *event) override {
+        if (event->type() == QEvent::FocusOut)
+            if (auto *e = qobject_cast<QLineEdit *>(obj); e && incompleto(e))
+                return false;
+        return DelegateGrade::eventFilter(obj, event);
+    }
+
+    static bool incompleto(const QLineEdit *e) {
+        return !e->inputMask().isEmpty() && !VinculoDados::valorDaCaixa(e).isEmpty() &&
+               !e->hasAcceptableInput();
+    }
+
     void setModelData(QWidget *editor, QAbstractItemModel *model,
                       const QModelIndex &index) const override {
         auto *e = qobject_cast<QLineEdit *>(editor);
@@ -111,6 +93,52 @@ private:
     QString m_mascara;
     ClientDatasetModel *m_modelo;
     QObject *m_filtro;
+};
+
+// The grid of these windows: every key pressed in it goes to the window first (F1 is used up
+// there); its cell editor can be ended from the window (F1, "Confirmar", "Fechar") with or
+// without keeping what was typed.
+class GradeEdicao : public QTableView {
+public:
+    using QTableView::QTableView;
+    std::function<bool(int)> aoTeclar;
+    // True while the grid handles a key; a key it passes on to a cell editor it opens is the
+    // same key, already seen.
+    bool encaminhando = false;
+
+    // False, with the editor left open, when what it holds is an incomplete masked value,
+    // which is never kept.
+    bool terminarEdicao(bool gravar) {
+        QWidget *editor = indexWidget(currentIndex());
+        if (!editor || state() != QAbstractItemView::EditingState)
+            return true;
+        if (gravar) {
+            if (auto *e = qobject_cast<QLineEdit *>(editor); e && DelegateEdicao::incompleto(e))
+                return false;
+            commitData(editor);
+        }
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+        return true;
+    }
+
+    QWidget *editorAberto() const {
+        return state() == QAbstractItemView::EditingState ? indexWidget(currentIndex()) : nullptr;
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override {
+        // A key an open cell editor did not use comes up here; the editor already reported it.
+        bool doEditor = false;
+        for (QWidget *w = QApplication::focusWidget(); w && !doEditor; w = w->parentWidget())
+            doEditor = w == viewport();
+        if (!doEditor && aoTeclar && aoTeclar(event->key())) {
+            event->accept();
+            return;
+        }
+        encaminhando = true;
+        QTableView::keyPressEvent(event);
+        encaminhando = false;
+    }
 };
 
 ColunaGrade col(const QString &campo, const QString &titulo, bool editavel = false) {
@@ -149,7 +177,7 @@ TFrmClassificacao::TFrmClassificacao(Descricao descricao, QWidget *parent)
     vincularGrade(m_grade, m_modelo);
     prepararGrade(m_grade, false);
     m_grade->setItemDelegate(new DelegateEdicao(m_descricao.mascara, m_modelo, this, m_grade));
-    grade->aoTeclar = [this](int tecla) { return DBGrid1KeyDown(tecla); };
+    grade->aoTeclar = [this](int tecla) { return teclaProtegida(tecla); };
     layout->addWidget(m_grade, 1);
 
     auto *botoes = new QHBoxLayout;
@@ -166,9 +194,10 @@ TFrmClassificacao::TFrmClassificacao(Descricao descricao, QWidget *parent)
         botoes->addWidget(b);
     }
     layout->addLayout(botoes);
-    connect(m_altera, &QPushButton::clicked, this, &TFrmClassificacao::BtnAlteraClick);
-    connect(m_confirmaBtn, &QPushButton::clicked, this, &TFrmClassificacao::BtnConfirmaClick);
-    connect(m_fechar, &QPushButton::clicked, this, &TFrmClassificacao::BtnFecharClick);
+    ligarProtegido(m_altera, &QPushButton::clicked, this, &TFrmClassificacao::BtnAlteraClick);
+    ligarProtegido(m_confirmaBtn, &QPushButton::clicked, this,
+                   &TFrmClassificacao::BtnConfirmaClick);
+    ligarProtegido(m_fechar, &QPushButton::clicked, this, &TFrmClassificacao::BtnFecharClick);
     estadoNavegacao();
 }
 
@@ -179,7 +208,7 @@ bool TFrmClassificacao::emEdicao() const {
 void TFrmClassificacao::showEvent(QShowEvent *event) {
     QDialog::showEvent(event);
     if (!event->spontaneous())
-        FormShow();
+        tratarExcecoes([this] { FormShow(); });
 }
 
 void TFrmClassificacao::estadoNavegacao() {
@@ -230,7 +259,14 @@ void TFrmClassificacao::BtnAlteraClick() {
 }
 
 void TFrmClassificacao::BtnConfirmaClick() {
-    static_cast<GradeEdicao *>(m_grade)->terminarEdicao(true);
+    auto *grade = static_cast<GradeEdicao *>(m_grade);
+    if (!grade->terminarEdicao(true)) {
+        // An incomplete source code: nothing is saved; the cell stays open to be completed
+        // (or dropped with Esc).
+        QApplication::beep();
+        grade->editorAberto()->setFocus();
+        return;
+    }
     const int erros = gravarNaTransacao(m_dataset, -1);
     if (erros < 0)
         return;
@@ -274,9 +310,17 @@ bool TFrmClassificacao::eventFilter(QObject *obj, QEvent *event) {
     if (event->type() == QEvent::KeyPress && qobject_cast<QLineEdit *>(obj) &&
         static_cast<QWidget *>(obj)->parentWidget() == m_grade->viewport() &&
         !static_cast<GradeEdicao *>(m_grade)->encaminhando &&
-        DBGrid1KeyDown(static_cast<QKeyEvent *>(event)->key()))
+        teclaProtegida(static_cast<QKeyEvent *>(event)->key()))
         return true;
     return QDialog::eventFilter(obj, event);
+}
+
+bool TFrmClassificacao::teclaProtegida(int tecla) {
+    bool usada = false;
+    // A key whose handling failed (the database gone) is used up: the error is shown instead.
+    if (!tratarExcecoes([&] { usada = DBGrid1KeyDown(tecla); }))
+        usada = true;
+    return usada;
 }
 
 bool TFrmClassificacao::DBGrid1KeyDown(int tecla) {
@@ -302,8 +346,10 @@ bool TFrmClassificacao::DBGrid1KeyDown(int tecla) {
 }
 
 void TFrmClassificacao::escolherFonte(const QString &arquivo) {
-    // What was typed in an open cell stays; the picked source then replaces it.
-    static_cast<GradeEdicao *>(m_grade)->terminarEdicao(true);
+    // What was typed in an open cell stays (an incomplete code is dropped); the picked source
+    // then replaces it.
+    if (!static_cast<GradeEdicao *>(m_grade)->terminarEdicao(true))
+        static_cast<GradeEdicao *>(m_grade)->terminarEdicao(false);
     TFrmFonteTce picker(this);
     try {
         picker.carregar(arquivo);
@@ -340,7 +386,7 @@ TFrmDespesa::TFrmDespesa(QWidget *parent)
             col(QStringLiteral("FONCODIGO"), QStringLiteral("FonCodigo")),
             col(QStringLiteral("FONINDUSO"), QStringLiteral("FonInduso")),
             col(QStringLiteral("DOTAC"), QStringLiteral("Dotação"))},
-           QStringLiteral("000;_"),
+           kMascaraFonte,
            true,
            false,
            false},
@@ -364,7 +410,7 @@ TFrmReceita::TFrmReceita(QWidget *parent)
             col(QStringLiteral("FONCODIGO"), QStringLiteral("FonCodigo")),
             col(QStringLiteral("FONINDUSO"), QStringLiteral("FonInduso")),
             col(QStringLiteral("EMPRESA"), QStringLiteral("Ent."))},
-           QStringLiteral("000;_"),
+           kMascaraFonte,
            true,
            false,
            true},

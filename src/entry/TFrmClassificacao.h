@@ -68,6 +68,8 @@ protected:
     void reject() override;
 
 private:
+    // DBGrid1KeyDown at the edge: an error is shown and the key used up.
+    bool teclaProtegida(int tecla);
     void reabrir();
     void estadoNavegacao();
     void escolherFonte(const QString &arquivo);

@@ -10,6 +10,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 using namespace qorb;
 
@@ -130,6 +131,66 @@ TEST_F(TFrmClassificacaoTest, ACodeTypedByHandIsSavedAndAMissingCourtTableIsRepo
     QTest::mouseClick(w.btnConfirma(), Qt::LeftButton);
     EXPECT_EQ(textos(), QStringList{"Alteração efetuada com Sucesso!!!"});
     EXPECT_EQ(lerBanco("SELECT GRUPO_TCE FROM RECDIS WHERE FICHA = 10"), "102");
+}
+
+TEST_F(TFrmClassificacaoTest, AnIncompleteSourceCodeIsRefused) {
+    struct Caso {
+        const char *janela;
+        std::function<std::unique_ptr<TFrmClassificacao>()> criar;
+        const char *leitura; // the source code of the second row
+    };
+    const Caso casos[] = {
+        {"TFrmDespesa", [] { return std::make_unique<TFrmDespesa>(); },
+         "SELECT GRUPO_TCE FROM DESDIS WHERE FICHA = 2"},
+        {"TFrmReceita", [] { return std::make_unique<TFrmReceita>(); },
+         "SELECT GRUPO_TCE FROM RECDIS WHERE FICHA = 11"},
+    };
+    instalarTabelaTce("FONTE_RECURSO");
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.janela);
+        msgs.shown.clear();
+        const auto w = c.criar();
+        ASSERT_TRUE(ativar(*w));
+        QTest::mouseClick(w->btnAltera(), Qt::LeftButton);
+        irPara(*w, 1, "GRUPO_TCE");
+        ASSERT_EQ(celula(*w, 1, "GRUPO_TCE"), "100");
+        w->grade()->setFocus();
+        QTest::keyClicks(w->grade(), "5");
+        auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr);
+        // Enter does not take "5": the cell stays open.
+        QTest::keyClick(editor, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), editor);
+        // Neither does "Confirmar": nothing saved, no message, still editing.
+        QTest::mouseClick(w->btnConfirma(), Qt::LeftButton);
+        EXPECT_TRUE(msgs.shown.empty()) << textos().join('|').toStdString();
+        EXPECT_TRUE(w->emEdicao());
+        EXPECT_EQ(lerBanco(c.leitura), "100");
+        EXPECT_FALSE(DM().emTransacao());
+        // Completed, it is saved.
+        ASSERT_EQ(QApplication::focusWidget(), editor);
+        QTest::keyClicks(editor, "07");
+        QTest::mouseClick(w->btnConfirma(), Qt::LeftButton);
+        EXPECT_EQ(textos(), QStringList{"Alteração efetuada com Sucesso!!!"});
+        EXPECT_EQ(lerBanco(c.leitura), "507");
+    }
+}
+
+TEST_F(TFrmClassificacaoTest, AKeyWithTheDatabaseGoneShowsTheErrorAndTheWindowGoesOn) {
+    instalarTabelaTce("FONTE_RECURSO");
+    TFrmDespesa w;
+    ASSERT_TRUE(ativar(w));
+    QTest::mouseClick(w.btnAltera(), Qt::LeftButton);
+    irPara(w, 0, "GRUPO_TCE");
+    DM().desconectar();
+    // The court folder is looked up through the session on every key: it fails, and says so.
+    QTest::keyClick(w.grade(), Qt::Key_F1);
+    QTest::keyClick(w.grade(), Qt::Key_5);
+    EXPECT_EQ(textos(), QStringList(2, "Ocorreram Problemas...\nNão há conexão com a base de "
+                                       "dados."));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(w.emEdicao());
 }
 
 TEST_F(TFrmClassificacaoTest, SourceOneOfARemainderIsStoredAsThreeCharacters) {
