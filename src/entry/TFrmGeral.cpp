@@ -6,6 +6,8 @@
 #include "PastaAplic.h"
 #include "Paths.h"
 #include "RecordDataset.h"
+#include "TrataErros.h"
+#include "TratarExcecoes.h"
 
 #include <QButtonGroup>
 #include <QFile>
@@ -50,6 +52,7 @@ TFrmGeral::TFrmGeral(QWidget *parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Configurações"));
     m_cliente.setCommandText(QStringLiteral("SELECT * FROM CADCLI"));
     m_cliente.setUpdateTable(QStringLiteral("CADCLI"));
+    m_cliente.onReconcileError = [](const QString &m) { Tratar_Erro(m); };
 
     auto *layout = new QVBoxLayout(this);
     auto *cabecalho = new QLabel(QStringLiteral("Configurações Gerais"), this);
@@ -72,7 +75,7 @@ TFrmGeral::TFrmGeral(QWidget *parent) : QDialog(parent) {
     linhaPasta->addWidget(m_local, 1);
     linhaPasta->addWidget(m_sbPasta);
     layout->addLayout(linhaPasta);
-    connect(m_sbPasta, &QToolButton::clicked, this, &TFrmGeral::SbPastaClick);
+    ligarProtegido(m_sbPasta, &QToolButton::clicked, this, &TFrmGeral::SbPastaClick);
 
     for (const Grupo &g : grupos()) {
         auto *caixa = new QGroupBox(g.titulo, this);
@@ -98,7 +101,7 @@ TFrmGeral::TFrmGeral(QWidget *parent) : QDialog(parent) {
         rodape->addWidget(b);
     }
     layout->addLayout(rodape);
-    connect(m_confirma, &QPushButton::clicked, this, &TFrmGeral::BtnConfirmaClick);
+    ligarProtegido(m_confirma, &QPushButton::clicked, this, &TFrmGeral::BtnConfirmaClick);
     connect(m_fechar, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -153,6 +156,8 @@ void TFrmGeral::BtnConfirmaClick() {
     param.setValue(param.appendRow(), 0, m_local->text());
     // The new file replaces the old one only once it is complete; a copy under another letter
     // case goes afterwards, so a failed write never leaves the program without its settings.
+    // A failed write stops here: the error is shown, nothing else is written and the window
+    // keeps what was chosen for another try.
     const QString antigo = findInFolderNoCase(ProgramFolder(), kParamTcemt);
     const QString novo = ProgramFolder() + kParamTcemt;
     try {
@@ -161,23 +166,31 @@ void TFrmGeral::BtnConfirmaClick() {
             QFile::remove(antigo);
     } catch (const DatapacketError &e) {
         mostrarErro(e.message());
+        return;
     }
 
-    // The client's choices, each written on its own, outside the shared transaction; a failure
-    // is not reported.
+    // The client's choices, each written on its own, outside the shared transaction. A refused
+    // write is shown (through the error translator) and ends the confirmation without the
+    // success message.
     for (std::size_t i = 0; i < grupos().size(); ++i) {
         const int item = m_grupos[i]->checkedId();
         if (item < 0 || !m_cliente.active() || m_cliente.isEmpty())
             continue;
+        bool gravado = false;
         try {
             m_cliente.edit();
             m_cliente.setValue(grupos()[i].coluna, grupos()[i].letras[item]);
             m_cliente.post();
-            if (m_cliente.applyUpdates(-1) != 0)
-                m_cliente.cancelUpdates();
-        } catch (const std::exception &) {
+            gravado = m_cliente.applyUpdates(-1) == 0;
+        } catch (const DatabaseError &e) {
+            Tratar_Erro(e.text());
+        } catch (const DatasetError &e) {
+            Tratar_Erro(e.text());
+        }
+        if (!gravado) {
             m_cliente.cancel();
             m_cliente.cancelUpdates();
+            return;
         }
     }
     ShowMessageEspecial(QStringLiteral("Alteração efetuada com Sucesso!!!"), MsgKind::Custom,

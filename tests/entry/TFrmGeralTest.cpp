@@ -62,6 +62,39 @@ TEST_F(TFrmGeralTest, ConfirmRewritesTheFolderAndWritesTheChosenItemsOnly) {
     EXPECT_FALSE(DM().emTransacao());
 }
 
+TEST_F(TFrmGeralTest, AFailedWriteStopsWithoutSuccessAndKeepsTheChoices) {
+    TFrmGeral::escolherPasta = [this](QWidget *, const QString &) {
+        return dir.path() + "outro aplic";
+    };
+    // The settings file cannot be replaced: a folder holds its name.
+    QFile::remove(dir.path() + "PARAM_TCEMT.XML");
+    ASSERT_TRUE(QDir().mkdir(dir.path() + "PARAM_TCEMT.XML"));
+    TFrmGeral w;
+    w.show();
+    QTest::mouseClick(w.sbPasta(), Qt::LeftButton);
+    w.grupo(1)->button(1)->click();
+    QTest::mouseClick(w.btnConfirma(), Qt::LeftButton);
+    ASSERT_EQ(msgs.shown.size(), 1u) << textos().join('|').toStdString();
+    EXPECT_EQ(msgs.shown[0].kind, MsgKind::Error);
+    EXPECT_TRUE(msgs.shown[0].text.contains("PARAM_TCEMT.XML")) << textos()[0].toStdString();
+    // Nothing else was written; the window keeps what was chosen.
+    EXPECT_EQ(lerBanco("SELECT TCEMT_CONTA FROM CADCLI"), "R");
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.edtLocal()->text(), dir.path() + "outro aplic/");
+    EXPECT_EQ(w.grupo(1)->checkedId(), 1);
+
+    // Once the file can be written, a refused client write is shown, without success either.
+    ASSERT_TRUE(QDir().rmdir(dir.path() + "PARAM_TCEMT.XML"));
+    DM().executar("ALTER TABLE CADCLI ADD CONSTRAINT CK_CONTA CHECK (TCEMT_CONTA <> 'C')");
+    msgs.shown.clear();
+    QTest::mouseClick(w.btnConfirma(), Qt::LeftButton);
+    EXPECT_EQ(localGravado(), dir.path() + "outro aplic/");
+    ASSERT_EQ(msgs.shown.size(), 1u) << textos().join('|').toStdString();
+    EXPECT_TRUE(msgs.shown[0].text.contains("CK_CONTA")) << textos()[0].toStdString();
+    EXPECT_EQ(lerBanco("SELECT TCEMT_CONTA FROM CADCLI"), "R");
+    EXPECT_FALSE(DM().emTransacao());
+}
+
 TEST_F(TFrmGeralTest, AnEmptyFolderIsSavedAsARowWithoutValue) {
     TFrmGeral::escolherPasta = [](QWidget *, const QString &) { return QString(); };
     QFile::remove(dir.path() + "PARAM_TCEMT.XML");
