@@ -1,5 +1,7 @@
 #include "TFrmAplic.h"
 
+#include "TratarExcecoes.h"
+
 #include "Datapacket.h"
 #include "Funcoes.h"
 #include "Geradores.h"
@@ -197,7 +199,7 @@ QWidget *TFrmAplic::montarGeracao() {
     BtnLicitacoes = new QPushButton(QStringLiteral("Licitações"), gRef);
     BtnLicitacoes->setObjectName(QStringLiteral("BtnLicitacoes"));
     BtnLicitacoes->setEnabled(false);
-    connect(BtnLicitacoes, &QPushButton::clicked, this, &TFrmAplic::BtnLicitacoesClick);
+    ligarProtegido(BtnLicitacoes, &QPushButton::clicked, this, &TFrmAplic::BtnLicitacoesClick);
     auto *campoRef = new QHBoxLayout;
     campoRef->addWidget(CbMes, 1);
     campoRef->addWidget(EdDtTemp);
@@ -219,7 +221,7 @@ QWidget *TFrmAplic::montarGeracao() {
     BtnLocal->setObjectName(QStringLiteral("BtnLocal"));
     BtnLocal->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     BtnLocal->setToolTip(QStringLiteral("Selecione onde o Arquivo será Gerado"));
-    connect(BtnLocal, &QToolButton::clicked, this, &TFrmAplic::BtnLocalClick);
+    ligarProtegido(BtnLocal, &QToolButton::clicked, this, &TFrmAplic::BtnLocalClick);
     campoLocal->addWidget(EdtLocal, 1);
     campoLocal->addWidget(BtnLocal);
     lRef->addLayout(campoLocal, 2, 1);
@@ -345,8 +347,8 @@ QWidget *TFrmAplic::montarGeracao() {
     BtnFechar->setObjectName(QStringLiteral("BtnFechar"));
     BtnFechar->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     BtnFechar->setMinimumWidth(110);
-    connect(BtnConfirma, &QPushButton::clicked, this, &TFrmAplic::BtnConfirmaClick);
-    connect(BtnFechar, &QPushButton::clicked, this, &TFrmAplic::BtnFecharClick);
+    ligarProtegido(BtnConfirma, &QPushButton::clicked, this, &TFrmAplic::BtnConfirmaClick);
+    ligarProtegido(BtnFechar, &QPushButton::clicked, this, &TFrmAplic::BtnFecharClick);
     botoes->addWidget(BtnConfirma);
     botoes->addWidget(BtnFechar);
     v->addLayout(botoes);
@@ -359,7 +361,7 @@ QWidget *TFrmAplic::montarEscolha() {
     CheckTodos = new QCheckBox(QStringLiteral("Marcar/Desmarcar Todos."), pag);
     CheckTodos->setObjectName(QStringLiteral("CheckTodos"));
     CheckTodos->setChecked(true);
-    connect(CheckTodos, &QCheckBox::clicked, this, &TFrmAplic::CheckTodosClick);
+    ligarProtegido(CheckTodos, &QCheckBox::clicked, this, &TFrmAplic::CheckTodosClick);
     v->addWidget(CheckTodos);
     CheckXML = new QTableWidget(pag);
     CheckXML->setObjectName(QStringLiteral("CheckXML"));
@@ -421,7 +423,7 @@ QWidget *TFrmAplic::montarLog() {
     BtnImprimir = new QPushButton(QStringLiteral("Imprimir"), pag);
     BtnImprimir->setObjectName(QStringLiteral("BtnImprimir"));
     BtnImprimir->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-    connect(BtnImprimir, &QPushButton::clicked, this, &TFrmAplic::BtnImprimirClick);
+    ligarProtegido(BtnImprimir, &QPushButton::clicked, this, &TFrmAplic::BtnImprimirClick);
     baixo->addWidget(BtnImprimir);
     v->addLayout(baixo);
     return pag;
@@ -603,9 +605,22 @@ void TFrmAplic::BtnConfirmaClick() {
     m_executando = true;
     m_botaoCancelar = false;
     BtnConfirma->setEnabled(false);
-    m_resultado = m_aplic->executar();
-    m_executando = false;
+    BtnLicitacoes->setEnabled(false);
+    emit execucaoMudou(true);
+    {
+        // The run's end is announced however it returns.
+        struct FimExecucao {
+            TFrmAplic *w;
+            ~FimExecucao() {
+                w->m_executando = false;
+                emit w->execucaoMudou(false);
+            }
+        } fim{this};
+        m_resultado = m_aplic->executar();
+    }
     BtnConfirma->setEnabled(true);
+    BtnLicitacoes->setEnabled(m_tipos[3]->isChecked() &&
+                              janelaRegistrada(QStringLiteral("TFrmLicitTemp")));
     BtnFechar->setEnabled(true);
     m_logModel->setDataset(&m_aplic->CdsLog);
     limparOrdenacao(GridLog);

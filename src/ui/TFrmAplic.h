@@ -57,6 +57,11 @@ public:
     // Month box items "01 - JANEIRO" .. "12 - DEZEMBRO".
     static QStringList itensMes();
 
+signals:
+    // A run starts (true) or has returned (false): the main window keeps the windows that
+    // change settings or data closed meanwhile, so a run is built from one set of settings.
+    void execucaoMudou(bool ativa);
+
 public slots:
     void FormShow();
     void BtnConfirmaClick(); // "Iniciar Geração"

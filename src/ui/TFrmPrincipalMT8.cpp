@@ -11,6 +11,7 @@
 #include "Settings.h"
 #include "TFrmAplic.h"
 #include "TfrmAguardeVista.h"
+#include "TratarExcecoes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -162,7 +163,7 @@ TFrmPrincipalMT8::TFrmPrincipalMT8(QWidget *parent) : QMainWindow(parent) {
     sair->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     sair->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     sair->setAutoRaise(true);
-    connect(sair, &QToolButton::clicked, this, &TFrmPrincipalMT8::BtnSairClick);
+    ligarProtegido(sair, &QToolButton::clicked, this, &TFrmPrincipalMT8::BtnSairClick);
     lt->addWidget(sair);
     geral->addWidget(topo);
 
@@ -194,7 +195,7 @@ void TFrmPrincipalMT8::criarBarra() {
     QStyle *s = style();
     const int aplic = m_barra->adicionarGrupo(QStringLiteral("Aplic"));
     auto liga = [this](QToolButton *b, void (TFrmPrincipalMT8::*slot)()) {
-        connect(b, &QToolButton::clicked, this, slot);
+        ligarProtegido(b, &QToolButton::clicked, this, slot);
     };
     m_btnLanc = m_barra->adicionarBotao(aplic, QStringLiteral("BtnLancManual"),
                                         QStringLiteral("Lanç. Manual"),
@@ -271,14 +272,15 @@ void TFrmPrincipalMT8::criarMenu() {
         case Pasta::Nada:
             break; // exists and does nothing
         case Pasta::Justificativa:
-            connect(a, &QAction::triggered, this, &TFrmPrincipalMT8::JustificativaDocClick);
+            ligarProtegido(a, &QAction::triggered, this, &TFrmPrincipalMT8::JustificativaDocClick);
             break;
         case Pasta::Nao:
         case Pasta::Sim: {
             const QString janela = u(e.janela);
             const bool pasta = e.pasta == Pasta::Sim;
-            connect(a, &QAction::triggered, this,
-                    [this, janela, pasta] { abrirDialogo(janela, pasta); });
+            connect(a, &QAction::triggered, this, [this, janela, pasta] {
+                tratarExcecoes([&] { abrirDialogo(janela, pasta); });
+            });
             break;
         }
         }
@@ -347,15 +349,27 @@ QAction *TFrmPrincipalMT8::acaoMenu(const QString &entrada, const QString &subEn
 }
 
 void TFrmPrincipalMT8::atualizarComandos() {
+    const bool livre = !m_execucaoAtiva;
     for (const ComandoJanela &c : kComandos)
         if (auto *b = findChild<QToolButton *>(QString::fromLatin1(c.botao)))
-            b->setEnabled(janelaRegistrada(QString::fromLatin1(c.janela)));
+            b->setEnabled(livre && janelaRegistrada(QString::fromLatin1(c.janela)));
+    // Opening another child would close the generator window, which stops its run.
+    if (auto *b = findChild<QToolButton *>(QStringLiteral("BtnGeraXML")))
+        b->setEnabled(livre);
+    m_btnLanc->setEnabled(livre);
     const auto acoes = m_menuLanc->findChildren<QAction *>();
     for (QAction *a : acoes) {
         const QString janela = a->property(kPropJanela).toString();
         if (!janela.isEmpty())
-            a->setEnabled(janelaRegistrada(janela));
+            a->setEnabled(livre && janelaRegistrada(janela));
     }
+}
+
+void TFrmPrincipalMT8::definirExecucaoAtiva(bool ativa) {
+    if (m_execucaoAtiva == ativa)
+        return;
+    m_execucaoAtiva = ativa;
+    atualizarComandos();
 }
 
 void TFrmPrincipalMT8::showEvent(QShowEvent *event) {
@@ -405,7 +419,7 @@ bool TFrmPrincipalMT8::fecharFilha() {
 }
 
 QWidget *TFrmPrincipalMT8::abrirFilha(const QString &janela, bool espera) {
-    if (!fecharFilha())
+    if (m_execucaoAtiva || !fecharFilha())
         return nullptr;
     std::unique_ptr<TfrmAguardeVista> aguarde;
     if (espera) {
@@ -421,6 +435,8 @@ QWidget *TFrmPrincipalMT8::abrirFilha(const QString &janela, bool espera) {
         return nullptr;
     }
     w->setAttribute(Qt::WA_DeleteOnClose, true);
+    if (auto *gerador = qobject_cast<TFrmAplic *>(w))
+        connect(gerador, &TFrmAplic::execucaoMudou, this, &TFrmPrincipalMT8::definirExecucaoAtiva);
     QMdiSubWindow *sub = m_mdi->addSubWindow(w);
     sub->setAttribute(Qt::WA_DeleteOnClose, true);
     sub->setWindowTitle(w->windowTitle());
@@ -433,7 +449,7 @@ QWidget *TFrmPrincipalMT8::abrirFilha(const QString &janela, bool espera) {
 
 bool TFrmPrincipalMT8::abrirDialogo(const QString &janela, bool precisaPastaAplic,
                                     QVariantMap args) {
-    if (!janelaRegistrada(janela))
+    if (m_execucaoAtiva || !janelaRegistrada(janela))
         return false;
     if (precisaPastaAplic) {
         const QString pasta = VerSeTemProgAplic();
@@ -528,7 +544,7 @@ void TFrmPrincipalMT8::BtnFonteRestosClick() {
 }
 
 void TFrmPrincipalMT8::BtnTipoOrgaoClick() {
-    if (!janelaRegistrada(QStringLiteral("TFrmTipoOrgao")))
+    if (m_execucaoAtiva || !janelaRegistrada(QStringLiteral("TFrmTipoOrgao")))
         return;
     const QString pasta = VerSeTemProgAplic();
     if (pasta.isEmpty())

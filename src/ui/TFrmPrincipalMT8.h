@@ -68,8 +68,11 @@ public:
     QLabel *painel(const QString &nome) const; // "PainelTexto", "PainelData", "PainelHora",
                                                // "Exerc", "SCliente", "Vrs"
 
-    // Enables every command and menu entry whose window is registered.
+    // Enables every command and menu entry whose window is registered; while a run is active
+    // in the generator window, the commands that open windows (settings, data, another child
+    // in place of the generator) stay disabled.
     void atualizarComandos();
+    bool execucaoAtiva() const { return m_execucaoAtiva; }
 
 public slots:
     void BtnSairClick();
@@ -96,6 +99,7 @@ private:
     void criarMenu();
     void criarStatus();
     void atualizarRelogio();
+    void definirExecucaoAtiva(bool ativa);
 
     BarraGrupos *m_barra = nullptr;
     QMdiArea *m_mdi = nullptr;
@@ -104,6 +108,7 @@ private:
     QPointer<QMdiSubWindow> m_filha;
     bool m_formShowFeito = false;
     bool m_encerrando = false;
+    bool m_execucaoAtiva = false;
     QString m_textoRolante;
     int m_rolagem = 0;
 };

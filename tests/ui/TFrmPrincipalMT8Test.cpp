@@ -9,13 +9,16 @@
 #include "TFrmPrincipalMT8.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
@@ -361,6 +364,29 @@ TEST_F(Principal, CourtFolderCommandsCheckTheFolderFirst) {
                                 "Configurações > Gerais e informe!!!");
 }
 
+TEST_F(Principal, CommandsWithTheDatabaseGoneShowTheErrorAndTheProgramGoesOn) {
+    JanelasDeTeste j;
+    std::vector<QVariantMap> chamadas;
+    for (const char *n : {"TFrmDespesa", "TFrmReceita", "TFrmResto", "TFrmTipoOrgao"})
+        j.dialogo(n, &chamadas);
+    TFrmPrincipalMT8 w;
+    w.show();
+    ASSERT_TRUE(w.FormShow());
+    w.barraGrupos()->abrirGrupo(2);
+    DM().desconectar();
+    // Each looks up the court folder through the session first.
+    for (const char *b : {"BtnFonteDespesa", "BtnFonteReceita", "BtnFonteRestos", "BtnTipoOrgao"})
+        QTest::mouseClick(botao(w, b), Qt::LeftButton);
+    QAction *audiencia = w.acaoMenu("02 - LRF", "Audiência Pública");
+    ASSERT_NE(audiencia, nullptr);
+    audiencia->trigger(); // its window is not registered: nothing to do
+    EXPECT_EQ(msgs.texts(),
+              QStringList(4, "Ocorreram Problemas...\nNão há conexão com a base de dados."));
+    EXPECT_TRUE(chamadas.empty());
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(encerramentos.empty());
+}
+
 TEST_F(Principal, JustificationNeedsTheOutputFolder) {
     JanelasDeTeste j;
     std::vector<QVariantMap> chamadas;
@@ -382,6 +408,69 @@ TEST_F(Principal, JustificationNeedsTheOutputFolder) {
     ASSERT_EQ(chamadas.size(), 1u);
     EXPECT_EQ(chamadas[0].value("Caminho").toString(), saida.path());
     EXPECT_EQ(chamadas[0].value("Modo").toInt(), 2);
+}
+
+TEST_F(Principal, WhileARunIsActiveTheWindowOpeningCommandsAreDisabled) {
+    JanelasDeTeste j;
+    std::vector<QVariantMap> dialogos;
+    for (const char *n : {"TFrmVisualiza", "TFrmAnexos", "TFrmEntidade"})
+        j.filha(n);
+    for (const char *n :
+         {"TFrmGeral", "TFrmDespesa", "TFrmReceita", "TFrmResto", "TFrmTipoOrgao", "TFrmLeiManual"})
+        j.dialogo(n, &dialogos);
+    const char *const comandos[] = {
+        "BtnLancManual", "BtnVisualizar",   "BtnGeraXML",      "BtnAnexos",      "BtnEntidade",
+        "BtnGerais",     "BtnFonteDespesa", "BtnFonteReceita", "BtnFonteRestos", "BtnTipoOrgao"};
+    TFrmPrincipalMT8 w;
+    // The generator window on a test generator that looks at the main window mid-run.
+    QStringList habilitadosDurante;
+    bool menuDurante = true;
+    QWidget *filhaDurante = nullptr;
+    RegistroGeradores registro;
+    registro.registrar("ORGAO", [&](UAplic &) {
+        for (const char *c : comandos)
+            if (botao(w, c)->isEnabled())
+                habilitadosDurante << c;
+        menuDurante = w.acaoMenu("01 - Lei")->isEnabled();
+        // Reached some other way, they still open nothing.
+        w.BtnGeraisClick();
+        w.BtnFonteDespesaClick();
+        w.BtnTipoOrgaoClick();
+        w.acaoMenu("01 - Lei")->trigger();
+        w.BtnEntidadeClick();
+        filhaDurante = w.filhaAtual();
+    });
+    j.nomes << "TFrmAplic";
+    registrarJanela("TFrmAplic", [&](QWidget *p) {
+        auto *g = new TFrmAplic(registro, p);
+        g->seletorPasta = [this](const QString &) { return saida.path(); };
+        return g;
+    });
+    w.show();
+    ASSERT_TRUE(w.FormShow());
+    for (const char *c : comandos)
+        EXPECT_TRUE(botao(w, c)->isEnabled()) << c;
+
+    w.BtnGeraXMLClick();
+    auto *gerador = qobject_cast<TFrmAplic *>(w.filhaAtual());
+    ASSERT_NE(gerador, nullptr);
+    gerador->findChild<QComboBox *>("CbMes")->setCurrentIndex(2);
+    QTest::mouseClick(gerador->findChild<QToolButton *>("BtnLocal"), Qt::LeftButton);
+    gerador->findChild<QLineEdit *>("EdtNum")->setText("5");
+    QTest::mouseClick(gerador->findChild<QPushButton *>("BtnConfirma"), Qt::LeftButton);
+
+    EXPECT_EQ(gerador->aplic().Mes, "03") << "the run went through";
+    EXPECT_EQ(habilitadosDurante, QStringList()) << "enabled during the run";
+    EXPECT_FALSE(menuDurante);
+    EXPECT_TRUE(dialogos.empty());
+    EXPECT_EQ(filhaDurante, gerador);
+    // After the run everything is back.
+    EXPECT_FALSE(w.execucaoAtiva());
+    for (const char *c : comandos)
+        EXPECT_TRUE(botao(w, c)->isEnabled()) << c;
+    EXPECT_TRUE(w.acaoMenu("01 - Lei")->isEnabled());
+    w.BtnGeraisClick();
+    EXPECT_EQ(dialogos.size(), 1u);
 }
 
 #include "TFrmPrincipalMT8Test.moc"
