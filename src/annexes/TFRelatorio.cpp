@@ -8,6 +8,7 @@
 #include "ReportPreview.h"
 #include "Settings.h"
 #include "TdmRelatorios.h"
+#include "TratarExcecoes.h"
 
 #include <QApplication>
 #include <QFile>
@@ -155,19 +156,20 @@ void TFRelatorio::montar() {
     rodape->addWidget(m_btnOk);
     raiz->addWidget(m_rodape);
 
-    connect(m_btnAjuda, &QToolButton::clicked, this, &TFRelatorio::BtnAjudaClick);
-    connect(m_btnIncluir, &QPushButton::clicked, this, &TFRelatorio::BtnIncluirClick);
-    connect(m_btnAlterar, &QPushButton::clicked, this, &TFRelatorio::BtnAlterarClick);
-    connect(m_btnExcluir, &QPushButton::clicked, this, &TFRelatorio::BtnExcluirClick);
-    connect(m_btnPadrao, &QPushButton::clicked, this, &TFRelatorio::BtnPadraoClick);
-    connect(m_btnOriginal, &QPushButton::clicked, this, &TFRelatorio::BtnOriginalClick);
-    connect(m_btnSair, &QPushButton::clicked, this, &TFRelatorio::BtnSairClick);
-    connect(m_btnOk, &QPushButton::clicked, this, &TFRelatorio::BtnOkClick);
-    connect(m_btnZoomMais, &QPushButton::clicked, this, &TFRelatorio::BtnZoomMaisClick);
-    connect(m_btnZoomMenos, &QPushButton::clicked, this, &TFRelatorio::BtnZoomMenosClick);
-    connect(m_btnCancelar, &QPushButton::clicked, this, &TFRelatorio::BtnCancelarClick);
-    connect(m_lista, &QTreeWidget::itemSelectionChanged, this, &TFRelatorio::aoSelecionar);
-    connect(m_lista, &QTreeWidget::itemDoubleClicked, this, [this] { BtnAlterarClick(); });
+    ligarProtegido(m_btnAjuda, &QToolButton::clicked, this, &TFRelatorio::BtnAjudaClick);
+    ligarProtegido(m_btnIncluir, &QPushButton::clicked, this, &TFRelatorio::BtnIncluirClick);
+    ligarProtegido(m_btnAlterar, &QPushButton::clicked, this, &TFRelatorio::BtnAlterarClick);
+    ligarProtegido(m_btnExcluir, &QPushButton::clicked, this, &TFRelatorio::BtnExcluirClick);
+    ligarProtegido(m_btnPadrao, &QPushButton::clicked, this, &TFRelatorio::BtnPadraoClick);
+    ligarProtegido(m_btnOriginal, &QPushButton::clicked, this, &TFRelatorio::BtnOriginalClick);
+    ligarProtegido(m_btnSair, &QPushButton::clicked, this, &TFRelatorio::BtnSairClick);
+    ligarProtegido(m_btnOk, &QPushButton::clicked, this, &TFRelatorio::BtnOkClick);
+    ligarProtegido(m_btnZoomMais, &QPushButton::clicked, this, &TFRelatorio::BtnZoomMaisClick);
+    ligarProtegido(m_btnZoomMenos, &QPushButton::clicked, this, &TFRelatorio::BtnZoomMenosClick);
+    ligarProtegido(m_btnCancelar, &QPushButton::clicked, this, &TFRelatorio::BtnCancelarClick);
+    ligarProtegido(m_lista, &QTreeWidget::itemSelectionChanged, this, &TFRelatorio::aoSelecionar);
+    connect(m_lista, &QTreeWidget::itemDoubleClicked, this,
+            [this] { tratarExcecoes([this] { BtnAlterarClick(); }); });
     connect(m_preview, &ReportPreview::statusChanged, m_status, &QLabel::setText);
 }
 
@@ -380,7 +382,9 @@ void TFRelatorio::BtnAlterarClick() {
     }
     if (!carregarNoRelatorio(linha.layout))
         return;
-    dialogosLayout().editarLayout(this, m_relatorio.tmpl, m_relatorio.pipelines);
+    // A cancelled designer dropped its edits: there is nothing to save, so nothing is asked.
+    if (!dialogosLayout().editarLayout(this, m_relatorio.tmpl, m_relatorio.pipelines))
+        return;
     if (!simOuNao(QStringLiteral("Deseja Salvar as Alterações feitas no Relatório Selecionado?"),
                   QStringLiteral("Salvar alterações")))
         return;

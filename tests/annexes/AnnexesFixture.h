@@ -63,8 +63,11 @@ public:
         pastaAbrir = pasta;
         return proximoArquivo();
     }
+    bool confirmarDesigner = true; // false: the designer is cancelled, its edits dropped
     bool editarLayout(QWidget *, qorb::ReportTemplate &modelo, const qorb::PipelineSet &) override {
         ++edicoes;
+        if (!confirmarDesigner)
+            return false;
         if (editar)
             editar(modelo);
         return true;

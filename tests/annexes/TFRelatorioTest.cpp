@@ -264,6 +264,19 @@ TEST_F(GerenciadorTest, AlterarOpensTheDesignerAndSavesOnYes) {
               QStringLiteral("TITULO ALTERADO"));
 }
 
+TEST_F(GerenciadorTest, ACancelledDesignerAsksNothingAndStoresNothing) {
+    inserirLayout("Layout A", modeloEmbutido().toBytes());
+    TFRelatorio &j = abrir();
+    dialogos.editar = [](ReportTemplate &t) { t.element("Titulo")->setText("TITULO ALTERADO"); };
+    dialogos.confirmarDesigner = false;
+    ASSERT_TRUE(j.selecionar("Layout A"));
+    msgs.answers = {MsgButton::Yes};
+    j.BtnAlterarClick();
+    EXPECT_EQ(dialogos.edicoes, 1);
+    EXPECT_TRUE(msgs.shown.empty()) << msgs.texts().join('|').toStdString();
+    EXPECT_EQ(ReportTemplate::fromBytes(lerLayout("Layout A")), modeloEmbutido());
+}
+
 TEST_F(GerenciadorTest, ProductLayoutsCanOnlyBeCopied) {
     const QByteArray original = modeloEmbutido(QStringLiteral("DO PRODUTO")).toBytes();
     inserirLayout("Layout do Produto", original, "FRMTESTE", "RELTESTE", "N", 7);
