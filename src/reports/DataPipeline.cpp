@@ -94,12 +94,9 @@ SqlQueryPipeline::SqlQueryPipeline(const QString &name, const QSqlDatabase &db, 
 
 // ---------------------------------------------------------------------------------------------
 
-RecordDatasetPipeline::RecordDatasetPipeline(const QString &name, const RecordDataset &dataset)
-    : m_name(name), m_dataset(&dataset) {}
-
 RecordDatasetPipeline::RecordDatasetPipeline(const QString &name,
                                              std::shared_ptr<const RecordDataset> dataset)
-    : m_name(name), m_owned(std::move(dataset)), m_dataset(m_owned.get()) {}
+    : m_name(name), m_dataset(std::move(dataset)) {}
 
 QStringList RecordDatasetPipeline::fieldNames() const {
     QStringList names;
@@ -115,27 +112,47 @@ int RecordDatasetPipeline::rowCount() const {
 }
 
 QVariant RecordDatasetPipeline::value(int row, int field) const {
-    if (!m_dataset || row < 0 || row >= m_dataset->rowCount() || field < 0 ||
-        field >= m_dataset->fieldCount() || m_dataset->isNull(row, field))
+    return m_dataset ? typedValue(*m_dataset, row, field) : QVariant();
+}
+
+QVariant RecordDatasetPipeline::typedValue(const RecordDataset &ds, int row, int field) {
+    if (row < 0 || row >= ds.rowCount() || field < 0 || field >= ds.fieldCount() ||
+        ds.isNull(row, field))
         return {};
-    switch (m_dataset->field(field).kind) {
+    switch (ds.field(field).kind) {
     case FieldKind::Integer:
-        return m_dataset->intValue(row, field);
+        return ds.intValue(row, field);
     case FieldKind::Double:
-        return m_dataset->doubleValue(row, field);
+        return ds.doubleValue(row, field);
     case FieldKind::Date:
-        return m_dataset->dateValue(row, field);
+        return ds.dateValue(row, field);
     case FieldKind::Time:
-        return m_dataset->timeValue(row, field);
+        return ds.timeValue(row, field);
     case FieldKind::FixedChar: {
-        QString text = m_dataset->value(row, field);
+        QString text = ds.value(row, field);
         while (text.endsWith(' '))
             text.chop(1);
         return text;
     }
     default:
-        return m_dataset->value(row, field);
+        return ds.value(row, field);
     }
+}
+
+std::shared_ptr<MemoryPipeline> recordDatasetSnapshot(const QString &name,
+                                                      const RecordDataset &dataset) {
+    QStringList fields;
+    for (const FieldDef &f : dataset.fields())
+        fields << f.name;
+    auto copy = std::make_shared<MemoryPipeline>(name, fields);
+    for (int r = 0; r < dataset.rowCount(); ++r) {
+        QVariantList row;
+        row.reserve(dataset.fieldCount());
+        for (int f = 0; f < dataset.fieldCount(); ++f)
+            row << RecordDatasetPipeline::typedValue(dataset, r, f);
+        copy->addRow(row);
+    }
+    return copy;
 }
 
 // ---------------------------------------------------------------------------------------------

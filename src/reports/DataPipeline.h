@@ -78,12 +78,15 @@ class RecordDataset;
 // A record dataset (a court file, the validation log) as a pipeline. Values come typed by the
 // field's kind: integers, doubles, dates and times as such, texts as texts (fixed-width texts
 // without their trailing blanks); null values are null. Deleted rows are not seen.
+//
+// The pipeline shares ownership of what it reads, never a bare reference: a report set outlives
+// the statement that built it, and a dataset given as a temporary must not die before the
+// print. A dataset the caller does not share goes through recordDatasetSnapshot.
 class RecordDatasetPipeline : public DataPipeline {
 public:
-    // Reads a dataset that the caller keeps alive for as long as the pipeline is used.
-    RecordDatasetPipeline(const QString &name, const RecordDataset &dataset);
-    // Shares ownership of the dataset.
     RecordDatasetPipeline(const QString &name, std::shared_ptr<const RecordDataset> dataset);
+    // The value of a cell as the pipeline reads it (invalid when out of range or null).
+    static QVariant typedValue(const RecordDataset &dataset, int row, int field);
 
     QString name() const override { return m_name; }
     QStringList fieldNames() const override;
@@ -94,9 +97,13 @@ public:
 
 private:
     QString m_name;
-    std::shared_ptr<const RecordDataset> m_owned;
-    const RecordDataset *m_dataset;
+    std::shared_ptr<const RecordDataset> m_dataset;
 };
+
+// A copy of the rows of a dataset, with the values RecordDatasetPipeline reads: for a dataset
+// held elsewhere (a member of the run, a temporary). Later changes to the dataset are not seen.
+std::shared_ptr<MemoryPipeline> recordDatasetSnapshot(const QString &name,
+                                                      const RecordDataset &dataset);
 
 // The pipelines of one print, by name (case-insensitive).
 class PipelineSet {

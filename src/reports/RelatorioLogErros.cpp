@@ -151,7 +151,9 @@ ReportTemplate modeloLogErros() {
 
 PipelineSet dadosLogErros(const RecordDataset &cdsLog, const std::vector<int> &ordem) {
     PipelineSet dados;
-    auto log = std::make_shared<RecordDatasetPipeline>(kPipelineLog, cdsLog);
+    // A copy: the set may outlive the log it was made from (a temporary, a log rebuilt by the
+    // next run).
+    std::shared_ptr<DataPipeline> log = recordDatasetSnapshot(kPipelineLog, cdsLog);
     if (ordem.empty())
         dados.add(log);
     else

@@ -32,8 +32,8 @@ inline const QString kComponenteLog = QStringLiteral("RELLOGERROS");
 ReportTemplate modeloLogErros();
 
 // The log (fields of camposLogErros()) as the main pipeline CdsLog, in the given order of its
-// rows (empty: stored order), plus the session pipelines (ReportPipelinesSessao.h). The log is
-// read while printing: keep it alive and unchanged for as long as the set is used.
+// rows (empty: stored order), plus the session pipelines (ReportPipelinesSessao.h). The set
+// holds its own copy of the log: it prints the log as it was when the set was made.
 PipelineSet dadosLogErros(const RecordDataset &cdsLog, const std::vector<int> &ordem = {});
 
 // The report into a PDF file; the print date and time default to now. Throws ReportError

@@ -142,8 +142,11 @@ TEST_F(LogErrosPdfTest, CrestComesFromTheSession) {
     DataPipeline *logo = dados.find(kPipelineLogo);
     ASSERT_NE(logo, nullptr);
     EXPECT_EQ(logo->blob(0, QStringLiteral("LOGO")), png);
+    // The set was made from a temporary log: it reads its own copy of it.
     ASSERT_NE(dados.find(kPipelineLog), nullptr);
     EXPECT_EQ(dados.find(kPipelineLog)->rowCount(), 4);
+    EXPECT_EQ(dados.find(kPipelineLog)->value(0, QStringLiteral("ARQUIVO")).toString(),
+              logPequeno().value(0, u"ARQUIVO").trimmed());
     // The crest makes it into the PDF as an image.
     const QString pdf = dir.file("brasao.pdf");
     logErrosParaPdf(logPequeno(), pdf);

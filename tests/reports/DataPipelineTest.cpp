@@ -8,6 +8,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <gtest/gtest.h>
+#include <type_traits>
 
 using namespace qorb;
 
@@ -113,6 +114,27 @@ std::shared_ptr<RecordDataset> logDataset() {
     return ds;
 }
 
+// A pipeline never keeps a bare reference to a dataset: it shares it or reads a copy, so a
+// temporary or a dataset changed or dropped by its owner cannot leave it reading freed memory.
+static_assert(!std::is_constructible_v<RecordDatasetPipeline, QString, const RecordDataset &>);
+
+TEST(DataPipeline, APipelineSharesItsDatasetOrReadsACopy) {
+    auto ds = logDataset();
+    RecordDatasetPipeline compartilhado("CdsLog", ds);
+    const auto copia = recordDatasetSnapshot("CdsLog", *ds);
+    EXPECT_EQ(copia->fieldNames(), compartilhado.fieldNames());
+    ASSERT_EQ(copia->rowCount(), 2);
+    for (int r = 0; r < 2; ++r)
+        for (const QString &f : compartilhado.fieldNames())
+            EXPECT_EQ(copia->value(r, f), compartilhado.value(r, f)) << r << f.toStdString();
+    ds->setValue(0, QStringView(u"STATUS"), "MUDOU");
+    EXPECT_EQ(copia->value(0, "STATUS").toString(), "ERRO");
+    EXPECT_EQ(compartilhado.value(0, "STATUS").toString(), "MUDOU");
+    ds.reset(); // the shared pipeline keeps the dataset alive
+    EXPECT_EQ(compartilhado.value(0, "STATUS").toString(), "MUDOU");
+    EXPECT_EQ(recordDatasetSnapshot("CdsLog", *logDataset())->value(0, "REGISTRO"), QVariant(7));
+}
+
 TEST(DataPipeline, RecordDatasetValuesComeTyped) {
     RecordDatasetPipeline p("CdsLog", logDataset());
     EXPECT_EQ(p.fieldNames(),
@@ -130,7 +152,7 @@ TEST(DataPipeline, RecordDatasetValuesComeTyped) {
 TEST(DataPipeline, RecordDatasetPrintsThroughTheRenderer) {
     const auto ds = logDataset();
     PipelineSet set;
-    set.add(std::make_shared<RecordDatasetPipeline>("CdsLog", *ds));
+    set.add(std::make_shared<RecordDatasetPipeline>("CdsLog", ds));
     ReportTemplate t;
     t.setMainPipeline("CdsLog");
     t.detail().height = 6;
