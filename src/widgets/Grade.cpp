@@ -4,6 +4,7 @@
 #include "RecordDatasetModel.h"
 
 #include <QAbstractItemModel>
+#include <QEvent>
 #include <QHeaderView>
 #include <QTableView>
 
@@ -57,10 +58,85 @@ void aplicarCoresGrade(QAbstractItemView *grade) {
     grade->setAlternatingRowColors(false);
 }
 
+namespace {
+
+// Keeps the last visible column of a grid as wide as its own width (set by AutoSizeDBGrid, by
+// the user, else its title) and, when the grid has room to spare, as wide as that room: no
+// empty strip to its right, and never narrower than its content to fill a narrow grid.
+class UltimaColuna : public QObject {
+public:
+    explicit UltimaColuna(QTableView *grade) : QObject(grade), m_grade(grade) {
+        grade->viewport()->installEventFilter(this);
+        QHeaderView *h = grade->horizontalHeader();
+        connect(h, &QHeaderView::sectionResized, this, [this](int coluna, int, int nova) {
+            if (m_ajustando)
+                return;
+            if (coluna == ultima())
+                m_propria = nova;
+            ajustar();
+        });
+        connect(h, &QHeaderView::sectionCountChanged, this, [this] {
+            m_propria = -1;
+            ajustar();
+        });
+    }
+
+    void ajustar() {
+        QHeaderView *h = m_grade->horizontalHeader();
+        const int u = ultima();
+        if (u < 0 || m_ajustando)
+            return;
+        const int propria = m_propria >= 0 ? m_propria : h->sectionSizeHint(u);
+        const int sobra = m_grade->viewport()->width() - (h->length() - h->sectionSize(u));
+        const int largura = std::max(propria, sobra);
+        if (largura != h->sectionSize(u)) {
+            m_ajustando = true;
+            h->resizeSection(u, largura);
+            m_ajustando = false;
+        }
+    }
+
+protected:
+    bool eventFilter(QObject *obj, QEvent *event) override {
+        if (event->type() == QEvent::Resize)
+            ajustar();
+        return QObject::eventFilter(obj, event);
+    }
+
+private:
+    int ultima() const {
+        const QHeaderView *h = m_grade->horizontalHeader();
+        for (int v = h->count() - 1; v >= 0; --v)
+            if (!h->isSectionHidden(h->logicalIndex(v)))
+                return h->logicalIndex(v);
+        return -1;
+    }
+
+    QTableView *m_grade;
+    int m_propria = -1; // the column's own width; -1: its title's
+    bool m_ajustando = false;
+};
+
+} // namespace
+
 void prepararGrade(QTableView *grade, bool ordenar) {
     aplicarCoresGrade(grade);
     if (ordenar)
         ligarOrdenacao(grade);
+    ajustarUltimaColuna(grade);
+}
+
+void ajustarUltimaColuna(QTableView *grade) {
+    if (!grade)
+        return;
+    static const QString nome = QStringLiteral("qorbUltimaColuna");
+    auto *u =
+        static_cast<UltimaColuna *>(grade->findChild<QObject *>(nome, Qt::FindDirectChildrenOnly));
+    if (!u) {
+        u = new UltimaColuna(grade);
+        u->setObjectName(nome);
+    }
+    u->ajustar();
 }
 
 int larguraColuna(int caracteresTitulo, int caracteresValor) {
@@ -71,6 +147,13 @@ namespace {
 
 QString tituloColuna(const QAbstractItemModel *m, int c) {
     return m->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+}
+
+// The rule's width, widened when the title (in the header's font, with its sort mark) would
+// not show whole in it.
+void definirLargura(QTableView *grade, int c, int caracteresValor) {
+    const int regra = larguraColuna(int(tituloColuna(grade->model(), c).size()), caracteresValor);
+    grade->setColumnWidth(c, std::max(regra, grade->horizontalHeader()->sectionSizeHint(c)));
 }
 
 void primeiraLinha(QTableView *grade) {
@@ -102,7 +185,7 @@ void AutoSizeDBGrid(QTableView *grade) {
         int maior = 0;
         for (int r = 0; r < linhas; ++r)
             maior = std::max(maior, comprimento(m->index(r, c).data(Qt::DisplayRole).toString()));
-        grade->setColumnWidth(c, larguraColuna(int(tituloColuna(m, c).size()), maior));
+        definirLargura(grade, c, maior);
     }
     primeiraLinha(grade);
 }
@@ -116,7 +199,7 @@ void AutoSizeDBGrid(QTableView *grade, const RecordDataset &dataset) {
         int maior = 0;
         for (int r = 0; r < dataset.rowCount(); ++r)
             maior = std::max(maior, comprimento(dataset.value(r, c)));
-        grade->setColumnWidth(c, larguraColuna(int(tituloColuna(m, c).size()), maior));
+        definirLargura(grade, c, maior);
     }
     primeiraLinha(grade);
 }

@@ -45,12 +45,18 @@ protected:
 // black text) on a view.
 void aplicarCoresGrade(QAbstractItemView *grade);
 
-// aplicarCoresGrade + title-click sorting (ligarOrdenacao) when ordenar is true.
+// aplicarCoresGrade + title-click sorting (ligarOrdenacao) when ordenar is true +
+// ajustarUltimaColuna.
 void prepararGrade(QTableView *grade, bool ordenar = true);
+
+// The last visible column keeps its own width (AutoSizeDBGrid's, the user's, else its title's)
+// and stretches over the room the grid has to spare, following every resize.
+void ajustarUltimaColuna(QTableView *grade);
 
 // Sizes the grid's columns from its model: per column (up to 201) the longest display text over
 // all rows; a column whose title is longer gets 10 pixels per title character, otherwise 8
-// pixels per character of its longest value. The first row becomes current.
+// pixels per character of its longest value; never less than the header needs to show the
+// title whole (sort mark included). The first row becomes current.
 void AutoSizeDBGrid(QTableView *grade);
 // The same with the values read from a dataset (column i = field i; titles from the grid).
 void AutoSizeDBGrid(QTableView *grade, const RecordDataset &dataset);

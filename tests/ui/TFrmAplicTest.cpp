@@ -234,8 +234,11 @@ TEST_F(JanelaGerador, ErrorsPaintTheRowAndOpenTheLogPage) {
     EXPECT_EQ(titulos,
               QStringList({"STATUS", "Tipo de Arquivo", "Arquivo", "N.º Registros",
                            "Descrição do Erro", "Como Resolver", "Data de Geração", "Hora"}));
-    EXPECT_EQ(grid->columnWidth(2), 8 * 9);   // "ORGAO.XML" is longer than "Arquivo"
-    EXPECT_EQ(grid->columnWidth(3), 10 * 13); // "N.º Registros" is longer than "1"
+    // "ORGAO.XML" is longer than "Arquivo", "N.º Registros" longer than "1"; a title never
+    // shows cut (with its sort mark).
+    QHeaderView *titulosGrid = grid->horizontalHeader();
+    EXPECT_EQ(grid->columnWidth(2), std::max(8 * 9, titulosGrid->sectionSizeHint(2)));
+    EXPECT_EQ(grid->columnWidth(3), std::max(10 * 13, titulosGrid->sectionSizeHint(3)));
     EXPECT_TRUE(obs->isVisible());
     // Ticking "Fazer XMLs mesmo com Erros?" shows its warning and hides the "(X)" note.
     w->paginas()->setCurrentIndex(TFrmAplic::PaginaGeracao);

@@ -115,6 +115,32 @@ TEST(AutoSizeDBGrid, WidthsFromTheLongestValueOrTheTitle) {
     EXPECT_EQ(larguraColuna(3, 3), 24);
 }
 
+TEST(AutoSizeDBGrid, TitlesShowWholeAndTheLastColumnFillsTheGrid) {
+    Grid g; // titles "Nome" and "Número" over short values, sort marks shown
+    QHeaderView *h = g.view.horizontalHeader();
+    g.view.resize(500, 200);
+    g.view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&g.view));
+    AutoSizeDBGrid(&g.view);
+    // The rule alone (10 pixels a title character) would cut "Número" and its sort mark.
+    const int propria = std::max(larguraColuna(6, 1), h->sectionSizeHint(1));
+    EXPECT_GE(g.view.columnWidth(0), h->sectionSizeHint(0));
+    EXPECT_GT(propria, larguraColuna(6, 1));
+    // Room to spare goes to the last column; it follows the grid as it grows and shrinks.
+    for (const int largura : {500, 800, 350}) {
+        SCOPED_TRACE(largura);
+        g.view.resize(largura, 200);
+        QApplication::processEvents();
+        EXPECT_EQ(h->length(), g.view.viewport()->width());
+        EXPECT_GE(g.view.columnWidth(1), propria);
+    }
+    // A grid narrower than its columns keeps the last one whole and scrolls instead.
+    g.view.resize(60, 200);
+    QApplication::processEvents();
+    EXPECT_EQ(g.view.columnWidth(1), propria);
+    EXPECT_GT(h->length(), g.view.viewport()->width());
+}
+
 TEST(CoresGrade, RowsAlternateAndTheSelectedCellIsHighlighted) {
     EXPECT_EQ(corDaLinha(0), QColor(239, 239, 230));
     EXPECT_EQ(corDaLinha(1), QColor(247, 247, 239));
