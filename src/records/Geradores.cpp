@@ -12,6 +12,7 @@
 #include "Planejamento.h"
 #include "Registro.h"
 #include "Receitas.h"
+#include "Tesouraria.h"
 #include "uDadosAplic.h"
 
 #include <stdexcept>
@@ -68,6 +69,7 @@ void registrarGeradores(RegistroGeradores &r) {
     registrarGeradoresPagamentos(r);
     registrarGeradoresRestosPagar(r);
     registrarGeradoresAdiantamentos(r);
+    registrarGeradoresTesouraria(r);
 }
 
 } // namespace qorb

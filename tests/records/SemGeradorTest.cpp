@@ -73,12 +73,6 @@ const char *const kAindaSemGerador[] = {
     "REAVALIACAO_BENS",
     // revenue
     // treasury
-    "CONCILIACAO_BANCARIA",
-    "MOVIMENTO_BANCO",
-    "MOVIMENTO_CAIXA",
-    "TRANSFERENCIA_BANCARIA",
-    "TRANSFERENCIA_FINANCEIRA_PRVST",
-    "TRANSFERENCIA_FINANCEIRA_RLZD",
 };
 
 } // namespace
