@@ -11,9 +11,23 @@
 // is not unchanged carries RowState as its first attribute (1 original values of the modified
 // row that follows, 2 deleted, 4 inserted, 8 modified), deleted rows keep their place with the
 // values they had, and PARAMS carries CHANGE_LOG: for each change, in the order the changes were
-// made, the position of its ROW in ROWDATA (0 = first ROW, counting every ROW written) and its
-// RowState, all separated by blanks ("0 4 1 4" for two inserted rows). Loading restores the rows
-// as they stood after the edits and keeps the log, so saving again gives the same bytes.
+// made, three numbers separated by blanks: the position of its ROW in ROWDATA (counting every ROW
+// written, from 1), the position of the ROW it replaces (the original of a modified row, the
+// row itself for a deletion, 0 for an insertion) and its RowState ("1 0 4 2 0 4" for two inserted
+// rows). That is the form other datapacket readers (Free Pascal's TBufDataset) read and write.
+// Loading also takes the older form of pairs (position from 0, RowState), restores the rows as
+// they stood after the edits and keeps the log, so saving again gives the same bytes.
+//
+// The writer only writes what the reader reads back: it refuses, with a clear error, more than
+// kDatapacketMaxFields fields, a value longer than kDatapacketMaxValueBytes once written, and
+// characters XML cannot hold (control characters other than tab, line feed and carriage
+// return; U+FFFE, U+FFFF; unpaired surrogates).
+//
+// The reader is strict: it refuses, with the reason, the line and the column, anything that is
+// not this form, among others a missing, repeated or malformed XML declaration, an element other
+// than ROW inside ROWDATA, text or CDATA inside the document's elements, control characters in
+// values, a repeated attribute, a value its field's type does not take (numbers that are not
+// finite included). Memory and time grow with the size of the file, whatever its field count.
 
 #include "RecordDataset.h"
 
@@ -23,6 +37,10 @@
 #include <stdexcept>
 
 namespace qorb {
+
+// Limits of the form, the same for the writer and the reader.
+constexpr std::size_t kDatapacketMaxFields = 4096;
+constexpr std::size_t kDatapacketMaxValueBytes = std::size_t(8) << 20; // one value, as written
 
 // A file that cannot be read or written, or that is not a datapacket. The message names the
 // file and the problem.
@@ -41,7 +59,8 @@ private:
     QString m_reason;
 };
 
-// The document of a dataset.
+// The document of a dataset. Throws DatapacketError (with an empty file) when the dataset holds
+// what the form cannot.
 QByteArray toDatapacket(const RecordDataset &dataset);
 
 // Writes the document through a temporary file in the same folder, renamed over path only once
@@ -55,5 +74,9 @@ void fromDatapacket(RecordDataset &dataset, QByteArrayView bytes, const QString 
 
 // The same from a file. Throws DatapacketError.
 void loadDatapacket(RecordDataset &dataset, const QString &path);
+
+// Text from a file made safe to show on a terminal or in a message: control characters (C0,
+// DEL, C1) written as \xNN.
+QString visibleText(const QString &text);
 
 } // namespace qorb

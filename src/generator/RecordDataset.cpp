@@ -1,25 +1,25 @@
 #include "RecordDataset.h"
 
+#include "RecordDatasetText.h"
+#include "RowCodec.h"
 #include "Win1252.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cmath>
 #include <cstring>
 #include <numeric>
 
 namespace qorb {
 
-using namespace cellcodec;
+using namespace rowcodec;
+using namespace datasettext;
 
 namespace {
 
 constexpr std::size_t kFirstBlock = 4 * 1024;
 constexpr std::size_t kLargestBlock = 1024 * 1024;
-constexpr std::size_t kMaxHeader = 10; // bytes of a 64-bit varint
-
-bool isTextKind(FieldKind k) {
-    return k == FieldKind::String || k == FieldKind::FixedChar || k == FieldKind::Other;
-}
+// Up to this many fields a name is found by comparing names; past it, through the index.
+constexpr std::size_t kIndexFrom = 16;
 
 bool validFieldName(const QString &name) {
     if (name.isEmpty() || name.size() > 255)
@@ -34,141 +34,42 @@ bool validFieldName(const QString &name) {
     return true;
 }
 
-QString kindText(FieldKind k) {
-    switch (k) {
-    case FieldKind::Integer:
-        return QStringLiteral("inteiro");
-    case FieldKind::Date:
-        return QStringLiteral("data");
-    case FieldKind::Time:
-        return QStringLiteral("hora");
-    case FieldKind::Double:
-        return QStringLiteral("número");
-    default:
-        return QStringLiteral("texto");
-    }
+// An ASCII name in lower case into buf (256 bytes); false when it cannot be a field name.
+std::uint32_t codeOf(QChar c) {
+    return c.unicode();
+}
+std::uint32_t codeOf(char c) {
+    return static_cast<unsigned char>(c);
 }
 
-[[noreturn]] void throwBadValue(const QString &text, const QString &field, FieldKind kind) {
-    throw RecordDatasetError(QStringLiteral("'%1' não é um valor (%2) válido para o campo %3")
-                                 .arg(text, kindText(kind), field));
-}
-
-bool parseInt32(QStringView t, std::int32_t &out) {
-    t = t.trimmed();
-    if (t.isEmpty())
+template <class Chars> bool foldName(const Chars &name, char *buf, std::size_t &n) {
+    if (name.size() == 0 || name.size() > 255)
         return false;
-    qsizetype i = 0;
-    bool neg = false;
-    if (t[0] == u'-' || t[0] == u'+') {
-        neg = t[0] == u'-';
-        ++i;
-    }
-    if (i == t.size())
-        return false;
-    std::int64_t v = 0;
-    for (; i < t.size(); ++i) {
-        const char16_t c = t[i].unicode();
-        if (c < '0' || c > '9')
+    n = static_cast<std::size_t>(name.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint32_t u = codeOf(name[static_cast<qsizetype>(i)]);
+        if (u >= 0x80)
             return false;
-        v = v * 10 + (c - '0');
-        if (v > std::int64_t(INT32_MAX) + 1)
-            return false;
+        buf[i] = static_cast<char>(u >= 'A' && u <= 'Z' ? u - 'A' + 'a' : u);
     }
-    if (neg)
-        v = -v;
-    if (v < INT32_MIN || v > INT32_MAX)
-        return false;
-    out = static_cast<std::int32_t>(v);
     return true;
 }
 
-QDate parseDate(QStringView t) {
-    t = t.trimmed();
-    QDate d = QDate::fromString(t.toString(), QStringLiteral("dd/MM/yyyy"));
-    if (!d.isValid())
-        d = QDate::fromString(t.toString(), Qt::ISODate);
-    if (!d.isValid() && t.size() == 8)
-        d = QDate::fromString(t.toString(), QStringLiteral("yyyyMMdd"));
-    return d;
-}
-
-QTime parseTime(QStringView t) {
-    const QString s = t.trimmed().toString();
-    for (const char *fmt : {"HH:mm:ss.zzz", "HH:mm:ss", "HH:mm"}) {
-        const QTime v = QTime::fromString(s, QLatin1String(fmt));
-        if (v.isValid())
-            return v;
-    }
-    return {};
-}
-
-bool parseDouble(QStringView t, double &out) {
-    QByteArray b = t.trimmed().toLatin1();
-    b.replace(',', '.');
-    if (b.isEmpty())
-        return false;
-    const char *first = b.constData();
-    if (*first == '+')
-        ++first;
-    const auto r = std::from_chars(first, b.constData() + b.size(), out);
-    return r.ec == std::errc() && r.ptr == b.constData() + b.size();
-}
-
-QString doubleText(double v) {
-    char buf[32];
-    const std::size_t n = formatDouble(v, buf);
-    QString s = QString::fromLatin1(buf, static_cast<qsizetype>(n));
-    s.replace(u'.', u',');
-    return s;
-}
-
-// A text cell: Windows-1252 bytes when every character has one, UTF-16 otherwise.
-QByteArray encodeText(QStringView text) {
-    QByteArray cell;
-    bool single = true;
+// The text a field of an Other kind takes, checked by its type's rule.
+bool otherTextOk(const FieldDef &f, const QString &text) {
+    QByteArray ascii;
+    ascii.reserve(text.size());
     for (QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u >= 0x80 && !(u >= 0xA0 && u <= 0xFF) && win1252Byte(u) == 0) {
-            single = false;
+        if (c.unicode() >= 0x80) {
+            ascii.append('\x01'); // never part of a number, a date or a boolean
             break;
         }
+        ascii.append(static_cast<char>(c.unicode()));
     }
-    char head[kMaxHeader];
-    if (single) {
-        const std::size_t h = putVarint(head, (std::uint64_t(text.size()) << 2) | TagBytes);
-        cell.reserve(static_cast<qsizetype>(h) + text.size());
-        cell.append(head, static_cast<qsizetype>(h));
-        appendWin1252(cell, text);
-    } else {
-        const std::size_t h = putVarint(head, (std::uint64_t(text.size()) << 2) | TagUtf16);
-        cell.append(head, static_cast<qsizetype>(h));
-        cell.append(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
-    }
-    return cell;
-}
-
-QByteArray encodeNumber(std::uint64_t n) {
-    char head[kMaxHeader];
-    const std::size_t h = putVarint(head, (n << 2) | TagNumber);
-    return QByteArray(head, static_cast<qsizetype>(h));
-}
-
-QByteArray encodeDouble(double v) {
-    char cell[1 + 8];
-    cell[0] = static_cast<char>((8 << 2) | TagBytes);
-    std::memcpy(cell + 1, &v, 8);
-    return QByteArray(cell, 9);
+    return isValidOtherText(f, ascii);
 }
 
 } // namespace
-
-namespace cellcodec {
-std::size_t formatDouble(double v, char *buf) {
-    const auto r = std::to_chars(buf, buf + 31, v, std::chars_format::general, 16);
-    return static_cast<std::size_t>(r.ptr - buf);
-}
-} // namespace cellcodec
 
 RecordDataset::RecordDataset() = default;
 RecordDataset::~RecordDataset() = default;
@@ -176,27 +77,51 @@ RecordDataset::RecordDataset(RecordDataset &&) noexcept = default;
 RecordDataset &RecordDataset::operator=(RecordDataset &&) noexcept = default;
 
 void RecordDataset::setFields(std::vector<FieldDef> fields) {
+    NameIndex index;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const QString &name = fields[i].name;
         if (!validFieldName(name))
             throw RecordDatasetError(QStringLiteral("Nome de campo inválido: '%1'").arg(name));
         if (name.compare(QLatin1String("RowState"), Qt::CaseInsensitive) == 0)
             throw RecordDatasetError(QStringLiteral("Nome de campo reservado: '%1'").arg(name));
-        for (std::size_t j = 0; j < i; ++j)
-            if (fields[j].name.compare(name, Qt::CaseInsensitive) == 0)
-                throw RecordDatasetError(QStringLiteral("Campo duplicado: '%1'").arg(name));
+        if (!index.emplace(name.toLower().toStdString(), static_cast<int>(i)).second)
+            throw RecordDatasetError(QStringLiteral("Campo duplicado: '%1'").arg(name));
         if (fields[i].width < 0)
             throw RecordDatasetError(QStringLiteral("Tamanho inválido do campo %1").arg(name));
+        if (fields[i].kind == FieldKind::Other && !isOtherTypeName(fields[i].typeName))
+            throw RecordDatasetError(QStringLiteral("Tipo de campo desconhecido \"%1\" no campo %2")
+                                         .arg(fields[i].typeName, name));
     }
     clear();
     m_fields = std::move(fields);
+    m_nameIndex = std::move(index);
 }
 
 int RecordDataset::fieldIndex(QStringView name) const {
-    for (std::size_t i = 0; i < m_fields.size(); ++i)
-        if (name.compare(m_fields[i].name, Qt::CaseInsensitive) == 0)
-            return static_cast<int>(i);
-    return -1;
+    if (m_fields.size() < kIndexFrom) {
+        for (std::size_t i = 0; i < m_fields.size(); ++i)
+            if (name.compare(m_fields[i].name, Qt::CaseInsensitive) == 0)
+                return static_cast<int>(i);
+        return -1;
+    }
+    char buf[256];
+    std::size_t n = 0;
+    if (!foldName(name, buf, n))
+        return -1;
+    return indexOfFolded(std::string_view(buf, n));
+}
+
+int RecordDataset::fieldIndexAscii(QByteArrayView name) const {
+    char buf[256];
+    std::size_t n = 0;
+    if (!foldName(name, buf, n))
+        return -1;
+    return indexOfFolded(std::string_view(buf, n));
+}
+
+int RecordDataset::indexOfFolded(std::string_view folded) const {
+    const auto it = m_nameIndex.find(folded);
+    return it == m_nameIndex.end() ? -1 : it->second;
 }
 
 int RecordDataset::fieldIndexOrThrow(QStringView name) const {
@@ -238,6 +163,8 @@ void RecordDataset::checkRow(int row) const {
 }
 
 RecordDataset::Location RecordDataset::allocate(std::size_t n, char **out) {
+    if (n > kMaxCellBytes)
+        throw RecordDatasetError(QStringLiteral("Registro grande demais (%1 bytes)").arg(n));
     if (m_blocks.empty() || m_blocks.back().capacity - m_blocks.back().used < n) {
         std::size_t cap =
             m_blocks.empty() ? kFirstBlock : std::min(kLargestBlock, m_blocks.back().capacity * 2);
@@ -257,29 +184,24 @@ RecordDataset::Location RecordDataset::allocate(std::size_t n, char **out) {
 }
 
 std::size_t RecordDataset::rowSize(const char *row) const {
-    const char *p = row;
-    for (std::size_t i = 0; i < m_fields.size(); ++i)
-        skipCell(p);
-    return static_cast<std::size_t>(p - row);
+    return RowView(row, m_fields.size()).size();
 }
 
-std::uint32_t RecordDataset::appendSlot(const char *bytes, std::size_t n, RowState state) {
-    char *dst = nullptr;
-    const Location loc = allocate(n, &dst);
-    std::memcpy(dst, bytes, n);
-    const auto slot = static_cast<std::uint32_t>(m_slots.size());
-    m_slots.push_back(0);
-    setSlot(slot, loc, state);
-    if (m_deletedCount)
-        m_visible.push_back(slot);
-    return slot;
+const char *RecordDataset::cellOf(int row, int field, std::size_t *size) const {
+    checkRow(row);
+    checkField(field);
+    const Cell c =
+        RowView(slotData(slotOf(row)), m_fields.size()).cell(static_cast<std::size_t>(field));
+    if (size)
+        *size = c.size;
+    return c.size ? c.data : nullptr;
 }
 
 int RecordDataset::appendRow() {
-    // A row without values is one zero byte per field.
+    const std::size_t n = denseSize(m_fields.size(), 0);
     char *dst = nullptr;
-    const Location loc = allocate(m_fields.size(), &dst);
-    std::memset(dst, 0, m_fields.size());
+    const Location loc = allocate(n, &dst);
+    encodeRow(dst, m_fields.size(), nullptr, 0, 0, false);
     const auto slot = static_cast<std::uint32_t>(m_slots.size());
     m_slots.push_back(0);
     setSlot(slot, loc, m_logChanges ? RowState::Inserted : RowState::Unchanged);
@@ -363,58 +285,88 @@ RowState RecordDataset::rowState(int row) const {
 void RecordDataset::replaceCell(int row, int field, const char *cell, std::size_t cellSize) {
     checkRow(row);
     checkField(field);
-    static const char nullCell = 0;
-    if (cellSize == 0) {
-        cell = &nullCell;
-        cellSize = 1;
-    }
+    const std::size_t nf = m_fields.size();
+    const auto fi = static_cast<std::size_t>(field);
     const std::uint32_t slot = slotOf(row);
     RowState state = slotState(slot);
     const Location loc = m_slots[slot] & kLocationMask;
-    char *data = locate(loc);
-    const char *a = data;
-    for (int i = 0; i < field; ++i)
-        skipCell(a);
-    const char *b = a;
-    skipCell(b);
-    const char *end = b;
-    for (int i = field + 1; i < fieldCount(); ++i)
-        skipCell(end);
-    const std::size_t total = static_cast<std::size_t>(end - data);
-    const std::size_t before = static_cast<std::size_t>(a - data);
-    const std::size_t oldCell = static_cast<std::size_t>(b - a);
-    const std::size_t after = static_cast<std::size_t>(end - b);
-    const std::size_t newTotal = total - oldCell + cellSize;
-
+    char *const data = locate(loc);
+    const RowView view(data, nf);
+    const std::size_t total = view.size();
     const bool keepOriginal = m_logChanges && state == RowState::Unchanged;
-    if (!keepOriginal) {
-        Block &blk = m_blocks[loc >> 32];
-        const std::size_t off = loc & 0xFFFFFFFFu;
-        const bool lastInBlock = off + total == blk.used;
-        if (cellSize == oldCell) {
-            std::memcpy(data + before, cell, cellSize);
-            return;
-        }
-        if (lastInBlock && off + newTotal <= blk.capacity) {
-            std::memmove(data + before + cellSize, b, after);
-            std::memcpy(data + before, cell, cellSize);
-            blk.used = off + newTotal;
-            return;
-        }
-        if (newTotal < total) {
-            std::memmove(data + before + cellSize, b, after);
-            std::memcpy(data + before, cell, cellSize);
+    const std::size_t blockIndex = loc >> 32;
+    const std::size_t offset = loc & 0xFFFFFFFFu;
+    auto fitsInPlace = [&](std::size_t newTotal) {
+        const Block &blk = m_blocks[blockIndex];
+        const bool last = offset + total == blk.used;
+        return newTotal <= total || (last && offset + newTotal <= blk.capacity);
+    };
+    auto settle = [&](std::size_t newTotal) {
+        Block &blk = m_blocks[blockIndex];
+        if (offset + total == blk.used)
+            blk.used = offset + newTotal;
+        else
             m_wasted += total - newTotal;
+    };
+
+    // A dense row whose offsets keep their width is edited where it lies.
+    if (!keepOriginal && !view.sparse()) {
+        const Cell old = view.entry(fi);
+        const std::uint64_t oldCells = view.cellBytes();
+        const std::uint64_t newCells = oldCells - old.size + cellSize;
+        const std::size_t newTotal = total - old.size + cellSize;
+        if (widthCode(newCells) == widthCode(oldCells) && fitsInPlace(newTotal)) {
+            char *at = const_cast<char *>(old.data);
+            std::memmove(at + cellSize, at + old.size,
+                         static_cast<std::size_t>(data + total - (at + old.size)));
+            if (cellSize)
+                std::memcpy(at, cell, cellSize);
+            const std::size_t w = widthOf(widthCode(oldCells));
+            auto *offsets = reinterpret_cast<unsigned char *>(data) + 1;
+            const auto delta = static_cast<std::uint32_t>(cellSize - old.size); // modular
+            for (std::size_t i = fi + 1; i <= nf; ++i)
+                writeOffset(offsets + i * w, w, readOffset(offsets + i * w, w) + delta);
+            settle(newTotal);
             return;
         }
     }
-    // Write a new copy of the row (the old bytes stay where they are).
+
+    // Otherwise the row is encoded again.
+    std::vector<CellSource> cells;
+    cells.reserve(view.entries() + 1);
+    std::uint64_t cellBytes = 0;
+    bool placed = cellSize == 0;
+    view.forEachValue([&](std::size_t f, Cell c) {
+        if (!placed && f >= fi) {
+            cells.push_back({static_cast<std::uint32_t>(fi), cell, cellSize});
+            cellBytes += cellSize;
+            placed = true;
+        }
+        if (f == fi)
+            return;
+        cells.push_back({static_cast<std::uint32_t>(f), c.data, c.size});
+        cellBytes += c.size;
+    });
+    if (!placed) {
+        cells.push_back({static_cast<std::uint32_t>(fi), cell, cellSize});
+        cellBytes += cellSize;
+    }
+    if (cellBytes > kMaxCellBytes)
+        throw RecordDatasetError(
+            QStringLiteral("Registro grande demais (%1 bytes)").arg(cellBytes));
+    const bool sparse = view.sparse() && preferSparse(nf, cells.size(), cellBytes);
+    const auto newTotal = static_cast<std::size_t>(sparse ? sparseSize(cells.size(), cellBytes)
+                                                          : denseSize(nf, cellBytes));
+    std::unique_ptr<char[]> encoded(new char[newTotal]);
+    encodeRow(encoded.get(), nf, cells.data(), cells.size(), cellBytes, sparse);
+    if (!keepOriginal && fitsInPlace(newTotal)) {
+        std::memcpy(data, encoded.get(), newTotal);
+        settle(newTotal);
+        return;
+    }
     char *dst = nullptr;
     const Location newLoc = allocate(newTotal, &dst);
-    data = locate(loc); // blocks never move, but keep the reading explicit
-    std::memcpy(dst, data, before);
-    std::memcpy(dst + before, cell, cellSize);
-    std::memcpy(dst + before + cellSize, data + before + oldCell, after);
+    std::memcpy(dst, encoded.get(), newTotal);
     if (keepOriginal) {
         m_originals[slot] = loc;
         state = RowState::Modified;
@@ -426,53 +378,55 @@ void RecordDataset::replaceCell(int row, int field, const char *cell, std::size_
 }
 
 QString RecordDataset::value(int row, int field) const {
-    checkRow(row);
-    checkField(field);
-    const char *p = slotData(slotOf(row));
-    for (int i = 0; i < field; ++i)
-        skipCell(p);
-    const std::uint64_t h = getVarint(p);
-    if (h == 0)
+    std::size_t n = 0;
+    const char *c = cellOf(row, field, &n);
+    if (!c)
         return {};
     const FieldDef &f = m_fields[static_cast<std::size_t>(field)];
-    const std::size_t n = h >> 2;
-    switch (h & 3) {
+    const char *p = c + 1;
+    const std::size_t len = n - 1;
+    switch (static_cast<unsigned char>(c[0])) {
     case TagBytes:
         if (f.kind == FieldKind::Double) {
             double v;
             std::memcpy(&v, p, 8);
             return doubleText(v);
         }
-        return fromWin1252(QByteArrayView(p, static_cast<qsizetype>(n)));
+        return fromWin1252(QByteArrayView(p, static_cast<qsizetype>(len)));
     case TagUtf16: {
-        QString s(static_cast<qsizetype>(n), Qt::Uninitialized);
-        std::memcpy(s.data(), p, n * 2);
+        QString s(static_cast<qsizetype>(len / 2), Qt::Uninitialized);
+        std::memcpy(s.data(), p, len / 2 * 2);
         return s;
     }
-    case TagNumber:
+    case TagNumber: {
+        const std::uint64_t v = getVarint(p);
         switch (f.kind) {
         case FieldKind::Date:
-            return QDate::fromJulianDay(unzigzag(n)).toString(QStringLiteral("dd/MM/yyyy"));
+            return QDate::fromJulianDay(unzigzag(v)).toString(QStringLiteral("dd/MM/yyyy"));
         case FieldKind::Time: {
-            const QTime t = QTime::fromMSecsSinceStartOfDay(static_cast<int>(n));
+            const QTime t = QTime::fromMSecsSinceStartOfDay(static_cast<int>(v));
             return t.toString(t.msec() ? QStringLiteral("HH:mm:ss.zzz")
                                        : QStringLiteral("HH:mm:ss"));
         }
         default:
-            return QString::number(unzigzag(n));
+            return QString::number(unzigzag(v));
         }
+    }
     default:
         return {};
     }
 }
 
 bool RecordDataset::isNull(int row, int field) const {
+    return cellOf(row, field) == nullptr;
+}
+
+void RecordDataset::valueFields(int row, std::vector<int> &out) const {
     checkRow(row);
-    checkField(field);
-    const char *p = slotData(slotOf(row));
-    for (int i = 0; i < field; ++i)
-        skipCell(p);
-    return *p == 0;
+    out.clear();
+    RowView(slotData(slotOf(row)), m_fields.size()).forEachValue([&](std::size_t f, Cell) {
+        out.push_back(static_cast<int>(f));
+    });
 }
 
 void RecordDataset::setValue(int row, int field, const QString &text) {
@@ -486,11 +440,14 @@ void RecordDataset::setValue(int row, int field, const QString &text) {
     switch (f.kind) {
     case FieldKind::String:
     case FieldKind::FixedChar:
-        cell = encodeText(f.width > 0 && text.size() > f.width ? QStringView(text).left(f.width)
-                                                               : QStringView(text));
+        textCell(f.width > 0 && text.size() > f.width ? QStringView(text).left(f.width)
+                                                      : QStringView(text),
+                 cell);
         break;
     case FieldKind::Other:
-        cell = encodeText(text);
+        if (!otherTextOk(f, text))
+            throwBadValue(text, f, f.kind);
+        textCell(text, cell);
         break;
     case FieldKind::Integer: {
         if (text.trimmed().isEmpty()) {
@@ -499,29 +456,29 @@ void RecordDataset::setValue(int row, int field, const QString &text) {
         }
         std::int32_t v;
         if (!parseInt32(text, v))
-            throwBadValue(text, f.name, f.kind);
-        cell = encodeNumber(zigzag(v));
+            throwBadValue(text, f, f.kind);
+        numberCell(zigzag(v), cell);
         break;
     }
     case FieldKind::Date: {
         const QDate d = parseDate(text);
         if (!d.isValid())
-            throwBadValue(text, f.name, f.kind);
-        cell = encodeNumber(zigzag(d.toJulianDay()));
+            throwBadValue(text, f, f.kind);
+        numberCell(zigzag(d.toJulianDay()), cell);
         break;
     }
     case FieldKind::Time: {
         const QTime t = parseTime(text);
         if (!t.isValid())
-            throwBadValue(text, f.name, f.kind);
-        cell = encodeNumber(static_cast<std::uint64_t>(t.msecsSinceStartOfDay()));
+            throwBadValue(text, f, f.kind);
+        numberCell(static_cast<std::uint64_t>(t.msecsSinceStartOfDay()), cell);
         break;
     }
     case FieldKind::Double: {
         double v;
         if (!parseDouble(text, v))
-            throwBadValue(text, f.name, f.kind);
-        cell = encodeDouble(v);
+            throwBadValue(text, f, f.kind);
+        doubleCell(v, cell);
         break;
     }
     }
@@ -536,7 +493,8 @@ void RecordDataset::setInt(int row, int field, std::int32_t value) {
     checkField(field);
     switch (m_fields[static_cast<std::size_t>(field)].kind) {
     case FieldKind::Integer: {
-        const QByteArray cell = encodeNumber(zigzag(value));
+        QByteArray cell;
+        numberCell(zigzag(value), cell);
         replaceCell(row, field, cell.constData(), static_cast<std::size_t>(cell.size()));
         return;
     }
@@ -549,22 +507,18 @@ void RecordDataset::setInt(int row, int field, std::int32_t value) {
 }
 
 std::int32_t RecordDataset::intValue(int row, int field) const {
-    checkField(field);
-    const FieldDef &f = m_fields[static_cast<std::size_t>(field)];
-    if (isNull(row, field))
+    const char *c = cellOf(row, field);
+    if (!c)
         return 0;
+    const FieldDef &f = m_fields[static_cast<std::size_t>(field)];
     if (f.kind == FieldKind::Double)
         return static_cast<std::int32_t>(doubleValue(row, field));
-    if (f.kind == FieldKind::Integer) {
-        const char *p = slotData(slotOf(row));
-        for (int i = 0; i < field; ++i)
-            skipCell(p);
-        return static_cast<std::int32_t>(unzigzag(getVarint(p) >> 2));
-    }
+    if (f.kind == FieldKind::Integer)
+        return static_cast<std::int32_t>(unzigzag(getVarint(c + 1)));
     const QString text = value(row, field);
     std::int32_t v = 0;
     if (!parseInt32(text, v))
-        throwBadValue(text, f.name, FieldKind::Integer);
+        throwBadValue(text, f, FieldKind::Integer);
     return v;
 }
 
@@ -574,8 +528,13 @@ void RecordDataset::setDate(int row, int field, QDate value) {
         setNull(row, field);
         return;
     }
+    if (!yearInRange(value))
+        throw RecordDatasetError(
+            QStringLiteral("A data %1 do campo %2 está fora dos anos 1 a 9999")
+                .arg(value.toString(Qt::ISODate), m_fields[static_cast<std::size_t>(field)].name));
     if (m_fields[static_cast<std::size_t>(field)].kind == FieldKind::Date) {
-        const QByteArray cell = encodeNumber(zigzag(value.toJulianDay()));
+        QByteArray cell;
+        numberCell(zigzag(value.toJulianDay()), cell);
         replaceCell(row, field, cell.constData(), static_cast<std::size_t>(cell.size()));
         return;
     }
@@ -583,14 +542,11 @@ void RecordDataset::setDate(int row, int field, QDate value) {
 }
 
 QDate RecordDataset::dateValue(int row, int field) const {
-    checkField(field);
-    if (isNull(row, field))
+    const char *c = cellOf(row, field);
+    if (!c)
         return {};
-    const char *p = slotData(slotOf(row));
-    for (int i = 0; i < field; ++i)
-        skipCell(p);
     if (m_fields[static_cast<std::size_t>(field)].kind == FieldKind::Date)
-        return QDate::fromJulianDay(unzigzag(getVarint(p) >> 2));
+        return QDate::fromJulianDay(unzigzag(getVarint(c + 1)));
     return parseDate(value(row, field));
 }
 
@@ -601,8 +557,8 @@ void RecordDataset::setTime(int row, int field, QTime value) {
         return;
     }
     if (m_fields[static_cast<std::size_t>(field)].kind == FieldKind::Time) {
-        const QByteArray cell =
-            encodeNumber(static_cast<std::uint64_t>(value.msecsSinceStartOfDay()));
+        QByteArray cell;
+        numberCell(static_cast<std::uint64_t>(value.msecsSinceStartOfDay()), cell);
         replaceCell(row, field, cell.constData(), static_cast<std::size_t>(cell.size()));
         return;
     }
@@ -610,21 +566,23 @@ void RecordDataset::setTime(int row, int field, QTime value) {
 }
 
 QTime RecordDataset::timeValue(int row, int field) const {
-    checkField(field);
-    if (isNull(row, field))
+    const char *c = cellOf(row, field);
+    if (!c)
         return {};
-    const char *p = slotData(slotOf(row));
-    for (int i = 0; i < field; ++i)
-        skipCell(p);
     if (m_fields[static_cast<std::size_t>(field)].kind == FieldKind::Time)
-        return QTime::fromMSecsSinceStartOfDay(static_cast<int>(getVarint(p) >> 2));
+        return QTime::fromMSecsSinceStartOfDay(static_cast<int>(getVarint(c + 1)));
     return parseTime(value(row, field));
 }
 
 void RecordDataset::setDouble(int row, int field, double value) {
     checkField(field);
-    if (m_fields[static_cast<std::size_t>(field)].kind == FieldKind::Double) {
-        const QByteArray cell = encodeDouble(value);
+    const FieldDef &f = m_fields[static_cast<std::size_t>(field)];
+    if (!std::isfinite(value))
+        throw RecordDatasetError(
+            QStringLiteral("O campo %1 não aceita um número infinito ou indefinido").arg(f.name));
+    if (f.kind == FieldKind::Double) {
+        QByteArray cell;
+        doubleCell(value, cell);
         replaceCell(row, field, cell.constData(), static_cast<std::size_t>(cell.size()));
         return;
     }
@@ -632,23 +590,19 @@ void RecordDataset::setDouble(int row, int field, double value) {
 }
 
 double RecordDataset::doubleValue(int row, int field) const {
-    checkField(field);
-    if (isNull(row, field))
+    const char *c = cellOf(row, field);
+    if (!c)
         return 0;
     const FieldDef &f = m_fields[static_cast<std::size_t>(field)];
     if (f.kind == FieldKind::Double) {
-        const char *p = slotData(slotOf(row));
-        for (int i = 0; i < field; ++i)
-            skipCell(p);
-        getVarint(p);
         double v;
-        std::memcpy(&v, p, 8);
+        std::memcpy(&v, c + 1, 8);
         return v;
     }
     const QString text = value(row, field);
     double v = 0;
     if (!parseDouble(text, v))
-        throwBadValue(text, f.name, FieldKind::Double);
+        throwBadValue(text, f, FieldKind::Double);
     return v;
 }
 
@@ -698,11 +652,9 @@ std::vector<int> RecordDataset::sortedOrder(int field, bool descending) const {
     const FieldDef &f = m_fields[static_cast<std::size_t>(field)];
     std::vector<char> isNullKey(static_cast<std::size_t>(n));
 
-    auto cellOf = [&](int row) {
-        const char *p = slotData(slotOf(row));
-        for (int i = 0; i < field; ++i)
-            skipCell(p);
-        return p;
+    auto cellAt = [&](int row) {
+        return RowView(slotData(slotOf(row)), m_fields.size())
+            .cell(static_cast<std::size_t>(field));
     };
     // Nulls first when ascending, last when descending; equal keys keep their order.
     auto nullOrder = [&](int a, int b, bool &decided) {
@@ -718,18 +670,17 @@ std::vector<int> RecordDataset::sortedOrder(int field, bool descending) const {
         f.kind == FieldKind::Double) {
         std::vector<double> keys(static_cast<std::size_t>(n));
         for (int r = 0; r < n; ++r) {
-            const char *p = cellOf(r);
-            const std::uint64_t h = getVarint(p);
-            isNullKey[static_cast<std::size_t>(r)] = h == 0;
-            if (h == 0)
+            const Cell c = cellAt(r);
+            isNullKey[static_cast<std::size_t>(r)] = c.size == 0;
+            if (c.size == 0)
                 continue;
             double k = 0;
             if (f.kind == FieldKind::Double)
-                std::memcpy(&k, p, 8);
+                std::memcpy(&k, c.data + 1, 8);
             else if (f.kind == FieldKind::Time)
-                k = static_cast<double>(h >> 2);
+                k = static_cast<double>(getVarint(c.data + 1));
             else
-                k = static_cast<double>(unzigzag(h >> 2));
+                k = static_cast<double>(unzigzag(getVarint(c.data + 1)));
             keys[static_cast<std::size_t>(r)] = k;
         }
         std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
@@ -749,9 +700,9 @@ std::vector<int> RecordDataset::sortedOrder(int field, bool descending) const {
     std::vector<std::size_t> start(static_cast<std::size_t>(n) + 1);
     for (int r = 0; r < n; ++r) {
         start[static_cast<std::size_t>(r)] = buffer.size();
-        const char *p = cellOf(r);
-        isNullKey[static_cast<std::size_t>(r)] = *p == 0;
-        if (*p == 0)
+        const bool null = cellAt(r).size == 0;
+        isNullKey[static_cast<std::size_t>(r)] = null;
+        if (null)
             continue;
         const QString folded = value(r, field).toCaseFolded();
         buffer.insert(buffer.end(), folded.utf16(), folded.utf16() + folded.size());

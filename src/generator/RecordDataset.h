@@ -4,17 +4,10 @@
 // and the XML viewer hold in memory; Datapacket.h saves it to and loads it from the datapacket
 // XML form.
 //
-// Storage. A row is one compact byte record in a block arena, not one object per cell, so a
-// million rows of ten fields take little more than the bytes of their values:
-//   row  := cell * fieldCount
-//   cell := varint header H, then a payload
-//     H == 0           no value (null)
-//     H & 3 == 1       n = H >> 2 bytes follow: Windows-1252 text (text and Other kinds), or the
-//                      8 bytes of a double (Double kind)
-//     H & 3 == 2       n = H >> 2 UTF-16 code units follow (2n bytes): text holding characters
-//                      outside Windows-1252, kept losslessly
-//     H & 3 == 3       the value is n = H >> 2 itself: Integer (zigzag), Date (Julian day),
-//                      Time (milliseconds since midnight)
+// Storage. A row is one compact byte record in a block arena, not one object per cell (the
+// layout is in RowCodec.h): a row holds its values and an offset per field, or, when few fields
+// have a value, only the values and their field numbers, so memory follows the bytes of the
+// values whatever the field count, and any cell is found without walking the row.
 //
 // Change log. While logging is on, appended rows are marked inserted, the first edit of an
 // unchanged row keeps a copy of its original values and marks it modified, and a deleted row is
@@ -26,15 +19,20 @@
 // An inserted row that is deleted again simply disappears. mergeChangeLog() accepts every edit:
 // deleted rows are dropped and all rows become unchanged.
 
+#include <QByteArrayView>
 #include <QDate>
 #include <QString>
 #include <QStringView>
 #include <QTime>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace qorb {
@@ -79,7 +77,8 @@ public:
     RecordDataset &operator=(const RecordDataset &) = delete;
 
     // Fields. setFields replaces the fields and removes every row and the change log. Names are
-    // ASCII letters, digits and "_", unique without regard to case, never "RowState".
+    // ASCII letters, digits and "_", unique without regard to case, never "RowState"; an Other
+    // field carries a type name isOtherTypeName accepts.
     void setFields(std::vector<FieldDef> fields);
     const std::vector<FieldDef> &fields() const { return m_fields; }
     int fieldCount() const { return static_cast<int>(m_fields.size()); }
@@ -101,18 +100,22 @@ public:
     // (with .zzz when there are milliseconds); Double with the decimal comma. Empty when null.
     QString value(int row, int field) const;
     bool isNull(int row, int field) const;
+    // The fields of a row that hold a value, in field order (out is replaced). Costs the number
+    // of values, not the number of fields, for rows loaded with few values.
+    void valueFields(int row, std::vector<int> &out) const;
     // Sets a value from text of the forms value() gives (Date also yyyy-mm-dd, Double also with
     // a decimal point). An empty text makes any field null. A text longer than the field's
     // width is cut to the width. Throws RecordDatasetError when the text is not a value of the
-    // field's kind.
+    // field's kind (for Other kinds, see isValidOtherText).
     void setValue(int row, int field, const QString &text);
     void setNull(int row, int field);
     void setInt(int row, int field, std::int32_t value);
     std::int32_t intValue(int row, int field) const; // 0 when null
-    void setDate(int row, int field, QDate value);   // an invalid date makes it null
-    QDate dateValue(int row, int field) const;       // invalid when null
-    void setTime(int row, int field, QTime value);   // milliseconds kept
-    QTime timeValue(int row, int field) const;       // invalid when null
+    // An invalid date makes it null; a year outside 1 to 9999 throws RecordDatasetError.
+    void setDate(int row, int field, QDate value);
+    QDate dateValue(int row, int field) const;     // invalid when null
+    void setTime(int row, int field, QTime value); // milliseconds kept
+    QTime timeValue(int row, int field) const;     // invalid when null
     void setDouble(int row, int field, double value);
     double doubleValue(int row, int field) const; // 0 when null
 
@@ -175,9 +178,14 @@ private:
         return m_blocks[loc >> 32].data.get() + (loc & 0xFFFFFFFFu);
     }
     char *locate(Location loc) { return m_blocks[loc >> 32].data.get() + (loc & 0xFFFFFFFFu); }
+    // An ASCII name without regard to case, through the index; -1 when absent.
+    int fieldIndexAscii(QByteArrayView name) const;
+    int indexOfFolded(std::string_view folded) const;
     // Room for n bytes at the end of the arena; returns where, and the pointer.
     Location allocate(std::size_t n, char **out);
     std::size_t rowSize(const char *row) const;
+    // The cell of a field in a stored row: its bytes, tag first; nullptr when it has no value.
+    const char *cellOf(int row, int field, std::size_t *size = nullptr) const;
     void checkField(int field) const;
     void checkRow(int row) const;
     // Replaces one cell of a row with an encoded cell (empty = null).
@@ -185,9 +193,16 @@ private:
     void eraseSlot(std::uint32_t slot);
     void noteChange(std::uint32_t slot);
     void compact();
-    std::uint32_t appendSlot(const char *bytes, std::size_t n, RowState state);
 
     std::vector<FieldDef> m_fields;
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const noexcept {
+            return std::hash<std::string_view>{}(s);
+        }
+    };
+    using NameIndex = std::unordered_map<std::string, int, NameHash, std::equal_to<>>;
+    NameIndex m_nameIndex; // lower-case name -> field
     std::vector<Block> m_blocks;
     std::vector<std::uint64_t> m_slots;   // one per stored row: location | state << 56
     std::vector<std::uint32_t> m_visible; // slots of the rows seen, only while some are deleted
@@ -198,62 +213,22 @@ private:
     bool m_logChanges = false;
 };
 
-// Cell encoding shared by the dataset and the datapacket reader and writer.
+// The type names a datapacket may declare besides those of the five kinds above, kept as Other
+// fields so that any court table loads and saves back: i1, i2, i8, ui1, ui2, ui4, int, uint, r4,
+// r10, fixed, fixedFMT, dateTime, SQLdateTime, SQLdateTimeOffset, string.uni, boolean, bin.hex,
+// nested, IntArray, UIntArray, and string (with a SUBTYPE). Without regard to case.
+bool isOtherTypeName(QStringView name);
+
+// Whether an ASCII text is a value of an Other field's type: whole numbers within the range of
+// i1, ui1, i2, ui2, i4, int, ui4, uint and i8; finite decimal numbers for r4, r10, fixed and
+// fixedFMT; TRUE or FALSE (any case) for boolean; yyyymmdd, optionally followed by Thh:mm:ss and
+// three digits of milliseconds, for dateTime and SQLdateTime. Other type names take any text.
+bool isValidOtherText(const FieldDef &field, QByteArrayView ascii);
+
 namespace cellcodec {
-
-enum Tag : unsigned { TagNull = 0, TagBytes = 1, TagUtf16 = 2, TagNumber = 3 };
-
-inline std::size_t putVarint(char *out, std::uint64_t v) {
-    std::size_t n = 0;
-    while (v >= 0x80) {
-        out[n++] = static_cast<char>((v & 0x7F) | 0x80);
-        v >>= 7;
-    }
-    out[n++] = static_cast<char>(v);
-    return n;
-}
-
-inline std::uint64_t getVarint(const char *&p) {
-    std::uint64_t v = 0;
-    int shift = 0;
-    for (;;) {
-        const auto b = static_cast<unsigned char>(*p++);
-        v |= std::uint64_t(b & 0x7F) << shift;
-        if (b < 0x80)
-            return v;
-        shift += 7;
-    }
-}
-
-inline std::uint64_t zigzag(std::int64_t v) {
-    return (static_cast<std::uint64_t>(v) << 1) ^ static_cast<std::uint64_t>(v >> 63);
-}
-inline std::int64_t unzigzag(std::uint64_t v) {
-    return static_cast<std::int64_t>(v >> 1) ^ -static_cast<std::int64_t>(v & 1);
-}
-
-// Payload size of a cell with header h.
-inline std::size_t payloadSize(std::uint64_t h) {
-    switch (h & 3) {
-    case TagBytes:
-        return h >> 2;
-    case TagUtf16:
-        return (h >> 2) * 2;
-    default:
-        return 0;
-    }
-}
-
 // A double as decimal text with up to 16 significant digits ("1234.5", "0.1", "1e+20"); buf
 // holds at least 32 bytes. Returns the length.
 std::size_t formatDouble(double v, char *buf);
-
-// Skips one cell.
-inline void skipCell(const char *&p) {
-    const std::uint64_t h = getVarint(p);
-    p += payloadSize(h);
-}
-
 } // namespace cellcodec
 
 } // namespace qorb

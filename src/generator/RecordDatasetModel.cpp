@@ -1,6 +1,7 @@
 #include "RecordDatasetModel.h"
 
 #include <algorithm>
+#include <new>
 
 namespace qorb {
 
@@ -85,8 +86,24 @@ QVariant RecordDatasetModel::data(const QModelIndex &index, int role) const {
     const int row = datasetRow(index.row());
     switch (role) {
     case Qt::DisplayRole:
+        // A grid cell shows the start of a huge value: painting megabytes of text would stall
+        // the window.
+        try {
+            QString text = m_dataset->value(row, index.column());
+            if (text.size() > kDisplayLimit) {
+                text.truncate(kDisplayLimit - 1);
+                text += QChar(0x2026);
+            }
+            return text;
+        } catch (const std::bad_alloc &) {
+            return {};
+        }
     case Qt::EditRole:
-        return m_dataset->value(row, index.column());
+        try {
+            return m_dataset->value(row, index.column());
+        } catch (const std::bad_alloc &) {
+            return {};
+        }
     case Qt::TextAlignmentRole: {
         const FieldKind kind = m_dataset->field(index.column()).kind;
         if (kind == FieldKind::Integer || kind == FieldKind::Double)
@@ -105,6 +122,8 @@ bool RecordDatasetModel::setData(const QModelIndex &index, const QVariant &value
     try {
         m_dataset->setValue(datasetRow(index.row()), index.column(), value.toString());
     } catch (const RecordDatasetError &) {
+        return false;
+    } catch (const std::bad_alloc &) {
         return false;
     }
     emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});

@@ -16,6 +16,10 @@ class RecordDatasetModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
+    // Longest text a cell shows (DisplayRole); a longer value is cut and ends with "…". The
+    // edit role gives the whole value.
+    static constexpr qsizetype kDisplayLimit = 10000;
+
     explicit RecordDatasetModel(RecordDataset *dataset = nullptr, QObject *parent = nullptr);
 
     RecordDataset *dataset() const { return m_dataset; }

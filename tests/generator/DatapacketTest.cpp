@@ -232,7 +232,7 @@ TEST(DatapacketTest, ChangeLogOfAddedRowsRoundTrips) {
         "REGISTRO=\"13\" DESCRICAO=\"Linha 1&#013;&#010;Linha 2\" RESOLVER=\"Corrija no Sistema "
         "Cont\xE1"
         "bil\" DATA=\"20120305\" HORA=\"23:59:59999\"/>",
-        "<PARAMS CHANGE_LOG=\"0 4 1 4 2 4\"/>");
+        "<PARAMS CHANGE_LOG=\"1 0 4 2 0 4 3 0 4\"/>");
     const QByteArray saved = toDatapacket(ds);
     EXPECT_EQ(saved, expected);
 
@@ -280,7 +280,7 @@ TEST(DatapacketTest, EditedFileKeepsItsChangesAcrossSaveAndLoad) {
                          "<ROW RowState=\"1\" COD=\"C\" QTD=\"3\"/>"
                          "<ROW RowState=\"8\" COD=\"CC\" QTD=\"3\"/><ROW COD=\"D\" QTD=\"4\"/>"
                          "<ROW RowState=\"4\" COD=\"E\" QTD=\"5\"/>",
-                         "<PARAMS CHANGE_LOG=\"3 8 0 2 5 4\"/>"));
+                         "<PARAMS CHANGE_LOG=\"4 3 8 1 1 2 6 0 4\"/>"));
 
     RecordDataset back;
     fromDatapacket(back, saved, QStringLiteral("banco.xml"));
@@ -294,6 +294,109 @@ TEST(DatapacketTest, EditedFileKeepsItsChangesAcrossSaveAndLoad) {
 
     back.cancelChanges();
     EXPECT_EQ(toDatapacket(back), original);
+}
+
+// Change logs as Free Pascal's TBufDataset writes them (triples, positions from 1), with a
+// modified row whose original is not the ROW just before it and an entry that names no row; the
+// pairs of files written before the triples; and a log that does not match its rows.
+TEST(DatapacketTest, ChangeLogFormsOfOtherWriters) {
+    auto fpc = [](const char *log, const char *rows) {
+        return QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<DATAPACKET "
+                          "Version=\"2.0\">\n  <METADATA>\n    <FIELDS>\n      <FIELD "
+                          "attrname=\"ID\" fieldname=\"ID\" fieldtype=\"i4\"/>\n      <FIELD "
+                          "width=\"20\" attrname=\"NOME\" fieldname=\"NOME\" "
+                          "fieldtype=\"string\"/>\n    </FIELDS>\n    <PARAMS CHANGE_LOG=\"") +
+               log + "\" AUTOINCVALUE=\"1\"/>\n  </METADATA>\n  <ROWDATA>\n" + rows +
+               "  </ROWDATA>\n</DATAPACKET>\n";
+    };
+    struct Case {
+        const char *what;
+        QByteArray bytes;
+        QStringList shown;            // NOME of the rows seen
+        std::vector<RowState> states; // of the rows seen
+        QStringList cancelled;        // NOME of the rows once the edits are cancelled
+        const char *written;          // CHANGE_LOG written back
+    };
+    const Case cases[] = {
+        {"three inserted rows",
+         fpc("1 0 4 2 0 4 3 0 4", "<ROW ID=\"1\" NOME=\"um\" RowState=\"4\"/>\n"
+                                  "<ROW ID=\"2\" NOME=\"dois\" RowState=\"4\"/>\n"
+                                  "<ROW ID=\"3\" NOME=\"tres\" RowState=\"4\"/>\n"),
+         {"um", "dois", "tres"},
+         {RowState::Inserted, RowState::Inserted, RowState::Inserted},
+         {},
+         "1 0 4 2 0 4 3 0 4"},
+        {"modified, deleted, appended",
+         fpc("2 1 8 3 3 2 5 0 4", "<ROW ID=\"1\" NOME=\"um\" RowState=\"1\"/>\n"
+                                  "<ROW ID=\"1\" NOME=\"UM\" RowState=\"8\"/>\n"
+                                  "<ROW ID=\"2\" NOME=\"dois\" RowState=\"2\"/>\n"
+                                  "<ROW ID=\"3\" NOME=\"tres\"/>\n"
+                                  "<ROW ID=\"4\" NOME=\"quatro\" RowState=\"4\"/>\n"),
+         {"UM", "tres", "quatro"},
+         {RowState::Modified, RowState::Unchanged, RowState::Inserted},
+         {"um", "dois", "tres"},
+         "2 1 8 3 3 2 5 0 4"},
+        {"an entry naming no row",
+         fpc("0 0 8 4 0 4 1 1 2", "<ROW ID=\"1\" NOME=\"UM\" RowState=\"2\"/>\n"
+                                  "<ROW ID=\"3\" NOME=\"tres\"/>\n"
+                                  "<ROW ID=\"4\" NOME=\"quatro\"/>\n"
+                                  "<ROW ID=\"6\" NOME=\"seis\" RowState=\"4\"/>\n"),
+         {"tres", "quatro", "seis"},
+         {RowState::Unchanged, RowState::Unchanged, RowState::Inserted},
+         {"UM", "tres", "quatro"},
+         "4 0 4 1 1 2"},
+        {"an original apart from its row",
+         fpc("3 3 2 4 2 8", "<ROW ID=\"1\" NOME=\"um\"/>\n"
+                            "<ROW ID=\"3\" NOME=\"tres\" RowState=\"1\"/>\n"
+                            "<ROW ID=\"2\" NOME=\"dois\" RowState=\"2\"/>\n"
+                            "<ROW ID=\"3\" NOME=\"TRES\" RowState=\"8\"/>\n"),
+         {"um", "TRES"},
+         {RowState::Unchanged, RowState::Modified},
+         {"um", "dois", "tres"},
+         "2 2 2 4 3 8"},
+        {"pairs of earlier files",
+         doc("<FIELD attrname=\"ID\" fieldtype=\"i4\"/>"
+             "<FIELD attrname=\"NOME\" fieldtype=\"string\" WIDTH=\"20\"/>",
+             "<ROW RowState=\"2\" NOME=\"A\"/><ROW NOME=\"B\"/><ROW RowState=\"1\" NOME=\"C\"/>"
+             "<ROW RowState=\"8\" NOME=\"CC\"/><ROW NOME=\"D\"/><ROW RowState=\"4\" NOME=\"E\"/>",
+             "<PARAMS CHANGE_LOG=\"3 8 0 2 5 4\"/>"),
+         {"B", "CC", "D", "E"},
+         {RowState::Unchanged, RowState::Modified, RowState::Unchanged, RowState::Inserted},
+         {"A", "B", "C", "D"},
+         "4 3 8 1 1 2 6 0 4"},
+    };
+    for (const Case &c : cases) {
+        RecordDataset ds;
+        ds.setLogChanges(true);
+        fromDatapacket(ds, c.bytes, QStringLiteral("fpc.xml"));
+        ASSERT_EQ(ds.rowCount(), c.shown.size()) << c.what;
+        for (int r = 0; r < ds.rowCount(); ++r) {
+            EXPECT_EQ(ds.value(r, u"NOME"), c.shown[r]) << c.what;
+            EXPECT_EQ(ds.rowState(r), c.states[static_cast<std::size_t>(r)]) << c.what;
+        }
+        const QByteArray saved = toDatapacket(ds);
+        EXPECT_TRUE(saved.contains(QByteArray("CHANGE_LOG=\"") + c.written + '"'))
+            << c.what << ": " << saved.constData();
+        RecordDataset back;
+        fromDatapacket(back, saved, QStringLiteral("nosso.xml"));
+        EXPECT_EQ(toDatapacket(back), saved) << c.what;
+        back.cancelChanges();
+        ASSERT_EQ(back.rowCount(), c.cancelled.size()) << c.what;
+        for (int r = 0; r < back.rowCount(); ++r)
+            EXPECT_EQ(back.value(r, u"NOME"), c.cancelled[r]) << c.what;
+    }
+
+    // Logs that do not match their rows: a deleted row left out (as Free Pascal writes when a
+    // deletion and a modification meet), a wrong original, a deletion that replaces another row.
+    const char *rows = "<ROW ID=\"1\" NOME=\"um\"/>\n<ROW ID=\"3\" NOME=\"tres\" RowState=\"1\"/>\n"
+                       "<ROW ID=\"2\" NOME=\"dois\" RowState=\"2\"/>\n"
+                       "<ROW ID=\"3\" NOME=\"TRES\" RowState=\"8\"/>\n";
+    for (const char *log :
+         {"0 2 8 4 3 8", "3 3 2 4 1 8", "3 2 2 4 2 8", "3 3 2", "3 3 2 4 2 8 4 2 8"}) {
+        const QString message = loadError(fpc(log, rows));
+        EXPECT_TRUE(message.contains(QStringLiteral("CHANGE_LOG não corresponde")))
+            << log << ": " << message.toStdString();
+    }
 }
 
 TEST(DatapacketTest, ReaderAcceptsWhatOthersWrite) {
@@ -335,19 +438,41 @@ TEST(DatapacketTest, ReaderAcceptsWhatOthersWrite) {
 }
 
 TEST(DatapacketTest, EveryTypeNameLoadsAndSavesBack) {
-    const char *types[] = {"i1",         "i2",       "i8",       "ui1",         "ui2",
-                           "ui4",        "int",      "uint",     "r4",          "r10",
-                           "fixed",      "fixedFMT", "dateTime", "SQLdateTime", "SQLdateTimeOffset",
-                           "string.uni", "boolean",  "bin.hex",  "IntArray",    "UIntArray"};
-    for (const char *type : types) {
+    struct Case {
+        const char *type;
+        const char *value; // one its rule takes
+    };
+    const Case cases[] = {
+        {"i1", "-12"},
+        {"i2", "-32768"},
+        {"i8", "-9000000000"},
+        {"ui1", "255"},
+        {"ui2", "65535"},
+        {"ui4", "4294967295"},
+        {"int", "12"},
+        {"uint", "12"},
+        {"r4", "1.5"},
+        {"r10", "-2e10"},
+        {"fixed", "12.50"},
+        {"fixedFMT", "0.001"},
+        {"dateTime", "20120305T14:05:09123"},
+        {"SQLdateTime", "20120305"},
+        {"SQLdateTimeOffset", "20120305T14:05:09000+03:00"},
+        {"string.uni", "texto"},
+        {"boolean", "TRUE"},
+        {"bin.hex", "12"},
+        {"IntArray", "12"},
+        {"UIntArray", "12"},
+    };
+    for (const Case &c : cases) {
         const QByteArray field =
-            QByteArray("<FIELD attrname=\"X\" fieldtype=\"") + type + "\" WIDTH=\"8\"/>";
-        const QByteArray bytes = doc(field, "<ROW X=\"12\"/><ROW/>");
+            QByteArray("<FIELD attrname=\"X\" fieldtype=\"") + c.type + "\" WIDTH=\"8\"/>";
+        const QByteArray bytes = doc(field, QByteArray("<ROW X=\"") + c.value + "\"/><ROW/>");
         const RecordDataset ds = load(bytes);
-        EXPECT_EQ(ds.field(0).kind, FieldKind::Other) << type;
-        EXPECT_EQ(ds.field(0).typeName, QString::fromLatin1(type));
-        EXPECT_EQ(ds.value(0, 0), QStringLiteral("12"));
-        EXPECT_EQ(toDatapacket(ds), bytes) << type;
+        EXPECT_EQ(ds.field(0).kind, FieldKind::Other) << c.type;
+        EXPECT_EQ(ds.field(0).typeName, QString::fromLatin1(c.type));
+        EXPECT_EQ(ds.value(0, 0), QString::fromLatin1(c.value));
+        EXPECT_EQ(toDatapacket(ds), bytes) << c.type;
     }
     // A memo and a nested dataset (its rows are skipped).
     const QByteArray memo =
@@ -372,13 +497,14 @@ TEST(DatapacketTest, BadDocumentsNameTheFileAndTheProblem) {
     };
     const Case cases[] = {
         {"", "vazio"},
-        {"isto não é XML", "DATAPACKET ausente"},
-        {QByteArray("\x01\x00\xFF\xFE garbage", 13), "DATAPACKET ausente"},
+        {"isto não é XML", "declaração XML ausente"},
+        {QByteArray("\x01\x00\xFF\xFE garbage", 13), "declaração XML ausente"},
         {"<?xml version=\"1.0\"?><FOO/>", "DATAPACKET ausente"},
-        {"<DATAPACKET/>", "METADATA ausente"},
-        {"<DATAPACKET><ROWDATA/></DATAPACKET>", "METADATA ausente"},
-        {"<DATAPACKET><METADATA><PARAMS/></METADATA><ROWDATA/></DATAPACKET>", "FIELDS ausente"},
-        {"<DATAPACKET><METADATA><FIELDS/></METADATA></DATAPACKET>", "ROWDATA ausente"},
+        {kDecl + "<DATAPACKET/>", "METADATA ausente"},
+        {kDecl + "<DATAPACKET><ROWDATA/></DATAPACKET>", "METADATA ausente"},
+        {kDecl + "<DATAPACKET><METADATA><PARAMS/></METADATA><ROWDATA/></DATAPACKET>",
+         "FIELDS ausente"},
+        {kDecl + "<DATAPACKET><METADATA><FIELDS/></METADATA></DATAPACKET>", "ROWDATA ausente"},
         {doc(field, "<ROW A=\"1\"/>").left(120), "fim inesperado"},
         {doc(field + field, ""), "repetido"},
         {doc("<FIELD attrname=\"a\" fieldtype=\"i4\"/>" + field, ""), "repetido"},
@@ -403,9 +529,9 @@ TEST(DatapacketTest, BadDocumentsNameTheFileAndTheProblem) {
         {doc(field, "<ROW RowState=\"3\"/>"), "RowState inválido"},
         {doc(field, "<ROW RowState=\"1\" A=\"1\"/>"), "RowState 1"},
         {doc(field, "<ROW RowState=\"4\" A=\"1\"/>", "<PARAMS CHANGE_LOG=\"1 4\"/>"), "CHANGE_LOG"},
-        {doc(field, "<ROW><X></Y></ROW>"), "não fecha"},
+        {kDecl + "<DATAPACKET><METADATA><FIELDS/><X><Y></Z></X></METADATA>", "não fecha"},
         {doc(field, "") + "<ROW/>", "depois do fim"},
-        {"<!DOCTYPE x><DATAPACKET/>", "DOCTYPE"},
+        {kDecl + "<!DOCTYPE x><DATAPACKET/>", "DOCTYPE"},
         {"<?xml version=\"1.0\" encoding=\"UTF-16\"?><DATAPACKET/>", "UTF-16"},
         {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>" +
              doc(QByteArray(field).replace("i4", "string"), "<ROW A=\"\xC3\x28\"/>")
@@ -430,8 +556,11 @@ TEST(DatapacketTest, HugeValuesAndDeepNestingFailCleanly) {
     QByteArray deep;
     for (int i = 0; i < 100000; ++i)
         deep += "<X>";
-    EXPECT_TRUE(loadError(doc(field, "<ROW>" + deep)).contains(QStringLiteral("aninhados demais")));
-    EXPECT_TRUE(loadError("<DATAPACKET><METADATA>" + deep).contains(QStringLiteral("aninhados")));
+    const QByteArray nested = "<FIELD attrname=\"N\" fieldtype=\"nested\"/>";
+    EXPECT_TRUE(loadError(doc(field + nested, "<ROW><N>" + deep))
+                    .contains(QStringLiteral("aninhados demais")));
+    EXPECT_TRUE(
+        loadError(kDecl + "<DATAPACKET><METADATA>" + deep).contains(QStringLiteral("aninhados")));
 }
 
 // Random, truncated and damaged documents: an error or a dataset, never a crash or a hang.

@@ -48,6 +48,68 @@ TEST(RecordDatasetTest, FieldNamesAreCheckedAndFoundWithoutRegardToCase) {
     }
 }
 
+// Past a handful of fields, names are found through an index: the same answers.
+TEST(RecordDatasetTest, ManyFieldsAreFoundByName) {
+    RecordDataset ds;
+    std::vector<FieldDef> fields;
+    for (int f = 0; f < 300; ++f)
+        fields.push_back({QStringLiteral("Campo_%1").arg(f), FieldKind::Integer});
+    ds.setFields(fields);
+    EXPECT_EQ(ds.fieldIndex(u"Campo_0"), 0);
+    EXPECT_EQ(ds.fieldIndex(u"CAMPO_299"), 299);
+    EXPECT_EQ(ds.fieldIndex(u"campo_150"), 150);
+    EXPECT_EQ(ds.fieldIndex(u"Campo_300"), -1);
+    EXPECT_EQ(ds.fieldIndex(u"Campo_1ç"), -1);
+    EXPECT_EQ(ds.fieldIndex(u""), -1);
+    fields.push_back({QStringLiteral("CAMPO_7"), FieldKind::Integer});
+    EXPECT_THROW(ds.setFields(fields), RecordDatasetError);
+    EXPECT_EQ(ds.fieldIndex(u"campo_7"), 7); // the fields are kept
+
+    // The fields with a value, in order.
+    const int r = ds.appendRow();
+    ds.setInt(r, 299, 1);
+    ds.setInt(r, 3, 2);
+    std::vector<int> present;
+    ds.valueFields(r, present);
+    EXPECT_EQ(present, (std::vector<int>{3, 299}));
+}
+
+// Fields of the other datapacket types take the texts their type takes.
+TEST(RecordDatasetTest, OtherTypesCheckTheirTexts) {
+    struct Case {
+        const char *type;
+        const char *text;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"i2", "-32768", true},
+        {"i2", "32768", false},
+        {"ui1", "0", true},
+        {"ui1", "256", false},
+        {"boolean", "False", true},
+        {"boolean", "0", false},
+        {"dateTime", "20121231", true},
+        {"dateTime", "20121231T23:59:59999", true},
+        {"dateTime", "31/12/2012", false},
+        {"r4", "1e3", true},
+        {"fixed", "inf", false},
+        {"string.uni", "qualquer texto", true},
+        {"bin.hex", "0A1B", true},
+    };
+    for (const Case &c : cases) {
+        RecordDataset ds;
+        ds.setFields({{QStringLiteral("X"), FieldKind::Other, 0, QString::fromLatin1(c.type)}});
+        ds.appendRow();
+        if (c.taken) {
+            ds.setValue(0, 0, QString::fromLatin1(c.text));
+            EXPECT_EQ(ds.value(0, 0), QString::fromLatin1(c.text)) << c.type;
+        } else {
+            EXPECT_THROW(ds.setValue(0, 0, QString::fromLatin1(c.text)), RecordDatasetError)
+                << c.type << " " << c.text;
+        }
+    }
+}
+
 TEST(RecordDatasetTest, ValuesOfEveryKindAndNulls) {
     RecordDataset ds = mixed();
     const int r = ds.appendRow();
