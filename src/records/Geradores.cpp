@@ -1,5 +1,9 @@
 #include "Geradores.h"
 
+#include "Reavaliacao.h"
+#include "Patrimonio.h"
+#include "Materiais.h"
+#include "Dividas.h"
 #include "RestosPagar.h"
 #include "Pagamentos.h"
 #include "Empenhos.h"
@@ -70,6 +74,10 @@ void registrarGeradores(RegistroGeradores &r) {
     registrarGeradoresRestosPagar(r);
     registrarGeradoresAdiantamentos(r);
     registrarGeradoresTesouraria(r);
+    registrarGeradoresPatrimonio(r);
+    registrarGeradoresReavaliacao(r);
+    registrarGeradoresMateriais(r);
+    registrarGeradoresDividas(r);
 }
 
 } // namespace qorb
