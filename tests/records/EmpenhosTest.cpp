@@ -208,3 +208,167 @@ TEST_P(Empenhos, GravaOsRegistrosEOLog) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, Empenhos, testing::ValuesIn(kCasos), nomeDoCaso);
+
+// ---- Every statement of the expenditure files, as a run sends it, is the corpus entry.
+
+#include "CorpusSql.h"
+#include "DemoInstall.h"
+
+#include <map>
+
+namespace {
+
+struct CasoCorpus {
+    const char *arquivo;
+    const char *corpus;
+    TipoRemessa tipo = TipoRemessa::Mensal;
+    int mes = 2;              // March
+    const char *ano = "2012"; // the exercise
+};
+
+void PrintTo(const CasoCorpus &c, std::ostream *os) {
+    *os << c.corpus;
+}
+
+const CasoCorpus kCorpus[] = {
+    {"EMPENHO", "EMPENHO"},
+    {"EMPENHO_SUBFUNCAO", "EMPENHO_SUBFUNCAO"},
+    {"EMPENHO_OBRA_PROJETO", "EMPENHO_OBRA_PROJETO"},
+    {"ANULACAO_EMPENHO", "ANULACAO_EMPENHO"},
+    {"LIQUIDACAO_EMPENHO", "LIQUIDACAO_EMPENHO"},
+    {"LIQUIDACAO_EMPENHO_FONTE_REC", "LIQUIDACAO_EMPENHO_FONTE_REC"},
+    {"ITEM_LIQUIDACAO_EMPENHO", "ITEM_LIQUIDACAO_EMPENHO"},
+    {"NOTA_FISCAL", "NOTA_FISCAL"},
+    {"ANULACAO_LIQUIDACAO_EMPENHO", "ANULACAO_LIQUIDACAO_EMPENHO"},
+    {"ADIANTAMENTO", "ADIANTAMENTO"},
+    {"PRESTACAO_CONTAS_ADIANTAMENTO", "PRESTACAO_CONTAS_ADIANTAMENTO"},
+    {"PRESTACAO_CONTAS_ADIANT_DOC", "PRESTACAO_CONTAS_ADIANT_DOC"},
+    {"DEVOLUCAO_ADIANTAMENTO", "DEVOLUCAO_ADIANTAMENTO"},
+    {"DIARIA", "DIARIA"},
+    {"ANULACAO_ESTORNO_DIARIA", "ANULACAO_ESTORNO_DIARIA"},
+    {"SOLICITACAO", "SOLICITACAO"},
+    {"RECIBO_PAGTO_EVENTUAL", "RECIBO_PAGTO_EVENTUAL"},
+    {"PAGAMENTO_EMPENHO", "PAGAMENTO_EMPENHO"},
+    {"PAGAMENTO_EMPENHO_DOCUMENTO", "PAGAMENTO_EMPENHO_DOCUMENTO"},
+    {"PAGAMENTO_EMPENHO_LIQUIDACAO", "PAGAMENTO_EMPENHO_LIQUIDACAO"},
+    {"ANULACAO_PAGAMENTO_EMPENHO", "ANULACAO_PAGAMENTO_EMPENHO"},
+    {"DESCONTO_LIQUIDADO", "DESCONTO_LIQUIDADO"},
+    {"DESCONTO_LIQUIDADO_PAGO", "DESCONTO_LIQUIDADO_PAGO"},
+    {"DESCONTO_LIQUIDADO_PAGO", "DESCONTO_LIQUIDADO_PAGO dezembro 2011", TipoRemessa::Mensal, 11,
+     "2011"},
+    {"ANULACAO_ESTORNO_DESC_LIQUIDAD", "ANULACAO_ESTORNO_DESC_LIQUIDAD"},
+    {"ANULACAO_ESTORNO_DESC_LIQ_PAGO", "ANULACAO_ESTORNO_DESC_LIQ_PAGO"},
+    {"INSCRICAO_RESTO_PAGAR", "INSCRICAO_RESTO_PAGAR carga inicial", TipoRemessa::CargaInicial},
+    {"INSCRICAO_RESTO_PAGAR", "INSCRICAO_RESTO_PAGAR mensal", TipoRemessa::Mensal, 11},
+    {"MOVIMENTO_RESTO_PAGAR", "MOVIMENTO_RESTO_PAGAR"},
+    {"ITEM_RESTO_PAGAR_NAO_PROCESSADO", "ITEM_RESTO_PAGAR_NAO_PROCESSADO"},
+};
+
+class CorpusDespesa : public testing::TestWithParam<CasoCorpus> {};
+
+} // namespace
+
+TEST_P(CorpusDespesa, ComandoEnviadoEOdoCorpus) {
+    const CasoCorpus &c = GetParam();
+    GeradorFixture f;
+    f.registrar({c.arquivo});
+    f.sql(QStringLiteral("UPDATE CADCLI SET MEXER = '%1';").arg(QLatin1String(c.ano)));
+    QDir().mkpath(f.dir.path() + "aplic/XML TCE/" +
+                  QLatin1String(c.ano)); // the year's court folder
+    UAplic a = f.run(c.tipo);
+    a.indiceMes = c.tipo == TipoRemessa::Mensal ? c.mes : -1;
+    ASSERT_NE(a.executar(), ResultadoGeracao::Falha) << f.msgs.shown.back().text.toStdString();
+    const QStringList sqls = sqlsEnviados(a);
+    ASSERT_EQ(sqls.size(), 1);
+    QString esperado = corpusSql(QString::fromLatin1(c.corpus));
+    if (QLatin1String(c.ano) != QLatin1String("2012"))
+        esperado.replace(QLatin1String("'2012'"), "'" + QLatin1String(c.ano) + "'");
+    EXPECT_EQ(sqls[0].trimmed().toStdString(), esperado.trimmed().toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, CorpusDespesa, testing::ValuesIn(kCorpus));
+
+// ---- The demo install: every file of the expenditure cycle has records in a run that produces
+// it, and the planted faults are its only errors.
+
+TEST(DespesaDemo, CadaArquivoTemRegistrosEOsDefeitosPlantadosChegamAoLog) {
+    const QStringList todos = {"EMPENHO",
+                               "EMPENHO_SUBFUNCAO",
+                               "EMPENHO_OBRA_PROJETO",
+                               "ANULACAO_EMPENHO",
+                               "LIQUIDACAO_EMPENHO",
+                               "LIQUIDACAO_EMPENHO_FONTE_REC",
+                               "ITEM_LIQUIDACAO_EMPENHO",
+                               "NOTA_FISCAL",
+                               "ANULACAO_LIQUIDACAO_EMPENHO",
+                               "PAGAMENTO_EMPENHO",
+                               "PAGAMENTO_EMPENHO_DOCUMENTO",
+                               "PAGAMENTO_EMPENHO_LIQUIDACAO",
+                               "ANULACAO_PAGAMENTO_EMPENHO",
+                               "DESCONTO_LIQUIDADO",
+                               "DESCONTO_LIQUIDADO_PAGO",
+                               "ANULACAO_ESTORNO_DESC_LIQUIDAD",
+                               "ANULACAO_ESTORNO_DESC_LIQ_PAGO",
+                               "INSCRICAO_RESTO_PAGAR",
+                               "MOVIMENTO_RESTO_PAGAR",
+                               "ITEM_RESTO_PAGAR_NAO_PROCESSADO",
+                               "ADIANTAMENTO",
+                               "PRESTACAO_CONTAS_ADIANTAMENTO",
+                               "PRESTACAO_CONTAS_ADIANT_DOC",
+                               "DEVOLUCAO_ADIANTAMENTO",
+                               "DIARIA",
+                               "ANULACAO_ESTORNO_DIARIA",
+                               "SOLICITACAO",
+                               "RECIBO_PAGTO_EVENTUAL"};
+    TempDir dir;
+    OpcoesDemo o;
+    o.pasta = dir.path() + "demo";
+    o.usarCache = true;
+    criarInstalacaoDemo(o);
+    ScopedEnv qorbDir{"QORB_DIR", dir.path() + "demo/"};
+    RecordingMessages msgs;
+    ScopedMessages scope{&msgs};
+    RegistroGeradores geradores, registro;
+    registrarGeradores(geradores);
+    for (const QString &arquivo : todos)
+        registro.registrar(arquivo, *geradores.buscar(arquivo));
+    registro.limitarAosRegistrados(true);
+    DM().conectar();
+    const QString saida = dir.path() + "saida/";
+    QDir().mkpath(saida);
+    UAplic a(registro);
+    a.pastaSaida = saida;
+    a.itemEntidade = UAplic::itemDeEntidade(1, "PREFEITURA MUNICIPAL DE SANTA AURORA DO NORTE");
+    a.tipos = {true, true, true, false};
+    a.indiceMes = 2;
+    a.sequenciaConciliacao = "1";
+    const ResultadoGeracao r = a.executar();
+    DM().desconectar();
+    ASSERT_EQ(r, ResultadoGeracao::ComErros)
+        << (msgs.shown.empty() ? std::string() : msgs.shown.back().text.toStdString());
+
+    std::map<QString, int> registros;
+    for (const LinhaArquivo &l : a.arquivos)
+        registros[l.arquivo.chopped(4)] += l.quantidade;
+    for (const QString &arquivo : todos)
+        EXPECT_GT(registros[arquivo], 0) << arquivo.toStdString();
+    QStringList erros;
+    for (int i = 0; i < a.CdsLog.rowCount(); ++i)
+        erros << a.CdsLog.value(i, u"STATUS") + " | " + a.CdsLog.value(i, u"TIPOARQUIVO") + " | " +
+                     a.CdsLog.value(i, u"ARQUIVO") + " | " + a.CdsLog.value(i, u"DESCRICAO");
+    EXPECT_EQ(
+        erros.join('\n').toStdString(),
+        QStringList({"ERRO | MENSAL | ANULACAO_LIQUIDACAO_EMPENHO.XML | Histórico da Anulação de "
+                     "Liquidação do Empenho não pode ser vazio (Empenho: 000008/2012, "
+                     "Liquidação de Anulação: 000002/2012)",
+                     "ERRO | MENSAL | DIARIA.XML | O conteúdo do campo \"DIAR_Objetivo\" "
+                     "(\"\") é obrigatório e deve estar preenchido com um valor válido",
+                     "ERRO | MENSAL | MOVIMENTO_RESTO_PAGAR.XML | Unidade Orçamentária "
+                     "Inválido (Empenho n.º 00263/)",
+                     "ERRO | MENSAL | MOVIMENTO_RESTO_PAGAR.XML | Unidade Orçamentária "
+                     "Inválido (Empenho n.º 00263/)",
+                     "ERRO | MENSAL | SOLICITACAO.XML | Descrição da Solicitação não pode ser "
+                     "vazia (Empenho n.º 48)"})
+            .join('\n')
+            .toStdString());
+}
