@@ -4,6 +4,7 @@
 #include "FirebirdClient.h"
 #include "Paths.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDate>
 #include <QDir>
@@ -63,7 +64,15 @@ QString nomeDaTabela(const QString &arquivo) {
 } // namespace
 
 QString pastaFontesDb() {
-    return QStringLiteral(QORB_DB_SOURCE_DIR);
+    // QORB_DB_DIR names it; else the source tree the program was built from, when it is still
+    // there; else the installed copy (share/qorb-tcemt/db beside the program's bin folder).
+    const QString env = qEnvironmentVariable("QORB_DB_DIR");
+    if (!env.isEmpty())
+        return env;
+    const QString fonte = QStringLiteral(QORB_DB_SOURCE_DIR);
+    if (!fonte.isEmpty() && QFileInfo(fonte + QStringLiteral("/schema")).isDir())
+        return fonte;
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/../share/qorb-tcemt/db");
 }
 
 RecordDataset lerTabelaTexto(const QString &arquivo) {

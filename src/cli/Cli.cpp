@@ -1,5 +1,6 @@
 #include "Cli.h"
 
+#include "ConferirCommand.h"
 #include "Funcoes.h"
 #include "Gerar.h"
 #include "RelatorioCommand.h"
@@ -27,9 +28,11 @@ const Verb kVerbs[] = {
      "gerar --entidade N --tipo carga-inicial|orcamento|mensal|tempestivos [--tipo ...]\n"
      "      [--mes MM] [--data DD/MM/AAAA] --saida DIR [--zip NOME] [--conciliacao N]\n"
      "      [--com-erros] [--sem-registros] [--arquivos A,B,...] [--sem-arquivos A,B,...]\n"
-     "      [--json] [--log-pdf ARQUIVO]\n"
+     "      [--json] [--log-pdf ARQUIVO] [--verificar]\n"
      "      Gera os arquivos XML do Aplic (TCE-MT) da entidade, como a janela Gerador XML.\n"
      "      --log-pdf: grava tambem o relatorio do log de erros em PDF.\n"
+     "      --verificar: so verifica (todas as checagens e o log; nenhum arquivo gravado).\n"
+     "      Apos uma geracao, MANIFESTO.JSON fica na pasta de saida.\n"
      "      Saida: 0 sucesso, 1 advertencias, 2 arquivos com erros, 3 interrompida,\n"
      "      4 falha, 64 opcoes invalidas."},
     {"relatorio", runRelatorio,
@@ -39,6 +42,11 @@ const Verb kVerbs[] = {
      "      relatorio --lista mostra os relatorios disponiveis.\n"
      "      Saida: 0 sucesso, 2 relatorio desconhecido ou entrada invalida, 4 falha,\n"
      "      64 opcoes invalidas."},
+    {"conferir", runConferir,
+     "conferir PASTA|ARQUIVO.ZIP [--json]\n"
+     "      Confere a pasta de saida de uma geracao (ou o ZIP) com o seu MANIFESTO.JSON e\n"
+     "      aponta os arquivos alterados, ausentes ou a mais.\n"
+     "      Saida: 0 confere, 1 difere, 2 sem manifesto ou ilegivel, 64 opcoes invalidas."},
     {"ver", runVer,
      "ver ARQUIVO.XML [--csv|--json]\n"
      "      Mostra um arquivo XML de dados: os nomes dos campos e uma linha por registro.\n"

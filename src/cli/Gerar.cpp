@@ -76,6 +76,7 @@ struct Opcoes {
     QStringList semArquivos;
     bool json = false;
     QString logPdf;
+    bool verificar = false;
 };
 
 // Parses and checks every option; on a bad one returns its message.
@@ -155,6 +156,8 @@ QString lerOpcoes(const QStringList &args, Opcoes &o) {
             }
         } else if (a == "--json") {
             o.json = true;
+        } else if (a == "--verificar") {
+            o.verificar = true;
         } else if (a == "--log-pdf") {
             if (!(e = valor(i, a, o.logPdf)).isEmpty())
                 return e;
@@ -273,6 +276,7 @@ QJsonDocument json(const UAplic &a, const Opcoes &o, ResultadoGeracao r) {
     params["conciliacao"] = o.conciliacao;
     params["comErros"] = o.comErros;
     params["semRegistros"] = o.semRegistros;
+    params["verificar"] = o.verificar;
     QJsonArray files;
     for (const LinhaArquivo &l : a.arquivos) {
         QJsonObject f;
@@ -320,7 +324,7 @@ QString usoGerar() {
         "uso: qorb-tcemt gerar --entidade N --tipo carga-inicial|orcamento|mensal|tempestivos\n"
         "         [--tipo ...] [--mes MM] [--data DD/MM/AAAA] --saida DIR [--zip NOME]\n"
         "         [--conciliacao N] [--com-erros] [--sem-registros] [--arquivos A,B,...]\n"
-        "         [--sem-arquivos A,B,...] [--json] [--log-pdf ARQUIVO]\n");
+        "         [--sem-arquivos A,B,...] [--json] [--log-pdf ARQUIVO] [--verificar]\n");
 }
 
 int runGerar(const QStringList &args, QTextStream &saida, QTextStream &erros) {
@@ -374,6 +378,7 @@ int runGerar(const QStringList &args, QTextStream &saida, QTextStream &erros) {
     a.fazerComErros = o.comErros;
     a.gerarSemRegistros = o.semRegistros;
     a.zipar = !o.zip.isEmpty();
+    a.somenteVerificar = o.verificar;
     a.nomeZip = o.zip;
     if (!o.arquivos.isEmpty()) {
         a.marcarTodos(false);

@@ -3,7 +3,9 @@
 #include "ConfrontoContabil.h"
 #include "Datapacket.h"
 #include "Funcoes.h"
+#include "GuardaTexto.h"
 #include "LogErros.h"
+#include "Manifesto.h"
 #include "Messages.h"
 #include "PastaAplic.h"
 #include "Paths.h"
@@ -14,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 #include <exception>
 
 namespace qorb {
@@ -182,7 +185,8 @@ bool UAplic::CRIAR_ARQ() {
         ShowMessageEspecial(QStringLiteral("Arquivo XML não definido. Contato o Suporte!"),
                             MsgKind::Warning, {MsgButton::Ok});
     const QString destino = Caminho + Pasta + ArqXML;
-    if (ArqXML.compare(QLatin1String("JUSTIFICATIVA_NAO_ENVIO_DOC.XML"), Qt::CaseInsensitive) !=
+    if (!somenteVerificar &&
+        ArqXML.compare(QLatin1String("JUSTIFICATIVA_NAO_ENVIO_DOC.XML"), Qt::CaseInsensitive) !=
             0 &&
         QFile::exists(destino))
         QFile::remove(destino);
@@ -305,15 +309,24 @@ void UAplic::Log(const QString &descricao, const QString &resolver, int registro
 
 void UAplic::Fecha_arq(int n, RecordDataset &dataset) {
     const QString destino = Caminho + Pasta + ArqXML;
-    if (ArqXML.compare(QLatin1String("JUSTIFICATIVA_NAO_ENVIO_DOC.XML"), Qt::CaseInsensitive) !=
+    if (!somenteVerificar &&
+        ArqXML.compare(QLatin1String("JUSTIFICATIVA_NAO_ENVIO_DOC.XML"), Qt::CaseInsensitive) !=
             0 &&
         QFile::exists(destino))
         QFile::remove(destino);
     dataset.mergeChangeLog();
+    // Texts the file cannot hold as they are: rewritten with what the file will carry, and
+    // reported on the record and field they came from.
+    protegerTextos(dataset, [&](const TextoSubstituido &t) {
+        Advertencia = true;
+        Log(QStringLiteral("ADVERTÊNCIA: Campo ") + t.campo + QStringLiteral(" gravado como \"") +
+                t.gravado + QStringLiteral("\": ") + t.descricao,
+            QStringLiteral("Corrija o texto no cadastro de origem"), t.linha + 1);
+    });
     if (fazerComErros)
         ComErros = false;
     bool gravado = false;
-    if (!ComErros && (n >= 1 || gerarSemRegistros)) {
+    if (!somenteVerificar && !ComErros && (n >= 1 || gerarSemRegistros)) {
         saveDatapacket(dataset, destino);
         gravado = true;
     }
@@ -325,8 +338,9 @@ void UAplic::Fecha_arq(int n, RecordDataset &dataset) {
         const QFileInfo fi(destino);
         l.gravado = gravado && fi.exists();
         l.bytes = l.gravado ? fi.size() : 0;
-        l.tamanho = l.gravado ? tamanhoKb(double(fi.size()) / 1024.0)
-                              : tamanhoKb(dataset.rowCount() > 0 ? 1 : 0);
+        l.tamanho = l.gravado          ? tamanhoKb(double(fi.size()) / 1024.0)
+                    : somenteVerificar ? QString()
+                                       : tamanhoKb(dataset.rowCount() > 0 ? 1 : 0);
         if (QtdErros > 0) {
             l.status = QString::number(QtdErros) + QStringLiteral(" REGISTROS COM ERROS!");
             l.icone = IconeArquivo::ComErros;
@@ -492,7 +506,8 @@ bool UAplic::preChecagens() {
             observador->focar(CampoJanela::Sequencia);
         return false;
     }
-    GravaINI();
+    if (!somenteVerificar)
+        GravaINI();
     const Tabela cli = DM().CdsCliente();
     if (cli.primeiro(QStringLiteral("TCEMT_NIVELDETALHA")).trimmed().isEmpty()) {
         atencao(QStringLiteral("Nivel de Detalhamento não informado!\nEntre no menu "
@@ -566,7 +581,7 @@ bool UAplic::executarTipo(TipoRemessa tipo) {
     }
     TipoPasta = QString::fromUtf8(d.tipoPasta);
     Pasta = QString::fromUtf8(d.pasta);
-    if (!QDir(Caminho + Pasta).exists() && !QDir().mkpath(Caminho + Pasta))
+    if (!somenteVerificar && !QDir(Caminho + Pasta).exists() && !QDir().mkpath(Caminho + Pasta))
         throw std::runtime_error(
             (QStringLiteral("Não é possível criar o diretório: ") + Caminho + Pasta).toStdString());
     if (tipo == TipoRemessa::CargaInicial) {
@@ -676,11 +691,14 @@ ResultadoGeracao UAplic::executar() {
     try {
         P2.posicao = P2.total;
         notificarBarras();
-        if (zipar) {
+        if (zipar && !somenteVerificar) {
             arquivoZip = caminhoArquivoZip(Caminho + Pasta, nomeZip);
             Zipar(Caminho + Pasta, arquivoZip);
         }
         salvarLog();
+        if (!somenteVerificar && std::any_of(arquivos.begin(), arquivos.end(),
+                                             [](const LinhaArquivo &l) { return l.gravado; }))
+            escreverManifesto(*this);
     } catch (const std::exception &e) {
         salvarLogAposFalha();
         mostrarErro(QStringLiteral("Erro na Geração dos Arquivos!\n\nDescrição do Erro: ") +
@@ -695,6 +713,26 @@ ResultadoGeracao UAplic::executar() {
             : QStringLiteral("\n\nArquivos NÃO gerados (o módulo ainda não tem o gerador): ") +
                   naoProduzidos.join(QStringLiteral(", "));
     ResultadoGeracao r;
+    if (somenteVerificar) {
+        // The same outcome as a real run, told as a check: nothing was written.
+        r = ErrosGeral > 0                                      ? ResultadoGeracao::ComErros
+            : CdsLog.rowCount() == 0 && naoProduzidos.isEmpty() ? ResultadoGeracao::Sucesso
+                                                                : ResultadoGeracao::ComAdvertencias;
+        mensagemFinal =
+            (r == ResultadoGeracao::ComErros
+                 ? QStringLiteral("Verificação concluída: existem Arquivos com Erro!\n\nFaça a "
+                                  "correção antes de gerar a remessa.")
+             : r == ResultadoGeracao::Sucesso
+                 ? QStringLiteral("Verificação concluída: nenhum problema encontrado.")
+                 : QStringLiteral("Verificação concluída: existem Arquivos com Advertências.")) +
+            faltam + QStringLiteral("\n\n(Só verificação: nenhum arquivo foi gravado.)");
+        ShowMessageEspecial(mensagemFinal,
+                            r == ResultadoGeracao::ComErros  ? MsgKind::Error
+                            : r == ResultadoGeracao::Sucesso ? MsgKind::Information
+                                                             : MsgKind::Warning,
+                            {MsgButton::Ok}, QStringLiteral("Verificação"));
+        return cancelada ? ResultadoGeracao::Cancelada : r;
+    }
     if (ErrosGeral > 0) {
         mensagemFinal =
             (fazerComErros ? QStringLiteral("Existem Arquivos Gerados com Erro!")

@@ -138,7 +138,11 @@ public:
     bool fazerComErros = false;     // "Fazer XMLs mesmo com Erros?"
     bool gerarSemRegistros = false; // "Gerar Arquivos sem Registros"
     bool zipar = false;             // "Zipar Arquivos Gerados?"
-    QString nomeZip;                // NomeArqZIP
+    // "Só verificar": every pre-check, generator and check runs, the log and the file list are
+    // filled with the record counts, but no court file, no ZIP and no manifest is written, no
+    // earlier file is removed and the saved settings do not change.
+    bool somenteVerificar = false;
+    QString nomeZip; // NomeArqZIP
     // The choice list "Escolha os XMLs": entry -> ticked. Built from the catalogue, all ticked
     // except the vetoed entries.
     std::vector<std::pair<QString, bool>> escolha;

@@ -210,8 +210,8 @@ void LDO(UAplic &a) {
     acoes.filtrar(QStringLiteral("EMPRESA"), a.Entidade);
     const QString valor = LDO_CAMPO(QStringLiteral("CAMPO")) + QStringLiteral("_FIM");
     const QString meta = LDO_CAMPO(QStringLiteral("META")) + QStringLiteral("_FIM");
+    const Tabela ldo = DM().abrir(QString::fromUtf8(kLdoLei)); // the same law for every action
     percorrer(a, std::move(acoes), [&](UAplic &a) {
-        const Tabela ldo = DM().abrir(QString::fromUtf8(kLdoLei));
         const QString lei = VerificaLEI(a, ldo.primeiro(QStringLiteral("LEI_NUMERO")),
                                         ldo.primeiro(QStringLiteral("ANOLEI")), true, a.Entidade);
         QString programa;

@@ -1,5 +1,6 @@
 #include "RegrasValor.h"
 
+#include "ArquivoPdf.h"
 #include "BaseDados.h"
 #include "Funcoes.h"
 #include "Paths.h"
@@ -171,8 +172,19 @@ bool bancoNaoOficialNoAplic(const UAplic &a, const QString &codigo) {
     return false;
 }
 
-bool existeNaPastaDoTipo(const UAplic &a, const QString &arquivo) {
-    return QFile::exists(findInFolderNoCase(a.Caminho + a.Pasta, arquivo));
+bool existeNaPastaDoTipo(UAplic &a, const QString &arquivo) {
+    const QString caminho = findInFolderNoCase(a.Caminho + a.Pasta, arquivo);
+    if (!QFile::exists(caminho))
+        return false;
+    if (arquivo.endsWith(QLatin1String(".PDF"), Qt::CaseInsensitive)) {
+        const EstadoPdf estado = verificarPdf(caminho);
+        if (estado != EstadoPdf::Valido)
+            advertencia(a,
+                        QStringLiteral("Arquivo ") + caminho +
+                            QStringLiteral(" não é um PDF válido: ") + descreverPdf(estado),
+                        QStringLiteral("Substitua o arquivo pelo documento em PDF"));
+    }
+    return true;
 }
 
 IdentificacaoFornecedor verificaIdentificacaoFornecedor(UAplic &a, const QString &numero,

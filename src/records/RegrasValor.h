@@ -128,8 +128,11 @@ bool bancoNoAplic(const UAplic &a, const QString &codigo);
 bool bancoNaoOficialNoAplic(const UAplic &a, const QString &codigo);
 
 // Whether the file is in the output folder of the run (Caminho + Pasta), the name compared
-// without regard to case.
-bool existeNaPastaDoTipo(const UAplic &a, const QString &arquivo);
+// without regard to case. A PDF attachment that is there but is not a real PDF (empty, cut
+// off, another kind of file under a .PDF name) is a finding of its own on the current row: an
+// ADVERTENCIA naming the file and the problem; it still counts as present, so the generator
+// does not also call it missing.
+bool existeNaPastaDoTipo(UAplic &a, const QString &arquivo);
 
 // The supplier's identification checked as the general register checks it: the CPF/CNPJ mask
 // of the number; a CPF (14 characters masked) or a CNPJ (18) must pass its check digits. Logs

@@ -5,10 +5,14 @@
 #include "Catalogo.h"
 #include "ConfrontoContabil.h"
 #include "LogErros.h"
+#include "Manifesto.h"
 #include "Zipar.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <gtest/gtest.h>
 #include <zip.h>
 
@@ -545,4 +549,125 @@ TEST(Run, FilesWithoutAGeneratorAreListedAndNamed) {
         "ainda não tem o gerador): "));
     EXPECT_TRUE(a.mensagemFinal.contains(esperados.first()));
     EXPECT_EQ(a.P3.posicao, a.P3.total);
+}
+
+// "Só verificar": the same checks and outcome as a real run, and nothing written or removed.
+TEST(Run, VerifyOnlyFindsWhatARealRunFindsAndWritesNothing) {
+    RunFixture f;
+    f.registro.registrar("ORGAO", orgaoDeTeste);
+    f.sql("INSERT INTO TESTE_ORGAO VALUES (1, '03', NULL)"); // an error
+    QDir().mkpath(f.saida + "MENSAL");
+    QFile antigo(f.saida + "MENSAL/ORGAO.XML");
+    ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+    antigo.write("earlier file");
+    antigo.close();
+    UAplic v = f.run();
+    v.somenteVerificar = true;
+    v.zipar = true;
+    v.nomeZip = "REMESSA";
+    EXPECT_EQ(v.executar(), ResultadoGeracao::ComErros);
+    EXPECT_EQ(f.dir.read("saida/MENSAL/ORGAO.XML"), "earlier file");
+    EXPECT_FALSE(QFile::exists(f.saida + "MENSAL/REMESSA.ZIP"));
+    EXPECT_FALSE(QFile::exists(f.saida + kManifesto));
+    EXPECT_FALSE(QFile::exists(f.dir.path() + "ARQ2012/TCEMTPARAM.INI")); // settings untouched
+    ASSERT_EQ(v.arquivos.size(), 1u);
+    EXPECT_EQ(v.arquivos[0].quantidade, 3);
+    EXPECT_FALSE(v.arquivos[0].gravado);
+    EXPECT_TRUE(v.mensagemFinal.startsWith("Verificação concluída: existem Arquivos com Erro!"));
+    EXPECT_TRUE(v.mensagemFinal.endsWith("(Só verificação: nenhum arquivo foi gravado.)"));
+    RecordDataset logVerificacao;
+    loadDatapacket(logVerificacao, f.dir.path() + "LOG_ERROS.XML");
+
+    // The real run finds the same.
+    UAplic a = f.run();
+    a.fazerComErros = true;
+    EXPECT_EQ(a.executar(), ResultadoGeracao::ComErros);
+    RecordDataset logReal;
+    loadDatapacket(logReal, f.dir.path() + "LOG_ERROS.XML");
+    ASSERT_EQ(logReal.rowCount(), logVerificacao.rowCount());
+    for (int r = 0; r < logReal.rowCount(); ++r)
+        for (int c = 0; c < 6; ++c)
+            EXPECT_EQ(logReal.value(r, c), logVerificacao.value(r, c));
+    EXPECT_NE(f.dir.read("saida/MENSAL/ORGAO.XML"), "earlier file");
+}
+
+// Values a court file cannot hold are rewritten as the file carries them and reported on their
+// record and field.
+TEST(Run, TextGuardReportsWhatItReplaced) {
+    RunFixture f;
+    f.registro.registrar("ORGAO", [](UAplic &a) {
+        if (!a.CRIAR_ARQ())
+            return;
+        RecordDataset ds;
+        ds.setFields({{"ORG_Codigo", FieldKind::String, 2}, {"ORG_Nome", FieldKind::String, 120}});
+        for (const QString &nome :
+             {QString("GABINETE"), QString("ERDŐS"), QString("LINHA") + QChar(0x07) + "X"}) {
+            const int r = ds.appendRow();
+            ds.setValue(r, 0, "01");
+            ds.setValue(r, 1, nome);
+        }
+        a.Fecha_arq(ds.rowCount(), ds);
+    });
+    UAplic a = f.run();
+    EXPECT_EQ(a.executar(), ResultadoGeracao::ComAdvertencias);
+    const QByteArray xml = f.dir.read("saida/MENSAL/ORGAO.XML");
+    EXPECT_TRUE(xml.contains("ORG_Nome=\"ERD?S\""));
+    EXPECT_TRUE(xml.contains("ORG_Nome=\"LINHA X\""));
+    ASSERT_EQ(a.CdsLog.rowCount(), 2);
+    EXPECT_EQ(a.CdsLog.value(0, 0), "ADVERTENCIA");
+    EXPECT_EQ(a.CdsLog.intValue(0, 3), 2);
+    EXPECT_EQ(a.CdsLog.value(0, 4),
+              "ADVERTÊNCIA: Campo ORG_Nome gravado como \"ERD?S\": caractere(s) sem representação "
+              "em Windows-1252 \"Ő\" (U+0150) gravado(s) como \"?\"");
+    EXPECT_EQ(a.CdsLog.intValue(1, 3), 3);
+    EXPECT_EQ(a.CdsLog.value(1, 4),
+              "ADVERTÊNCIA: Campo ORG_Nome gravado como \"LINHA X\": caractere(s) de controle "
+              "U+0007 gravado(s) como espaço");
+}
+
+// The manifest beside the type folders: it verifies, and names a one-byte change.
+TEST(Run, ManifestVerifiesAndNamesAChangedFile) {
+    RunFixture f;
+    f.registro.registrar("ORGAO", orgaoDeTeste);
+    UAplic a = f.run();
+    a.zipar = true;
+    a.nomeZip = "REMESSA";
+    ASSERT_EQ(a.executar(), ResultadoGeracao::Sucesso);
+    ASSERT_TRUE(QFile::exists(f.saida + kManifesto));
+    EXPECT_FALSE(QFile::exists(f.saida + "MENSAL/" + kManifesto));
+    const QJsonObject m = QJsonDocument::fromJson(f.dir.read("saida/MANIFESTO.JSON")).object();
+    EXPECT_EQ(m["parametros"].toObject()["mes"].toString(), "03");
+    EXPECT_EQ(m["banco"].toObject()["cliente"].toObject()["MEXER"].toString(), "2012");
+    const QJsonArray arquivos = m["arquivos"].toArray();
+    ASSERT_EQ(arquivos.size(), 1);
+    EXPECT_EQ(arquivos[0].toObject()["arquivo"].toString(), "MENSAL/ORGAO.XML");
+    EXPECT_EQ(arquivos[0].toObject()["registros"].toInt(), 2);
+    EXPECT_EQ(arquivos[0].toObject()["sha256"].toString(),
+              sha256Arquivo(f.saida + "MENSAL/ORGAO.XML"));
+    EXPECT_EQ(m["zip"].toObject()["arquivo"].toString(), "MENSAL/REMESSA.ZIP");
+
+    ResultadoConferencia r = conferirManifesto(f.saida);
+    EXPECT_EQ(r.conferidos, 2);
+    EXPECT_TRUE(r.difere.empty());
+    r = conferirManifesto(f.saida + "MENSAL/REMESSA.ZIP");
+    EXPECT_EQ(r.conferidos, 1);
+    EXPECT_TRUE(r.difere.empty());
+
+    QFile x(f.saida + "MENSAL/ORGAO.XML");
+    ASSERT_TRUE(x.open(QIODevice::ReadWrite));
+    x.seek(60);
+    char c;
+    x.getChar(&c);
+    x.seek(60);
+    x.putChar(char(c ^ 1));
+    x.close();
+    r = conferirManifesto(f.saida);
+    ASSERT_EQ(r.difere.size(), 1u);
+    EXPECT_EQ(r.difere[0].arquivo, "MENSAL/ORGAO.XML");
+    EXPECT_EQ(r.difere[0].problema, "alterado");
+    QFile::remove(f.saida + "MENSAL/REMESSA.ZIP");
+    r = conferirManifesto(f.saida);
+    ASSERT_EQ(r.difere.size(), 2u);
+    EXPECT_EQ(r.difere[1].problema, "ausente");
+    EXPECT_THROW(conferirManifesto(f.dir.path()), std::runtime_error); // no manifest there
 }

@@ -36,6 +36,9 @@ INSERT INTO TABEMPRESA (EMPRESA, NOME, CGC, TIPO, COD_TCE)
 COMMIT;
 )";
 
+// The smallest attachment the generators accept as a real PDF (header and trailer).
+inline const QByteArray kPdfMinimo = "%PDF-1.4\n1 0 obj<<>>endobj\ntrailer<<>>\n%%EOF\n";
+
 struct GeradorFixture {
     TempDir dir;
     ScopedEnv qorbDir{"QORB_DIR", dir.path()};
@@ -185,7 +188,7 @@ inline void verificarCaso(const CasoGerador &c) {
     f.sql(c.dados);
     for (const QString &pdf : c.pdfs) {
         QDir().mkpath(f.saida + GeradorFixture::pasta(c.tipo));
-        f.dir.write("saida/" + GeradorFixture::pasta(c.tipo) + pdf, "%PDF-1.4");
+        f.dir.write("saida/" + GeradorFixture::pasta(c.tipo) + pdf, kPdfMinimo);
     }
     qorb::UAplic a = f.run(c.tipo, c.entidade);
     const qorb::ResultadoGeracao r = a.executar();

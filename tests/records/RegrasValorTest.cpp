@@ -5,6 +5,8 @@
 #include "Geradores.h"
 #include "Leis.h"
 
+#include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace qorb;
@@ -170,6 +172,51 @@ INSERT INTO PPA_ACOES (CODACAO, CODPROG, CODLEI, EMPRESA, PROJATIV, FUNCAO, SUBF
     ASSERT_NO_THROW(t = Acoes_ppa("31/03/2012", "PPA"));
     ASSERT_EQ(t.linhas(), 1);
     EXPECT_EQ(t.texto(0, "PROJATIV"), "1001");
+}
+
+// An attachment must be a real PDF: an empty, cut-off or renamed file is a finding that names
+// it, and is not reported missing as well.
+TEST(RegrasValor, AnexoPdfPresenteMasInvalidoEhApontado) {
+    const QByteArray pdf = "%PDF-1.4\n1 0 obj<<>>endobj\ntrailer<<>>\n%%EOF\n";
+    struct Caso {
+        const char *nome;
+        QByteArray conteudo;
+        QString achado; // empty: no finding
+    };
+    const Caso casos[] = {
+        {"valid", pdf, ""},
+        {"empty", "", "vazio"},
+        {"renamed text", "Lei municipal 400\n", "não é um arquivo PDF"},
+        {"truncated", pdf.left(20), "incompleto (sem o fim do PDF)"},
+    };
+    for (const Caso &c : casos) {
+        GeradorFixture f;
+        f.registrar({"LEI"});
+        f.sql("INSERT INTO TCEMT_LEI (EMPRESA, LEI_NUMERO, ESFERA, NATUREZA, DATAAPROVACAO, "
+              "LEI_ALTERA, LEI_DATAPUBLICACAO, LEI_VEICCOMUNICACAO) VALUES (1, 400, "
+              "'3-Municipal', '12-Alteração LOA', '2012-03-10', 'N', '2012-03-12', 'JORNAL')");
+        QDir().mkpath(f.saida + "MENSAL");
+        QFile anexo(f.saida + "MENSAL/lei_201203_00001.pdf");
+        ASSERT_TRUE(anexo.open(QIODevice::WriteOnly));
+        anexo.write(c.conteudo);
+        anexo.close();
+        UAplic a = f.run(TipoRemessa::Mensal);
+        a.executar();
+        QStringList log;
+        for (int r = 0; r < a.CdsLog.rowCount(); ++r)
+            log << a.CdsLog.value(r, 4);
+        if (c.achado.isEmpty()) {
+            EXPECT_TRUE(log.isEmpty()) << c.nome << " " << log.join("|").toStdString();
+        } else {
+            ASSERT_EQ(log.size(), 1) << c.nome << " " << log.join("|").toStdString();
+            EXPECT_EQ(log[0], "Arquivo " + f.saida +
+                                  "MENSAL/lei_201203_00001.pdf não é um PDF "
+                                  "válido: " +
+                                  c.achado)
+                << c.nome;
+            EXPECT_EQ(a.CdsLog.value(0, 0), "ADVERTENCIA") << c.nome;
+        }
+    }
 }
 
 // The plan year of the guideline law and the programmes in force, read straight from the plan.

@@ -1,0 +1,226 @@
+#include "Manifesto.h"
+
+#include "BaseDados.h"
+#include "Funcoes.h"
+#include "Paths.h"
+#include "UAplic.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSaveFile>
+#include <map>
+#include <stdexcept>
+#include <zip.h>
+
+namespace qorb {
+
+namespace {
+
+[[noreturn]] void falha(const QString &texto) {
+    throw std::runtime_error(texto.toStdString());
+}
+
+QString pastaDoTipo(const QString &tipoPasta) {
+    for (int i = 0; i < kTiposRemessa; ++i) {
+        const DadosTipoRemessa &d = dadosTipo(TipoRemessa(i));
+        if (tipoPasta == QLatin1String(d.tipoPasta))
+            return QString::fromUtf8(d.pasta);
+    }
+    return QString();
+}
+
+// Every entry of a ZIP archive: name -> SHA-256 of its content.
+std::map<QString, QString> entradasZip(const QString &arquivo) {
+    int erro = 0;
+    zip_t *z = zip_open(QFile::encodeName(arquivo).constData(), ZIP_RDONLY, &erro);
+    if (!z)
+        falha(QStringLiteral("Não foi possível abrir o arquivo ZIP %1").arg(arquivo));
+    std::map<QString, QString> r;
+    const zip_int64_t n = zip_get_num_entries(z, 0);
+    for (zip_int64_t i = 0; i < n; ++i) {
+        zip_stat_t st;
+        if (zip_stat_index(z, zip_uint64_t(i), 0, &st) != 0)
+            continue;
+        zip_file_t *f = zip_fopen_index(z, zip_uint64_t(i), 0);
+        if (!f) {
+            zip_close(z);
+            falha(QStringLiteral("Entrada ilegível no arquivo ZIP %1").arg(arquivo));
+        }
+        QCryptographicHash h(QCryptographicHash::Sha256);
+        char buf[65536];
+        zip_int64_t lidos;
+        while ((lidos = zip_fread(f, buf, sizeof buf)) > 0)
+            h.addData(QByteArrayView(buf, lidos));
+        zip_fclose(f);
+        r[QString::fromUtf8(st.name)] = QString::fromLatin1(h.result().toHex());
+    }
+    zip_close(z);
+    return r;
+}
+
+QJsonObject lerManifesto(const QString &caminho) {
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly))
+        falha(QStringLiteral("Manifesto não encontrado: %1").arg(caminho));
+    QJsonParseError pe;
+    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &pe);
+    if (pe.error != QJsonParseError::NoError || !doc.isObject() ||
+        !doc.object().value(QStringLiteral("arquivos")).isArray())
+        falha(QStringLiteral("Manifesto inválido: %1").arg(caminho));
+    return doc.object();
+}
+
+} // namespace
+
+QString sha256Arquivo(const QString &caminho) {
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly))
+        falha(QStringLiteral("Não foi possível ler o arquivo %1").arg(caminho));
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    if (!h.addData(&f))
+        falha(QStringLiteral("Não foi possível ler o arquivo %1").arg(caminho));
+    return QString::fromLatin1(h.result().toHex());
+}
+
+QJsonObject montarManifesto(const UAplic &a) {
+    QJsonObject params;
+    params[QStringLiteral("entidade")] = a.Entidade;
+    params[QStringLiteral("itemEntidade")] = a.itemEntidade;
+    QJsonArray tipos;
+    for (int i = 0; i < kTiposRemessa; ++i)
+        if (a.tipos[i])
+            tipos.append(QString::fromUtf8(dadosTipo(TipoRemessa(i)).tipoPasta));
+    params[QStringLiteral("tipos")] = tipos;
+    if (a.tipos[int(TipoRemessa::Mensal)])
+        params[QStringLiteral("mes")] = IntZero(2, a.indiceMes + 1);
+    if (a.tipos[int(TipoRemessa::Tempestivos)])
+        params[QStringLiteral("data")] = a.dataTempestivo;
+    params[QStringLiteral("conciliacao")] = a.sequenciaConciliacao;
+    params[QStringLiteral("comErros")] = a.fazerComErros;
+    params[QStringLiteral("semRegistros")] = a.gerarSemRegistros;
+
+    QJsonObject banco;
+    banco[QStringLiteral("arquivo")] = DM().banco();
+    try {
+        const Tabela cli = DM().CdsCliente();
+        QJsonObject linha;
+        for (int c = 0; c < cli.colunas() && !cli.vazia(); ++c) {
+            const QVariant v = cli.valor(0, c);
+            if (v.metaType().id() == QMetaType::QByteArray)
+                continue; // images and other blobs say nothing about the data sent
+            linha[cli.campos().at(c)] = cli.texto(0, c);
+        }
+        banco[QStringLiteral("cliente")] = linha;
+    } catch (const std::exception &) {
+        banco[QStringLiteral("cliente")] = QJsonValue::Null;
+    }
+
+    QJsonArray arquivos;
+    for (const LinhaArquivo &l : a.arquivos) {
+        if (!l.gravado)
+            continue;
+        const QString relativo = pastaDoTipo(l.tipo) + l.arquivo;
+        const QString caminho = a.Caminho + relativo;
+        QJsonObject f;
+        f[QStringLiteral("arquivo")] = relativo;
+        f[QStringLiteral("registros")] = l.quantidade;
+        f[QStringLiteral("bytes")] = double(QFileInfo(caminho).size());
+        f[QStringLiteral("sha256")] = sha256Arquivo(caminho);
+        arquivos.append(f);
+    }
+
+    QJsonObject root;
+    root[QStringLiteral("programa")] = QStringLiteral("qorb-tcemt");
+    root[QStringLiteral("versao")] = GetBuildInfo();
+    root[QStringLiteral("geradoEm")] = a.agora().toString(Qt::ISODate);
+    root[QStringLiteral("parametros")] = params;
+    root[QStringLiteral("banco")] = banco;
+    root[QStringLiteral("arquivos")] = arquivos;
+    if (!a.arquivoZip.isEmpty() && QFileInfo::exists(a.arquivoZip)) {
+        QJsonObject zip;
+        zip[QStringLiteral("arquivo")] = QDir(a.Caminho).relativeFilePath(a.arquivoZip);
+        zip[QStringLiteral("bytes")] = double(QFileInfo(a.arquivoZip).size());
+        zip[QStringLiteral("sha256")] = sha256Arquivo(a.arquivoZip);
+        QJsonArray entradas;
+        for (const auto &[nome, hash] : entradasZip(a.arquivoZip)) {
+            QJsonObject e;
+            e[QStringLiteral("nome")] = nome;
+            e[QStringLiteral("sha256")] = hash;
+            entradas.append(e);
+        }
+        zip[QStringLiteral("entradas")] = entradas;
+        root[QStringLiteral("zip")] = zip;
+    }
+    return root;
+}
+
+void escreverManifesto(const UAplic &a) {
+    const QByteArray texto = QJsonDocument(montarManifesto(a)).toJson(QJsonDocument::Indented);
+    QSaveFile f(a.Caminho + QString::fromLatin1(kManifesto));
+    if (!f.open(QIODevice::WriteOnly) || f.write(texto) != texto.size() || !f.commit())
+        falha(QStringLiteral("Não foi possível gravar o manifesto %1: %2")
+                  .arg(f.fileName(), f.errorString()));
+}
+
+ResultadoConferencia conferirManifesto(const QString &pastaOuZip) {
+    ResultadoConferencia r;
+    const QFileInfo alvo(pastaOuZip);
+    if (alvo.isDir()) {
+        const QString pasta = withSlash(alvo.absoluteFilePath());
+        r.manifesto = pasta + QString::fromLatin1(kManifesto);
+        const QJsonObject m = lerManifesto(r.manifesto);
+        for (const QJsonValue &v : m.value(QStringLiteral("arquivos")).toArray()) {
+            const QJsonObject f = v.toObject();
+            const QString nome = f.value(QStringLiteral("arquivo")).toString();
+            ++r.conferidos;
+            if (!QFileInfo::exists(pasta + nome))
+                r.difere.push_back({nome, QStringLiteral("ausente")});
+            else if (sha256Arquivo(pasta + nome) != f.value(QStringLiteral("sha256")).toString())
+                r.difere.push_back({nome, QStringLiteral("alterado")});
+        }
+        const QJsonObject zip = m.value(QStringLiteral("zip")).toObject();
+        if (!zip.isEmpty()) {
+            const QString nome = zip.value(QStringLiteral("arquivo")).toString();
+            ++r.conferidos;
+            if (!QFileInfo::exists(pasta + nome))
+                r.difere.push_back({nome, QStringLiteral("ausente")});
+            else if (sha256Arquivo(pasta + nome) != zip.value(QStringLiteral("sha256")).toString())
+                r.difere.push_back({nome, QStringLiteral("alterado")});
+        }
+        return r;
+    }
+    if (!alvo.isFile())
+        falha(QStringLiteral("Pasta ou arquivo ZIP não encontrado: %1").arg(pastaOuZip));
+    // A ZIP: its manifest is in the output folder, above the type folder that holds it.
+    const QString tipo = alvo.absoluteDir().absolutePath();
+    QString manifesto = withSlash(QFileInfo(tipo).absolutePath()) + QString::fromLatin1(kManifesto);
+    if (!QFileInfo::exists(manifesto))
+        manifesto = withSlash(tipo) + QString::fromLatin1(kManifesto);
+    r.manifesto = manifesto;
+    const QJsonObject zip = lerManifesto(manifesto).value(QStringLiteral("zip")).toObject();
+    if (zip.isEmpty())
+        falha(QStringLiteral("O manifesto %1 não descreve um arquivo ZIP").arg(manifesto));
+    std::map<QString, QString> esperado;
+    for (const QJsonValue &v : zip.value(QStringLiteral("entradas")).toArray())
+        esperado[v.toObject().value(QStringLiteral("nome")).toString()] =
+            v.toObject().value(QStringLiteral("sha256")).toString();
+    const std::map<QString, QString> atual = entradasZip(alvo.absoluteFilePath());
+    for (const auto &[nome, hash] : esperado) {
+        ++r.conferidos;
+        auto it = atual.find(nome);
+        if (it == atual.end())
+            r.difere.push_back({nome, QStringLiteral("ausente")});
+        else if (it->second != hash)
+            r.difere.push_back({nome, QStringLiteral("alterado")});
+    }
+    for (const auto &[nome, hash] : atual)
+        if (!esperado.count(nome))
+            r.difere.push_back({nome, QStringLiteral("a mais")});
+    return r;
+}
+
+} // namespace qorb
