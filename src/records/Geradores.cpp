@@ -17,6 +17,7 @@
 #include "Registro.h"
 #include "Receitas.h"
 #include "Tesouraria.h"
+#include "Contabil.h"
 #include "uDadosAplic.h"
 
 #include <stdexcept>
@@ -78,6 +79,7 @@ void registrarGeradores(RegistroGeradores &r) {
     registrarGeradoresReavaliacao(r);
     registrarGeradoresMateriais(r);
     registrarGeradoresDividas(r);
+    registrarGeradoresContabil(r);
 }
 
 } // namespace qorb

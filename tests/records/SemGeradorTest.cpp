@@ -27,8 +27,6 @@ const char *const kAindaSemGerador[] = {
     // contracts
     // covenants
     // ledger
-    "LANCAMENTO_CONTABIL_DIARIO_TCE",
-    "MOVIMENTO_CONTA_CONTABIL_TCEMT",
     // manual
     // payments
     // procurement

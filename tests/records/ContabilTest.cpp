@@ -1,0 +1,325 @@
+// The ledger generators on small fixtures: the movement of every account at every level of the
+// court chart with its previous balance, and the month's journal entries; the movement
+// statements assembled from their levels and families checked against the Part's rules and the
+// statement corpus.
+#include "CorpusSql.h"
+#include "GeradorFixture.h"
+
+#include <QRegularExpression>
+
+using namespace qorb;
+
+namespace {
+
+const TipoRemessa Carga = TipoRemessa::CargaInicial;
+const TipoRemessa Orcamento = TipoRemessa::Orcamento;
+const TipoRemessa Mensal = TipoRemessa::Mensal;
+
+// The chart's leaf accounts with their nature: cash (11111010100, debit), suppliers to pay
+// (21231000000, credit), an expense (31101000000, debit), a revenue (41112020000, credit) and
+// the budget opening accounts (52211000000 and 62211000000).
+// The journal: the opening of 1 January (kind 1), a January and a February movement, the March
+// movement with a closing entry (kind 34) and an entry of entity 2; the budget opening events; and
+// the receipt that keeps the run's revenue check in agreement.
+const QString kDiario = R"(
+INSERT INTO CONPLA_TCE (BALCO, TIPO, D_C) VALUES ('11111010100', 'A', 'D');
+INSERT INTO CONPLA_TCE (BALCO, TIPO, D_C) VALUES ('21231000000', 'A', 'C');
+INSERT INTO CONPLA_TCE (BALCO, TIPO, D_C) VALUES ('31101000000', 'A', 'D');
+INSERT INTO CONPLA_TCE (BALCO, TIPO, D_C) VALUES ('41112020000', 'A', 'C');
+INSERT INTO CONPLA_TCE (BALCO, TIPO, D_C) VALUES ('52211000000', 'A', 'D');
+INSERT INTO CONPLA_TCE (BALCO, TIPO, D_C) VALUES ('62211000000', 'A', 'C');
+INSERT INTO CONDIA_TCE (CODIGO, UG, BALCO, DATAE, IE, EVENTO, SEQUENCIA, DEBIT, CREDI, DISCRI) VALUES (1, 1, '11111010100', '2012-01-01', 1, '00001', 1, 500.00, 0, 'ABERTURA CAIXA');
+INSERT INTO CONDIA_TCE (CODIGO, UG, BALCO, DATAE, IE, EVENTO, SEQUENCIA, DEBIT, CREDI, DISCRI) VALUES (2, 1, '21231000000', '2012-01-01', 1, '00001', 2, 0, 500.00, 'ABERTURA FORNECEDORES');
+INSERT INTO CONDIA_TCE (CODIGO, UG, BALCO, DATAE, IE, EVENTO, SEQUENCIA, DEBIT, CREDI, DISCRI) VALUES (3, 1, '52211000000', '2012-01-01', 2, '01.01', 3, 1000.00, 0, 'PREVISAO DA RECEITA');
+INSERT INTO CONDIA_TCE (CODIGO, UG, BALCO, DATAE, IE, EVENTO, SEQUENCIA, DEBIT, CREDI, DISCRI) VALUES (4, 1, '62211000000', '2012-01-01', 2, '01.02', 4, 0, 1000.00, 'FIXACAO DA DESPESA');
+INSERT INTO CONDIA_TCE (CODIGO, UG, BALCO, DATAE, IE, EVENTO, SEQUENCIA, DEBIT, CREDI, DISCRI) VALUES (5, 1, '11111010100', '2012-02-10', 4, '10100', 5, 20.00, 0, 'FEVEREIRO');
+INSERT INTO CONDIA_TCE (CODIGO, UG, BALCO, DATAE, IE, EVENTO, SEQUENCIA, DEBIT, CREDI, DISCRI) VALUES (12, 1, '11111010100', '2012-01-15', 4, '10100', 9, 5.00, 0, 'JANEIRO');
+INSERT INTO CONDIA_TCE (CODIGO, UG, BALCO, DATAE, IE, EVENTO, SEQUENCIA, DEBIT, CREDI, DISCRI) VALUES (13, 1, '21231000000', '2012-01-15', 4, '10100', 9, 0, 5.00, 'JANEIRO');
+INSERT INTO CONDIA_TCE (CODIGO, UG, BALCO, DATAE, IE, EVENTO, SEQUENCIA, DEBIT, CREDI, DISCRI) VALUES (6, 1, '11111010100', '2012-03-10', 4, '10100', 7, 100.00, 0, 'RECEITA DE MARCO');
+INSERT INTO CONDIA_TCE (CODIGO, UG, BALCO, DATAE, IE, EVENTO, SEQUENCIA, DEBIT, CREDI, DISCRI) VALUES (7, 1, '21231000000', '2012-03-10', 4, '10100', 7, 0, 40.00, 'RECEITA DE MARCO');
+INSERT INTO CONDIA_TCE (CODIGO, UG, BALCO, DATAE, IE, EVENTO, SEQUENCIA, DEBIT, CREDI, DISCRI) VALUES (8, 1, '41112020000', '2012-03-10', 4, '10100', 7, 0, 60.00, 'RECEITA DE MARCO');
+INSERT INTO CONDIA_TCE (CODIGO, UG, BALCO, DATAE, IE, EVENTO, SEQUENCIA, DEBIT, CREDI, DISCRI) VALUES (9, 1, '31101000000', '2012-03-12', 4, '30100', 6, 60.00, 0, 'DESPESA');
+INSERT INTO CONDIA_TCE (CODIGO, UG, BALCO, DATAE, IE, EVENTO, SEQUENCIA, DEBIT, CREDI, DISCRI) VALUES (10, 1, '21231000000', '2012-03-31', 34, '99999', 8, 0, 10.00, 'ENCERRAMENTO');
+INSERT INTO CONDIA_TCE (CODIGO, UG, BALCO, DATAE, IE, EVENTO, SEQUENCIA, DEBIT, CREDI, DISCRI) VALUES (11, 2, '11111010100', '2012-03-10', 4, '10100', 1, 9.00, 0, 'ENTIDADE 2');
+INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, EXTRA) VALUES (1, 1, '1112.02.00.00', 'N');
+INSERT INTO RECEIT (NLANC, FICHA, CONTA, DTLAN, VAREC) VALUES (1, 1, 1, '2012-03-10', 60.00);
+)";
+
+// The court's list of accounts: every level code of the fixture but 30000000000.
+const std::vector<QStringList> kElenco = [] {
+    std::vector<QStringList> out;
+    for (const char *c :
+         {"10000000000", "11000000000", "11100000000", "11110000000", "11111000000", "11111010000",
+          "11111010100", "20000000000", "21000000000", "21200000000", "21230000000", "21231000000",
+          "31000000000", "31100000000", "31101000000", "40000000000", "41000000000", "41100000000",
+          "41110000000", "41112000000", "41112020000", "50000000000", "52000000000", "52200000000",
+          "52210000000", "52211000000", "60000000000", "62000000000", "62200000000", "62210000000",
+          "62211000000"})
+        out.push_back({QString::fromLatin1(c)});
+    return out;
+}();
+
+struct CasoContabil {
+    const char *nome;
+    const char *arquivo;
+    TipoRemessa tipo;
+    int indiceMes; // month of a Mensal run (0 = January)
+    QString registros;
+    std::vector<QString> log;
+    bool semOrdem = false; // entries of one number come in no fixed order
+};
+
+void PrintTo(const CasoContabil &c, std::ostream *os) {
+    *os << c.nome;
+}
+
+const std::vector<CasoContabil>
+    kCasos =
+        {
+            {"MOVIMENTO_CONTA_CONTABIL_TCEMT_Mensal",
+             "MOVIMENTO_CONTA_CONTABIL_TCEMT",
+             Mensal,
+             2,
+             R"(<ROW ECTCE_Codigo="10000000000" MCC_Data="31/03/2012" TMC_Codigo="2" MCC_ValorDebito="100.00" MCC_ValorCredito="0.00" MCC_ValorSaldoAnterior="525.00"/>)"
+             R"(<ROW ECTCE_Codigo="11000000000" MCC_Data="31/03/2012" TMC_Codigo="2" MCC_ValorDebito="100.00" MCC_ValorCredito="0.00" MCC_ValorSaldoAnterior="525.00"/>)"
+             R"(<ROW ECTCE_Codigo="11100000000" MCC_Data="31/03/2012" TMC_Codigo="2" MCC_ValorDebito="100.00" MCC_ValorCredito="0.00" MCC_ValorSaldoAnterior="525.00"/>)"
+             R"(<ROW ECTCE_Codigo="11110000000" MCC_Data="31/03/2012" TMC_Codigo="2" MCC_ValorDebito="100.00" MCC_ValorCredito="0.00" MCC_ValorSaldoAnterior="525.00"/>)"
+             R"(<ROW ECTCE_Codigo="11111000000" MCC_Data="31/03/2012" TMC_Codigo="2" MCC_ValorDebito="100.00" MCC_ValorCredito="0.00" MCC_ValorSaldoAnterior="525.00"/>)"
+             R"(<ROW ECTCE_Codigo="11111010000" MCC_Data="31/03/2012" TMC_Codigo="2" MCC_ValorDebito="100.00" MCC_ValorCredito="0.00" MCC_ValorSaldoAnterior="525.00"/>)"
+             R"(<ROW ECTCE_Codigo="11111010100" MCC_Data="31/03/2012" TMC_Codigo="2" MCC_ValorDebito="100.00" MCC_ValorCredito="0.00" MCC_ValorSaldoAnterior="525.00"/>)"
+             R"(<ROW ECTCE_Codigo="20000000000" MCC_Data="31/03/2012" TMC_Codigo="2" MCC_ValorDebito="0.00" MCC_ValorCredito="40.00" MCC_ValorSaldoAnterior="505.00"/>)"
+             R"(<ROW ECTCE_Codigo="20000000000" MCC_Data="31/03/2012" TMC_Codigo="3" MCC_ValorDebito="0.00" MCC_ValorCredito="10.00" MCC_ValorSaldoAnterior="545.00"/>)"
+             R"(<ROW ECTCE_Codigo="21000000000" MCC_Data="31/03/2012" TMC_Codigo="2" MCC_ValorDebito="0.00" MCC_ValorCredito="40.00" MCC_ValorSaldoAnterior="505.00"/>)"
+             R"(<ROW ECTCE_Codigo="21000000000" MCC_Data="31/03/2012" TMC_Codigo="3" MCC_ValorDebito="0.00" MCC_ValorCredito="10.00" MCC_ValorSaldoAnterior="545.00"/>)"
+             R"(<ROW ECTCE_Codigo="21200000000" MCC_Data="31/03/2012" TMC_Codigo="2" MCC_ValorDebito="0.00" MCC_ValorCredito="40.00" MCC_ValorSaldoAnterior="505.00"/>)"
+             R"(<ROW ECTCE_Codigo="21200000000" MCC_Data="31/03/2012" TMC_Codigo="3" MCC_ValorDebito="0.00" MCC_ValorCredito="10.00" MCC_ValorSaldoAnterior="545.00"/>)"
+             R"(<ROW ECTCE_Codigo="21230000000" MCC_Data="31/03/2012" TMC_Codigo="2" MCC_ValorDebito="0.00" MCC_ValorCredito="40.00" MCC_ValorSaldoAnterior="505.00"/>)"
+             R"(<ROW ECTCE_Codigo="21230000000" MCC_Data="31/03/2012" TMC_Codigo="3" MCC_ValorDebito="0.00" MCC_ValorCredito="10.00" MCC_ValorSaldoAnterior="545.00"/>)"
+             R"(<ROW ECTCE_Codigo="21231000000" MCC_Data="31/03/2012" TMC_Codigo="2" MCC_ValorDebito="0.00" MCC_ValorCredito="40.00" MCC_ValorSaldoAnterior="505.00"/>)"
+             R"(<ROW ECTCE_Codigo="21231000000" MCC_Data="31/03/2012" TMC_Codigo="3" MCC_ValorDebito="0.00" MCC_ValorCredito="10.00" MCC_ValorSaldoAnterior="545.00"/>)"
+             R"(<ROW ECTCE_Codigo="31000000000" MCC_Data="31/03/2012" TMC_Codigo="2" MCC_ValorDebito="60.00" MCC_ValorCredito="0.00" MCC_ValorSaldoAnterior="0.00"/>)"
+             R"(<ROW ECTCE_Codigo="31100000000" MCC_Data="31/03/2012" TMC_Codigo="2" MCC_ValorDebito="60.00" MCC_ValorCredito="0.00" MCC_ValorSaldoAnterior="0.00"/>)"
+             R"(<ROW ECTCE_Codigo="31101000000" MCC_Data="31/03/2012" TMC_Codigo="2" MCC_ValorDebito="60.00" MCC_ValorCredito="0.00" MCC_ValorSaldoAnterior="0.00"/>)"
+             R"(<ROW ECTCE_Codigo="40000000000" MCC_Data="31/03/2012" TMC_Codigo="2" MCC_ValorDebito="0.00" MCC_ValorCredito="60.00" MCC_ValorSaldoAnterior="0.00"/>)"
+             R"(<ROW ECTCE_Codigo="41000000000" MCC_Data="31/03/2012" TMC_Codigo="2" MCC_ValorDebito="0.00" MCC_ValorCredito="60.00" MCC_ValorSaldoAnterior="0.00"/>)"
+             R"(<ROW ECTCE_Codigo="41100000000" MCC_Data="31/03/2012" TMC_Codigo="2" MCC_ValorDebito="0.00" MCC_ValorCredito="60.00" MCC_ValorSaldoAnterior="0.00"/>)"
+             R"(<ROW ECTCE_Codigo="41110000000" MCC_Data="31/03/2012" TMC_Codigo="2" MCC_ValorDebito="0.00" MCC_ValorCredito="60.00" MCC_ValorSaldoAnterior="0.00"/>)"
+             R"(<ROW ECTCE_Codigo="41112000000" MCC_Data="31/03/2012" TMC_Codigo="2" MCC_ValorDebito="0.00" MCC_ValorCredito="60.00" MCC_ValorSaldoAnterior="0.00"/>)"
+             R"(<ROW ECTCE_Codigo="41112020000" MCC_Data="31/03/2012" TMC_Codigo="2" MCC_ValorDebito="0.00" MCC_ValorCredito="60.00" MCC_ValorSaldoAnterior="0.00"/>)",
+             {"ADVERTENCIA|18|ADVERTÊNCIA: Cód. Receita \"30000000000\"  não foi encontrado na "
+              "tabela de ELENCO_CONTAS_TCEMT do sistema APLIC.|Este Valor não será incluido no "
+              "XML"}},
+            {"MOVIMENTO_CONTA_CONTABIL_TCEMT_Janeiro",
+             "MOVIMENTO_CONTA_CONTABIL_TCEMT",
+             Mensal,
+             0,
+             R"(<ROW ECTCE_Codigo="10000000000" MCC_Data="31/01/2012" TMC_Codigo="2" MCC_ValorDebito="5.00" MCC_ValorCredito="0.00" MCC_ValorSaldoAnterior="500.00"/>)"
+             R"(<ROW ECTCE_Codigo="11000000000" MCC_Data="31/01/2012" TMC_Codigo="2" MCC_ValorDebito="5.00" MCC_ValorCredito="0.00" MCC_ValorSaldoAnterior="500.00"/>)"
+             R"(<ROW ECTCE_Codigo="11100000000" MCC_Data="31/01/2012" TMC_Codigo="2" MCC_ValorDebito="5.00" MCC_ValorCredito="0.00" MCC_ValorSaldoAnterior="500.00"/>)"
+             R"(<ROW ECTCE_Codigo="11110000000" MCC_Data="31/01/2012" TMC_Codigo="2" MCC_ValorDebito="5.00" MCC_ValorCredito="0.00" MCC_ValorSaldoAnterior="500.00"/>)"
+             R"(<ROW ECTCE_Codigo="11111000000" MCC_Data="31/01/2012" TMC_Codigo="2" MCC_ValorDebito="5.00" MCC_ValorCredito="0.00" MCC_ValorSaldoAnterior="500.00"/>)"
+             R"(<ROW ECTCE_Codigo="11111010000" MCC_Data="31/01/2012" TMC_Codigo="2" MCC_ValorDebito="5.00" MCC_ValorCredito="0.00" MCC_ValorSaldoAnterior="500.00"/>)"
+             R"(<ROW ECTCE_Codigo="11111010100" MCC_Data="31/01/2012" TMC_Codigo="2" MCC_ValorDebito="5.00" MCC_ValorCredito="0.00" MCC_ValorSaldoAnterior="500.00"/>)"
+             R"(<ROW ECTCE_Codigo="20000000000" MCC_Data="31/01/2012" TMC_Codigo="2" MCC_ValorDebito="0.00" MCC_ValorCredito="5.00" MCC_ValorSaldoAnterior="500.00"/>)"
+             R"(<ROW ECTCE_Codigo="21000000000" MCC_Data="31/01/2012" TMC_Codigo="2" MCC_ValorDebito="0.00" MCC_ValorCredito="5.00" MCC_ValorSaldoAnterior="500.00"/>)"
+             R"(<ROW ECTCE_Codigo="21200000000" MCC_Data="31/01/2012" TMC_Codigo="2" MCC_ValorDebito="0.00" MCC_ValorCredito="5.00" MCC_ValorSaldoAnterior="500.00"/>)"
+             R"(<ROW ECTCE_Codigo="21230000000" MCC_Data="31/01/2012" TMC_Codigo="2" MCC_ValorDebito="0.00" MCC_ValorCredito="5.00" MCC_ValorSaldoAnterior="500.00"/>)"
+             R"(<ROW ECTCE_Codigo="21231000000" MCC_Data="31/01/2012" TMC_Codigo="2" MCC_ValorDebito="0.00" MCC_ValorCredito="5.00" MCC_ValorSaldoAnterior="500.00"/>)",
+             {}},
+            {"MOVIMENTO_CONTA_CONTABIL_TCEMT_CargaInicial",
+             "MOVIMENTO_CONTA_CONTABIL_TCEMT",
+             Carga,
+             -1,
+             R"(<ROW ECTCE_Codigo="10000000000" MCC_Data="01/01/2012" TMC_Codigo="1" MCC_ValorDebito="500.00" MCC_ValorCredito="0.00" MCC_ValorSaldoAnterior="0.00"/>)"
+             R"(<ROW ECTCE_Codigo="11000000000" MCC_Data="01/01/2012" TMC_Codigo="1" MCC_ValorDebito="500.00" MCC_ValorCredito="0.00" MCC_ValorSaldoAnterior="0.00"/>)"
+             R"(<ROW ECTCE_Codigo="11100000000" MCC_Data="01/01/2012" TMC_Codigo="1" MCC_ValorDebito="500.00" MCC_ValorCredito="0.00" MCC_ValorSaldoAnterior="0.00"/>)"
+             R"(<ROW ECTCE_Codigo="11110000000" MCC_Data="01/01/2012" TMC_Codigo="1" MCC_ValorDebito="500.00" MCC_ValorCredito="0.00" MCC_ValorSaldoAnterior="0.00"/>)"
+             R"(<ROW ECTCE_Codigo="11111000000" MCC_Data="01/01/2012" TMC_Codigo="1" MCC_ValorDebito="500.00" MCC_ValorCredito="0.00" MCC_ValorSaldoAnterior="0.00"/>)"
+             R"(<ROW ECTCE_Codigo="11111010000" MCC_Data="01/01/2012" TMC_Codigo="1" MCC_ValorDebito="500.00" MCC_ValorCredito="0.00" MCC_ValorSaldoAnterior="0.00"/>)"
+             R"(<ROW ECTCE_Codigo="11111010100" MCC_Data="01/01/2012" TMC_Codigo="1" MCC_ValorDebito="500.00" MCC_ValorCredito="0.00" MCC_ValorSaldoAnterior="0.00"/>)"
+             R"(<ROW ECTCE_Codigo="20000000000" MCC_Data="01/01/2012" TMC_Codigo="1" MCC_ValorDebito="0.00" MCC_ValorCredito="500.00" MCC_ValorSaldoAnterior="0.00"/>)"
+             R"(<ROW ECTCE_Codigo="21000000000" MCC_Data="01/01/2012" TMC_Codigo="1" MCC_ValorDebito="0.00" MCC_ValorCredito="500.00" MCC_ValorSaldoAnterior="0.00"/>)"
+             R"(<ROW ECTCE_Codigo="21200000000" MCC_Data="01/01/2012" TMC_Codigo="1" MCC_ValorDebito="0.00" MCC_ValorCredito="500.00" MCC_ValorSaldoAnterior="0.00"/>)"
+             R"(<ROW ECTCE_Codigo="21230000000" MCC_Data="01/01/2012" TMC_Codigo="1" MCC_ValorDebito="0.00" MCC_ValorCredito="500.00" MCC_ValorSaldoAnterior="0.00"/>)"
+             R"(<ROW ECTCE_Codigo="21231000000" MCC_Data="01/01/2012" TMC_Codigo="1" MCC_ValorDebito="0.00" MCC_ValorCredito="500.00" MCC_ValorSaldoAnterior="0.00"/>)",
+             {}},
+            {"MOVIMENTO_CONTA_CONTABIL_TCEMT_Orcamento",
+             "MOVIMENTO_CONTA_CONTABIL_TCEMT",
+             Orcamento,
+             -1,
+             R"(<ROW ECTCE_Codigo="50000000000" MCC_Data="01/01/2012" TMC_Codigo="1" MCC_ValorDebito="1000.00" MCC_ValorCredito="0.00" MCC_ValorSaldoAnterior="0.00"/>)"
+             R"(<ROW ECTCE_Codigo="52000000000" MCC_Data="01/01/2012" TMC_Codigo="1" MCC_ValorDebito="1000.00" MCC_ValorCredito="0.00" MCC_ValorSaldoAnterior="0.00"/>)"
+             R"(<ROW ECTCE_Codigo="52200000000" MCC_Data="01/01/2012" TMC_Codigo="1" MCC_ValorDebito="1000.00" MCC_ValorCredito="0.00" MCC_ValorSaldoAnterior="0.00"/>)"
+             R"(<ROW ECTCE_Codigo="52210000000" MCC_Data="01/01/2012" TMC_Codigo="1" MCC_ValorDebito="1000.00" MCC_ValorCredito="0.00" MCC_ValorSaldoAnterior="0.00"/>)"
+             R"(<ROW ECTCE_Codigo="52211000000" MCC_Data="01/01/2012" TMC_Codigo="1" MCC_ValorDebito="1000.00" MCC_ValorCredito="0.00" MCC_ValorSaldoAnterior="0.00"/>)"
+             R"(<ROW ECTCE_Codigo="60000000000" MCC_Data="01/01/2012" TMC_Codigo="1" MCC_ValorDebito="0.00" MCC_ValorCredito="1000.00" MCC_ValorSaldoAnterior="0.00"/>)"
+             R"(<ROW ECTCE_Codigo="62000000000" MCC_Data="01/01/2012" TMC_Codigo="1" MCC_ValorDebito="0.00" MCC_ValorCredito="1000.00" MCC_ValorSaldoAnterior="0.00"/>)"
+             R"(<ROW ECTCE_Codigo="62200000000" MCC_Data="01/01/2012" TMC_Codigo="1" MCC_ValorDebito="0.00" MCC_ValorCredito="1000.00" MCC_ValorSaldoAnterior="0.00"/>)"
+             R"(<ROW ECTCE_Codigo="62210000000" MCC_Data="01/01/2012" TMC_Codigo="1" MCC_ValorDebito="0.00" MCC_ValorCredito="1000.00" MCC_ValorSaldoAnterior="0.00"/>)"
+             R"(<ROW ECTCE_Codigo="62211000000" MCC_Data="01/01/2012" TMC_Codigo="1" MCC_ValorDebito="0.00" MCC_ValorCredito="1000.00" MCC_ValorSaldoAnterior="0.00"/>)",
+             {}},
+            {"LANCAMENTO_CONTABIL_DIARIO_TCE_Mensal",
+             "LANCAMENTO_CONTABIL_DIARIO_TCE",
+             Mensal,
+             2,
+             R"(<ROW ECTCE_Codigo="31101000000" MCC_Data="31/03/2012" TMC_Codigo="2" LCDTCE_NumSequencial="6" LCDTCE_ValorDebito="60.00" LCDTCE_ValorCredito="0.00" LCDTCE_Historico="DESPESA"/>)"
+             R"(<ROW ECTCE_Codigo="11111010100" MCC_Data="31/03/2012" TMC_Codigo="2" LCDTCE_NumSequencial="7" LCDTCE_ValorDebito="100.00" LCDTCE_ValorCredito="0.00" LCDTCE_Historico="RECEITA DE MARCO"/>)"
+             R"(<ROW ECTCE_Codigo="21231000000" MCC_Data="31/03/2012" TMC_Codigo="2" LCDTCE_NumSequencial="7" LCDTCE_ValorDebito="0.00" LCDTCE_ValorCredito="40.00" LCDTCE_Historico="RECEITA DE MARCO"/>)"
+             R"(<ROW ECTCE_Codigo="41112020000" MCC_Data="31/03/2012" TMC_Codigo="2" LCDTCE_NumSequencial="7" LCDTCE_ValorDebito="0.00" LCDTCE_ValorCredito="60.00" LCDTCE_Historico="RECEITA DE MARCO"/>)"
+             R"(<ROW ECTCE_Codigo="21231000000" MCC_Data="31/03/2012" TMC_Codigo="3" LCDTCE_NumSequencial="8" LCDTCE_ValorDebito="0.00" LCDTCE_ValorCredito="10.00" LCDTCE_Historico="ENCERRAMENTO"/>)",
+             {},
+             true},
+};
+
+class Contabil : public testing::TestWithParam<CasoContabil> {};
+
+} // namespace
+
+TEST_P(Contabil, GravaOsRegistrosEOLog) {
+    const CasoContabil &c = GetParam();
+    GeradorFixture f;
+    f.registrar({c.arquivo});
+    f.sql(kDiario);
+    f.tabelaAplic("ELENCO_CONTAS_TCEMT", {{"ECTCE_CODIGO", 11}}, kElenco);
+    UAplic a = f.run(c.tipo);
+    a.indiceMes = c.indiceMes;
+    const ResultadoGeracao r = a.executar();
+    ASSERT_NE(r, ResultadoGeracao::Falha) << f.msgs.shown.back().text.toStdString();
+    ASSERT_NE(r, ResultadoGeracao::Interrompida) << f.msgs.shown.back().text.toStdString();
+    QStringList obtido = elementosRow(f.linhas(c.tipo, c.arquivo));
+    QStringList registros = elementosRow(c.registros);
+    if (c.semOrdem) {
+        obtido.sort();
+        registros.sort();
+    }
+    EXPECT_EQ(obtido.join('\n').toStdString(), registros.join('\n').toStdString());
+    QStringList esperado(c.log.begin(), c.log.end());
+    EXPECT_EQ(GeradorFixture::log(a).join('\n').toStdString(), esperado.join('\n').toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, Contabil, testing::ValuesIn(kCasos),
+                         [](const testing::TestParamInfo<CasoContabil> &i) {
+                             return i.param.nome;
+                         });
+
+namespace {
+
+// The statement a run of the type sends for the ledger-movement file.
+QString movimentoEnviado(TipoRemessa tipo) {
+    GeradorFixture f;
+    f.registrar({"MOVIMENTO_CONTA_CONTABIL_TCEMT"});
+    f.tabelaAplic("ELENCO_CONTAS_TCEMT", {{"ECTCE_CODIGO", 11}}, {});
+    UAplic a = f.run(tipo);
+    EXPECT_EQ(a.executar(), ResultadoGeracao::Sucesso);
+    const QStringList sqls = sqlsEnviados(a);
+    return sqls.isEmpty() ? QString() : sqls.first();
+}
+
+// What a block keeps: the prefix length of its level and its digit condition ("" when none).
+struct Bloco {
+    int digitos;
+    QString condicao;
+    QString classe;
+};
+
+std::vector<Bloco> blocos(const QString &sql, const QString &separador) {
+    std::vector<Bloco> out;
+    static const QRegularExpression prefixo(
+        QStringLiteral(R"(GROUP BY A\.UG, (A\.BALCO|SUBSTRING\(A\.BALCO FROM 1 FOR (\d+)\)))"));
+    static const QRegularExpression condicao(
+        QStringLiteral(R"(AND (SUBSTRING\(A\.BALCO FROM \d+ FOR \d+\) <> '0+') AND)"));
+    static const QRegularExpression classe(
+        QStringLiteral(R"(AND SUBSTRING\(A\.BALCO FROM 1 FOR 1\) ((NOT )?IN \([^)]*\)))"));
+    for (const QString &b : sql.split(separador)) {
+        const auto p = prefixo.match(b);
+        const auto w = condicao.match(b);
+        const auto k = classe.match(b);
+        out.push_back({p.captured(2).isEmpty() ? 11 : p.captured(2).toInt(),
+                       w.hasMatch() ? w.captured(1) : QString(),
+                       k.hasMatch() ? k.captured(1) : QString()});
+    }
+    return out;
+}
+
+QString digitos(int inicio, int n) {
+    return "SUBSTRING(A.BALCO FROM " + QString::number(inicio) + " FOR " + QString::number(n) +
+           ") <> '" + QString(n, '0') + "'";
+}
+
+} // namespace
+
+// The Mensal statement: three families joined by UNION, each a union of its levels in order,
+// with the level conditions of the Part's table; the padded code of every level has eleven
+// digits; the whole is the corpus statement.
+TEST(ContabilConsultas, MensalSegueAsFamiliasENiveis) {
+    const QString sql = movimentoEnviado(Mensal);
+    EXPECT_EQ(sql.toStdString(), corpusSql("MOVIMENTO_CONTA_CONTABIL_TCEMT mensal").toStdString());
+    ASSERT_TRUE(sql.endsWith(" ORDER BY 1,3,2 ASC"));
+    const QStringList familias = sql.split(" UNION ");
+    ASSERT_EQ(familias.size(), 3);
+    const QString w11 = digitos(10, 2), w9 = digitos(8, 2), w7 = digitos(6, 2);
+    const std::vector<std::vector<std::pair<int, QString>>> esperado = {
+        {{11, w11},
+         {9, w9},
+         {7, w7},
+         {5, digitos(5, 1)},
+         {4, digitos(4, 1)},
+         {3, digitos(3, 1)},
+         {2, digitos(2, 1)},
+         {1, ""}},
+        {{11, w11}, {9, w9}, {7, w7}, {5, digitos(4, 2)}, {3, ""}, {2, ""}, {1, ""}},
+        {{11, w11}, {9, w9}, {7, w7}, {5, ""}, {4, ""}, {3, ""}, {2, ""}, {1, ""}},
+    };
+    const char *classes[] = {"NOT IN (3,4)", "IN (3)", "IN (4)"};
+    for (int f = 0; f < 3; ++f) {
+        const std::vector<Bloco> bs = blocos(familias[f], " union ");
+        ASSERT_EQ(bs.size(), esperado[f].size()) << f;
+        for (size_t i = 0; i < bs.size(); ++i) {
+            EXPECT_EQ(bs[i].digitos, esperado[f][i].first) << f << ' ' << i;
+            EXPECT_EQ(bs[i].condicao.toStdString(), esperado[f][i].second.toStdString())
+                << f << ' ' << i;
+            EXPECT_EQ(bs[i].classe.toStdString(), classes[f]) << f << ' ' << i;
+        }
+    }
+    static const QRegularExpression codigo(QStringLiteral(
+        R"(CAST\((SUBSTRING\(A\.BALCO FROM 1 FOR (\d+)\)\|\|'(0*)'|A\.BALCO) AS VARCHAR\(11\)\) AS ECTCE_CODIGO)"));
+    auto it = codigo.globalMatch(sql);
+    int n = 0;
+    while (it.hasNext()) {
+        const auto m = it.next();
+        if (!m.captured(2).isEmpty())
+            EXPECT_EQ(m.captured(2).toInt() + m.captured(3).size(), 11);
+        ++n;
+    }
+    EXPECT_EQ(n, 23);
+}
+
+// Carga Inicial and Orçamento: the eight levels once, the three deepest with their condition;
+// Carga Inicial only classes 1 and 2, Orçamento the budget opening events of every class.
+TEST(ContabilConsultas, AberturaOitoNiveis) {
+    for (const auto &[tipo, corpus] :
+         {std::pair{Carga, "MOVIMENTO_CONTA_CONTABIL_TCEMT carga inicial"},
+          std::pair{Orcamento, "MOVIMENTO_CONTA_CONTABIL_TCEMT orcamento"}}) {
+        const QString sql = movimentoEnviado(tipo);
+        EXPECT_EQ(sql.toStdString(), corpusSql(corpus).toStdString());
+        const std::vector<Bloco> bs = blocos(sql, " union ");
+        ASSERT_EQ(bs.size(), 8u);
+        const int niveis[] = {11, 9, 7, 5, 4, 3, 2, 1};
+        for (int i = 0; i < 8; ++i) {
+            EXPECT_EQ(bs[i].digitos, niveis[i]);
+            EXPECT_EQ(bs[i].classe.toStdString(), tipo == Carga ? "IN ('1','2')" : "");
+        }
+        EXPECT_EQ(sql.count("WHERE A.EVENTO IN ('01.01','01.02')"), tipo == Orcamento ? 8 : 0);
+        EXPECT_EQ(sql.count("WHERE A.IE IN ('0','1','2')"), tipo == Carga ? 8 : 0);
+    }
+}
+
+TEST(ContabilConsultas, DiarioEhODoCorpus) {
+    GeradorFixture f;
+    f.registrar({"LANCAMENTO_CONTABIL_DIARIO_TCE"});
+    UAplic a = f.run(Mensal);
+    ASSERT_EQ(a.executar(), ResultadoGeracao::Sucesso);
+    const QStringList sqls = sqlsEnviados(a);
+    ASSERT_EQ(sqls.size(), 1);
+    EXPECT_EQ(sqls[0].toStdString(), corpusSql("LANCAMENTO_CONTABIL_DIARIO_TCE").toStdString());
+}
