@@ -1,6 +1,6 @@
 #pragma once
 // The text forms of RecordDataset values: reading the texts setValue takes, writing the texts
-// value gives, and the cells they are stored as (RowCodec.h). Used by RecordDataset.cpp only.
+// value gives, and the cells they are stored as (RowCodec.h). Used by the RecordDataset sources.
 
 #include "RecordDataset.h"
 
