@@ -18,6 +18,7 @@
 #include "Receitas.h"
 #include "Tesouraria.h"
 #include "Contabil.h"
+#include "Alteracoes.h"
 #include "uDadosAplic.h"
 
 #include <stdexcept>
@@ -80,6 +81,7 @@ void registrarGeradores(RegistroGeradores &r) {
     registrarGeradoresMateriais(r);
     registrarGeradoresDividas(r);
     registrarGeradoresContabil(r);
+    registrarGeradoresAlteracoes(r);
 }
 
 } // namespace qorb

@@ -14,14 +14,6 @@ namespace {
 const char *const kAindaSemGerador[] = {
     // advances
     // amendments
-    "ALTERACAO_LDO",
-    "ALTERACAO_LOA",
-    "ALTERACAO_PPA",
-    "LDO_AMF_COMPENSACAO",
-    "LDO_AMF_META_FISCAL",
-    "LDO_AMF_RENUNCIA_REC_AUMEN_DES",
-    "LRF_CRONOGRAMA_DESEMBOLSO",
-    "LRF_META_ARRECADACAO",
     // bids
     // commitments
     // contracts
