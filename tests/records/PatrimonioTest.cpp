@@ -204,3 +204,176 @@ TEST_P(Patrimonio, GravaOsRegistrosEOLog) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, Patrimonio, testing::ValuesIn(kCasos), nomeDoCaso);
+
+// ---- The statements of the asset, revaluation, store, fleet and debt files, as a run sends
+// them, are the corpus entries; and on the demo install every one of these files has records in
+// a run that produces it, with the planted faults as its only errors.
+
+#include "CorpusSql.h"
+#include "DemoInstall.h"
+
+#include <map>
+
+namespace {
+
+struct CasoCorpus {
+    const char *arquivo;
+    const char *corpus;
+    TipoRemessa tipo = TipoRemessa::Mensal;
+};
+
+void PrintTo(const CasoCorpus &c, std::ostream *os) {
+    *os << c.corpus;
+}
+
+const CasoCorpus kCorpus[] = {
+    {"BENS_MOVEIS", "BENS_MOVEIS carga inicial", Carga},
+    {"BENS_MOVEIS", "BENS_MOVEIS mensal"},
+    {"BENS_IMOVEIS", "BENS_IMOVEIS carga inicial", Carga},
+    {"BENS_IMOVEIS", "BENS_IMOVEIS mensal"},
+    {"COMODATO_BENS", "COMODATO_BENS carga inicial", Carga},
+    {"COMODATO_BENS", "COMODATO_BENS mensal"},
+    {"ITEM_COMODATO_BENS_MOVEIS", "ITEM_COMODATO_BENS_MOVEIS carga inicial", Carga},
+    {"ITEM_COMODATO_BENS_MOVEIS", "ITEM_COMODATO_BENS_MOVEIS mensal"},
+    {"ITEM_COMODATO_BENS_IMOVEIS", "ITEM_COMODATO_BENS_IMOVEIS carga inicial", Carga},
+    {"ITEM_COMODATO_BENS_IMOVEIS", "ITEM_COMODATO_BENS_IMOVEIS mensal"},
+    {"BAIXA_BENS_MOVEIS", "BAIXA_BENS_MOVEIS"},
+    {"BAIXA_BENS_IMOVEIS", "BAIXA_BENS_IMOVEIS"},
+    {"BENS_MOVEIS_EMPENHO", "BENS_MOVEIS_EMPENHO"},
+    {"BENS_IMOVEIS_EMPENHO", "BENS_IMOVEIS_EMPENHO"},
+    {"MOVIMENTO_MATERIAL", "MOVIMENTO_MATERIAL carga inicial", Carga},
+    {"MOVIMENTO_MATERIAL", "MOVIMENTO_MATERIAL mensal"},
+    {"MOVIMENTO_MATERIAL_REQUISICAO", "MOVIMENTO_MATERIAL_REQUISICAO"},
+    {"VEICULO", "VEICULO carga inicial", Carga},
+    {"VEICULO", "VEICULO mensal"},
+    {"USO_MENSAL_VEICULO", "USO_MENSAL_VEICULO"},
+    {"SEGURO_OBRIGATORIO_VEICULO", "SEGURO_OBRIGATORIO_VEICULO"},
+    {"ALMOXARIFADO", "ALMOXARIFADO mensal"},
+    {"ALMOXARIFADO", "ALMOXARIFADO carga inicial", Carga},
+    {"COMISSAO_REAVALIACAO_BENS", "COMISSAO_REAVALIACAO_BENS carga inicial", Carga},
+    {"COMISSAO_REAVALIACAO_BENS", "COMISSAO_REAVALIACAO_BENS mensal"},
+    {"MEMBRO_COMISSAO_REAVALIAC_BENS", "MEMBRO_COMISSAO_REAVALIAC_BENS"},
+    {"REAVALIACAO_BENS", "REAVALIACAO_BENS"},
+    {"ITEM_REAVALIACAO_BENS_IMOVEIS", "ITEM_REAVALIACAO_BENS_IMOVEIS"},
+    {"ITEM_REAVALIACAO_BENS_MOVEIS", "ITEM_REAVALIACAO_BENS_MOVEIS"},
+    {"DEPRECIACAO_BENS_IMOVEIS", "DEPRECIACAO_BENS_IMOVEIS"},
+    {"DEPRECIACAO_BENS_MOVEIS", "DEPRECIACAO_BENS_MOVEIS"},
+    {"ITEM_DEPRECIACAO_BENS_IMOVEIS", "ITEM_DEPRECIACAO_BENS_IMOVEIS"},
+    {"ITEM_DEPRECIACAO_BENS_MOVEIS", "ITEM_DEPRECIACAO_BENS_MOVEIS"},
+    {"INSCRICAO_DIV_ATIVA_NAO_TRIBUT", "INSCRICAO_DIV_ATIVA_NAO_TRIBUT carga inicial", Carga},
+    {"INSCRICAO_DIV_ATIVA_NAO_TRIBUT", "INSCRICAO_DIV_ATIVA_NAO_TRIBUT mensal"},
+    {"INSCRICAO_DIV_ATIVA_TRIBUT", "INSCRICAO_DIV_ATIVA_TRIBUT carga inicial", Carga},
+    {"INSCRICAO_DIV_ATIVA_TRIBUT", "INSCRICAO_DIV_ATIVA_TRIBUT mensal"},
+    {"BAIXA_DIV_ATIVA_NAO_TRIBUT", "BAIXA_DIV_ATIVA_NAO_TRIBUT"},
+    {"BAIXA_DIV_ATIVA_TRIBUT", "BAIXA_DIV_ATIVA_TRIBUT"},
+    {"DIVIDA_PUBLICA", "DIVIDA_PUBLICA carga inicial", Carga},
+    {"DIVIDA_PUBLICA", "DIVIDA_PUBLICA mensal"},
+    {"DIVIDA_PUBLICA_SALDO", "DIVIDA_PUBLICA_SALDO", Carga},
+    {"MOVIMENTO_DIVIDA_PUBLICA", "MOVIMENTO_DIVIDA_PUBLICA"},
+};
+
+class CorpusPatrimonio : public testing::TestWithParam<CasoCorpus> {};
+
+} // namespace
+
+TEST_P(CorpusPatrimonio, ComandoEnviadoEOdoCorpus) {
+    const CasoCorpus &c = GetParam();
+    GeradorFixture f;
+    f.registrar({c.arquivo});
+    UAplic a = f.run(c.tipo);
+    ASSERT_NE(a.executar(), ResultadoGeracao::Falha) << f.msgs.shown.back().text.toStdString();
+    const QStringList sqls = sqlsEnviados(a);
+    ASSERT_EQ(sqls.size(), 1);
+    const QString esperado = corpusSql(QString::fromLatin1(c.corpus));
+    ASSERT_FALSE(esperado.isEmpty()) << c.corpus;
+    EXPECT_EQ(sqls[0].trimmed().toStdString(), esperado.trimmed().toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, CorpusPatrimonio, testing::ValuesIn(kCorpus));
+
+TEST(PatrimonioDemo, CadaArquivoTemRegistrosEOsDefeitosPlantadosChegamAoLog) {
+    const QStringList todos = {"BENS_MOVEIS",
+                               "BENS_IMOVEIS",
+                               "BENS_MOVEIS_EMPENHO",
+                               "BENS_IMOVEIS_EMPENHO",
+                               "BAIXA_BENS_MOVEIS",
+                               "BAIXA_BENS_IMOVEIS",
+                               "COMODATO_BENS",
+                               "ITEM_COMODATO_BENS_MOVEIS",
+                               "ITEM_COMODATO_BENS_IMOVEIS",
+                               "REAVALIACAO_BENS",
+                               "ITEM_REAVALIACAO_BENS_MOVEIS",
+                               "ITEM_REAVALIACAO_BENS_IMOVEIS",
+                               "DEPRECIACAO_BENS_MOVEIS",
+                               "DEPRECIACAO_BENS_IMOVEIS",
+                               "ITEM_DEPRECIACAO_BENS_MOVEIS",
+                               "ITEM_DEPRECIACAO_BENS_IMOVEIS",
+                               "COMISSAO_REAVALIACAO_BENS",
+                               "MEMBRO_COMISSAO_REAVALIAC_BENS",
+                               "COMISSAO_INV_BENS_MOVEIS",
+                               "ALMOXARIFADO",
+                               "MOVIMENTO_MATERIAL",
+                               "MOVIMENTO_MATERIAL_REQUISICAO",
+                               "VEICULO",
+                               "USO_MENSAL_VEICULO",
+                               "SEGURO_OBRIGATORIO_VEICULO",
+                               "INSCRICAO_DIV_ATIVA_TRIBUT",
+                               "INSCRICAO_DIV_ATIVA_NAO_TRIBUT",
+                               "BAIXA_DIV_ATIVA_TRIBUT",
+                               "BAIXA_DIV_ATIVA_NAO_TRIBUT",
+                               "EXECUCAO_DIV_ATIVA_TRIBUTARIA",
+                               "EXECUCAO_DIV_ATIVA_NAO_TRIBUT",
+                               "DIVIDA_PUBLICA",
+                               "DIVIDA_PUBLICA_SALDO",
+                               "MOVIMENTO_DIVIDA_PUBLICA"};
+    // The files the module keeps empty by design.
+    const QStringList vazios = {"COMISSAO_INV_BENS_MOVEIS", "EXECUCAO_DIV_ATIVA_TRIBUTARIA",
+                                "EXECUCAO_DIV_ATIVA_NAO_TRIBUT"};
+    TempDir dir;
+    OpcoesDemo o;
+    o.pasta = dir.path() + "demo";
+    o.usarCache = true;
+    criarInstalacaoDemo(o);
+    ScopedEnv qorbDir{"QORB_DIR", dir.path() + "demo/"};
+    RecordingMessages msgs;
+    ScopedMessages scope{&msgs};
+    RegistroGeradores geradores, registro;
+    registrarGeradores(geradores);
+    for (const QString &arquivo : todos)
+        registro.registrar(arquivo, *geradores.buscar(arquivo));
+    registro.limitarAosRegistrados(true);
+    DM().conectar();
+    const QString saida = dir.path() + "saida/";
+    QDir().mkpath(saida);
+    UAplic a(registro);
+    a.pastaSaida = saida;
+    a.itemEntidade = UAplic::itemDeEntidade(1, "PREFEITURA MUNICIPAL DE SANTA AURORA DO NORTE");
+    a.tipos = {true, true, true, false};
+    a.indiceMes = 2;
+    a.sequenciaConciliacao = "1";
+    a.gerarSemRegistros = true;
+    const ResultadoGeracao r = a.executar();
+    DM().desconectar();
+    ASSERT_EQ(r, ResultadoGeracao::ComErros)
+        << (msgs.shown.empty() ? std::string() : msgs.shown.back().text.toStdString());
+
+    std::map<QString, int> registros;
+    for (const LinhaArquivo &l : a.arquivos)
+        registros[l.arquivo.chopped(4)] += l.quantidade;
+    for (const QString &arquivo : todos)
+        if (!vazios.contains(arquivo))
+            EXPECT_GT(registros[arquivo], 0) << arquivo.toStdString();
+    QStringList erros;
+    for (int i = 0; i < a.CdsLog.rowCount(); ++i)
+        if (a.CdsLog.value(i, u"STATUS") == QLatin1String("ERRO"))
+            erros << a.CdsLog.value(i, u"TIPOARQUIVO") + " | " + a.CdsLog.value(i, u"ARQUIVO") +
+                         " | " + a.CdsLog.value(i, u"DESCRICAO");
+    EXPECT_EQ(erros.join('\n').toStdString(),
+              QStringList({"CARGA INICIAL | VEICULO.XML | Tipo do Veículo não Informado "
+                           "(Veiculo:NJL7788)",
+                           "MENSAL | BENS_MOVEIS.XML | Campo Nota Fiscal não pode ser vazio "
+                           "(GRUPO: 002 - CHAPA: 0015)",
+                           "MENSAL | DIVIDA_PUBLICA.XML | O Código do Banco não foi Informado"})
+                  .join('\n')
+                  .toStdString());
+}
