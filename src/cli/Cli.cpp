@@ -1,5 +1,6 @@
 #include "Cli.h"
 
+#include "CompararCommand.h"
 #include "ConferirCommand.h"
 #include "Funcoes.h"
 #include "Gerar.h"
@@ -47,6 +48,11 @@ const Verb kVerbs[] = {
      "      Confere a pasta de saida de uma geracao (ou o ZIP) com o seu MANIFESTO.JSON e\n"
      "      aponta os arquivos alterados, ausentes ou a mais.\n"
      "      Saida: 0 confere, 1 difere, 2 sem manifesto ou ilegivel, 64 opcoes invalidas."},
+    {"comparar", runComparar,
+     "comparar A B [--json] [--pdf ARQUIVO]\n"
+     "      Compara duas remessas (pastas ou ZIPs) arquivo por arquivo: arquivos e registros\n"
+     "      adicionados, removidos e alterados, com os campos alterados.\n"
+     "      Saida: 0 iguais, 1 diferentes, 2 ilegivel, 4 falha no PDF, 64 opcoes invalidas."},
     {"ver", runVer,
      "ver ARQUIVO.XML [--csv|--json]\n"
      "      Mostra um arquivo XML de dados: os nomes dos campos e uma linha por registro.\n"
@@ -59,6 +65,7 @@ bool pintaRelatorio(const QStringList &arguments) {
         return false;
     const QString &verb = arguments.first();
     return verb == QLatin1String("relatorio") ||
+           (verb == QLatin1String("comparar") && arguments.contains(QLatin1String("--pdf"))) ||
            (verb == QLatin1String("gerar") && arguments.contains(QLatin1String("--log-pdf")));
 }
 
