@@ -214,6 +214,8 @@ INSTANTIATE_TEST_SUITE_P(Casos, Empenhos, testing::ValuesIn(kCasos), nomeDoCaso)
 #include "CorpusSql.h"
 #include "DemoInstall.h"
 
+#include <QRegularExpression>
+#include <QSet>
 #include <map>
 
 namespace {
@@ -356,19 +358,29 @@ TEST(DespesaDemo, CadaArquivoTemRegistrosEOsDefeitosPlantadosChegamAoLog) {
     for (int i = 0; i < a.CdsLog.rowCount(); ++i)
         erros << a.CdsLog.value(i, u"STATUS") + " | " + a.CdsLog.value(i, u"TIPOARQUIVO") + " | " +
                      a.CdsLog.value(i, u"ARQUIVO") + " | " + a.CdsLog.value(i, u"DESCRICAO");
-    EXPECT_EQ(
-        erros.join('\n').toStdString(),
-        QStringList({"ERRO | MENSAL | ANULACAO_LIQUIDACAO_EMPENHO.XML | Histórico da Anulação de "
-                     "Liquidação do Empenho não pode ser vazio (Empenho: 000008/2012, "
-                     "Liquidação de Anulação: 000002/2012)",
-                     "ERRO | MENSAL | DIARIA.XML | O conteúdo do campo \"DIAR_Objetivo\" "
-                     "(\"\") é obrigatório e deve estar preenchido com um valor válido",
-                     "ERRO | MENSAL | MOVIMENTO_RESTO_PAGAR.XML | Unidade Orçamentária "
-                     "Inválido (Empenho n.º 00263/)",
-                     "ERRO | MENSAL | MOVIMENTO_RESTO_PAGAR.XML | Unidade Orçamentária "
-                     "Inválido (Empenho n.º 00263/)",
-                     "ERRO | MENSAL | SOLICITACAO.XML | Descrição da Solicitação não pode ser "
-                     "vazia (Empenho n.º 48)"})
-            .join('\n')
-            .toStdString());
+    const QStringList plantados = {
+        "ERRO | MENSAL | ANULACAO_LIQUIDACAO_EMPENHO.XML | Histórico da Anulação de Liquidação do "
+        "Empenho não pode ser vazio (Empenho: 000008/2012, Liquidação de Anulação: 000002/2012)",
+        "ERRO | MENSAL | DIARIA.XML | O conteúdo do campo \"DIAR_Objetivo\" (\"\") é obrigatório e "
+        "deve estar preenchido com um valor válido",
+        "ERRO | MENSAL | MOVIMENTO_RESTO_PAGAR.XML | Unidade Orçamentária Inválido (Empenho n.º "
+        "00263/)",
+        "ERRO | MENSAL | MOVIMENTO_RESTO_PAGAR.XML | Unidade Orçamentária Inválido (Empenho n.º "
+        "00263/)",
+        "ERRO | MENSAL | SOLICITACAO.XML | Descrição da Solicitação não pode ser vazia (Empenho "
+        "n.º "
+        "48)"};
+    // The planted faults, and no other finding on the commitments of the expenditure demo rows
+    // (other demo files may bring commitments of their own).
+    QStringList outros = erros;
+    for (const QString &p : plantados)
+        EXPECT_TRUE(outros.removeOne(p)) << p.toStdString() << "\n"
+                                         << erros.join('\n').toStdString();
+    static const QRegularExpression numero(QStringLiteral("Empenho(?::| n\\.º) 0*(\\d+)"));
+    const QSet<QString> nossos = {"1",  "2",  "3",  "4",  "5",  "6",   "7",   "8",  "40",
+                                  "41", "45", "46", "47", "48", "198", "245", "263"};
+    for (const QString &e : outros) {
+        const QRegularExpressionMatch m = numero.match(e);
+        EXPECT_TRUE(m.hasMatch() && !nossos.contains(m.captured(1))) << e.toStdString();
+    }
 }
