@@ -11,7 +11,8 @@ const TipoRemessa Mensal = TipoRemessa::Mensal;
 
 // Store: the opening stock (requisition 00000, one item on an order of organ 02, one without
 // order whose cost centre gives organ 03), March requisitions on orders with and without a
-// detailed element, one with items issued to a vehicle, one of entity 2, one of February.
+// detailed element, one with items issued to a vehicle, one of entity 2, one of February; the
+// store account's postings of 1 January (entities 1 and 2), of March and of February.
 const QString kAlmoxarifado = R"(
 INSERT INTO DESDIS (FICHA, EMPRESA, ORGAO, UNIDADE, ELEMENTO, DESDOBRO) VALUES (50, 1, '02', '01', '30', '07');
 INSERT INTO DESDIS (FICHA, EMPRESA, ORGAO, UNIDADE, ELEMENTO, DESDOBRO) VALUES (51, 2, '01', '01', '30', '01');
@@ -110,6 +111,13 @@ const std::vector<CasoGerador> kCasos = {
      R"(<ROW ALMO_Exercicio="2012" ALMO_MesReferencia="99" ALMO_Saldo="100.00"/>)",
      {},
      2},
+    {"ALMOXARIFADO_CargaInicialDeTodasAsEntidades",
+     "ALMOXARIFADO",
+     Carga,
+     kAlmoxarifado,
+     R"(<ROW ALMO_Exercicio="2012" ALMO_MesReferencia="99" ALMO_Saldo="850.25"/>)",
+     {},
+     0},
     {"ALMOXARIFADO_Mensal",
      "ALMOXARIFADO",
      Mensal,
@@ -165,3 +173,16 @@ TEST_P(Materiais, GravaOsRegistrosEOLog) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, Materiais, testing::ValuesIn(kCasos), nomeDoCaso);
+
+// An odometer reading beyond the integer range of the court field ends the run with its error
+// message instead of writing a wrong distance.
+TEST(MateriaisOdometro, LeituraForaDoLimiteEncerraAGeracao) {
+    GeradorFixture f;
+    f.registrar({"USO_MENSAL_VEICULO"});
+    f.sql(kFrota + "UPDATE PORTARIA SET KMFIM = '99999999999' WHERE CODIGO = 2;");
+    UAplic a = f.run(Mensal);
+    EXPECT_EQ(a.executar(), ResultadoGeracao::Falha);
+    ASSERT_FALSE(f.msgs.shown.empty());
+    EXPECT_NE(f.msgs.shown.back().text.indexOf("99999999999"), -1)
+        << f.msgs.shown.back().text.toStdString();
+}
