@@ -258,6 +258,10 @@ QWidget *TFrmAplic::montarGeracao() {
     lOpc->addWidget(LblZip);
     lOpc->addWidget(NomeArqZIP);
     lOpc->addWidget(CheckSemRegistros);
+    // A check only: everything runs and the log fills, nothing is written.
+    CheckVerificar = new QCheckBox(QStringLiteral("Só verificar (não grava os arquivos)"), gOpc);
+    CheckVerificar->setObjectName(QStringLiteral("CheckVerificar"));
+    lOpc->addWidget(CheckVerificar);
     connect(CheckErros, &QCheckBox::toggled, this, [this] { atualizarOpcoes(); });
     connect(CheckZipar, &QCheckBox::toggled, this, [this] { atualizarOpcoes(); });
     esq->addWidget(gOpc);
@@ -560,6 +564,7 @@ void TFrmAplic::coletar() {
     a.sequenciaConciliacao = EdtNum->text();
     a.fazerComErros = CheckErros->isChecked();
     a.gerarSemRegistros = CheckSemRegistros->isChecked();
+    a.somenteVerificar = CheckVerificar->isChecked();
     a.zipar = CheckZipar->isChecked();
     a.nomeZip = NomeArqZIP->text();
     for (int r = 0; r < CheckXML->rowCount(); ++r)

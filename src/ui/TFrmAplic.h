@@ -132,6 +132,7 @@ private:
     QLabel *LblZip = nullptr;
     QLineEdit *NomeArqZIP = nullptr;
     QCheckBox *CheckSemRegistros = nullptr;
+    QCheckBox *CheckVerificar = nullptr;
     QTreeWidget *LstArqs = nullptr;
     QLabel *LblTipoPasta = nullptr;
     QLabel *LblArqXML = nullptr;

@@ -207,6 +207,21 @@ TEST_F(JanelaGerador, AMensalRunListsTheFileAndShowsTheLogPage) {
     EXPECT_EQ(ultimaMensagem(), "Não há registros para Imprimir!!!");
 }
 
+// "Só verificar": the run goes through and lists the file with its records, and writes nothing.
+TEST_F(JanelaGerador, VerifyOnlyListsTheFileAndWritesNothing) {
+    auto w = abrir();
+    prepararMensalDeMarco(*w);
+    clicar(filho<QCheckBox>(*w, "CheckVerificar"));
+    iniciar(*w);
+    EXPECT_EQ(w->ultimoResultado(), ResultadoGeracao::Sucesso) << ultimaMensagem().toStdString();
+    EXPECT_TRUE(ultimaMensagem().startsWith("Verificação concluída: nenhum problema encontrado."));
+    EXPECT_FALSE(QFile::exists(saida.path() + "MENSAL/ORGAO.XML"));
+    auto *lista = filho<QTreeWidget>(*w, "LstArqs");
+    ASSERT_EQ(lista->topLevelItemCount(), 1);
+    EXPECT_EQ(lista->topLevelItem(0)->text(0), "ORGAO.XML");
+    EXPECT_EQ(lista->topLevelItem(0)->text(2), "1");
+}
+
 TEST_F(JanelaGerador, ErrorsPaintTheRowAndOpenTheLogPage) {
     orgao.achado = Achado::Erro;
     auto w = abrir();
