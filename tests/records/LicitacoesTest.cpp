@@ -193,3 +193,16 @@ TEST_P(Licitacoes, GravaOsRegistrosEOLog) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, Licitacoes, testing::ValuesIn(kCasos), nomeDoCaso);
+
+// A lot with signs but no letter passes the lot check; it is not a whole number, so writing it
+// to the integer field fails and the run ends there, as any conversion failure does.
+TEST(LicitacoesLote, SinaisSemLetraNaoSaoNumeroEEncerramAGeracao) {
+    GeradorFixture f;
+    f.registrar({"PROC_LICIT_LOTE"});
+    f.sql(kLicitacoes + "UPDATE CADLOTELIC SET LOTELIC = '1-2' WHERE NUMLIC = 1;\n"
+                        "UPDATE CADPROLIC SET LOTELIC = '1-2' WHERE NUMLIC = 1;");
+    UAplic a = f.run(Tempestivos);
+    EXPECT_EQ(a.executar(), ResultadoGeracao::Falha);
+    for (const QString &linha : GeradorFixture::log(a))
+        EXPECT_FALSE(linha.contains("000123/12")) << linha.toStdString();
+}
