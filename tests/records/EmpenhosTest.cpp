@@ -196,6 +196,21 @@ const std::vector<CasoGerador> kCasos = {
       "000011/2012, Liquidação de Anulação: 000002/2012)|Módulo Contas > Despesa > 2 - Liquidação"},
      1,
      true},
+    {"EMPENHO_ContratoAditadoSemNumeroDeTermo",
+     "EMPENHO",
+     Mensal,
+     kCadastros +
+         "INSERT INTO CONTRATOS (CODIGO, EMPRESA, CODIF, TIPOCO, DTASSI, VIGENF) VALUES "
+         "('0020/12', 1, 1, '2', '2012-01-10', '2012-06-30');\n"
+         "INSERT INTO CONTRATOSADITAMENTO (CODIGO, CONTRATO, TERMO, DATAENCERRAMENTO, VALOR) "
+         "VALUES (1, '0020/12', NULL, '2012-09-30', 0);\n"
+         "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, TPEM, VADEM, CODIF, PRODU, ELEMENTO, "
+         "LICIT, CONTRATO, TIPO_FUNDMT) VALUES (30, 30, 1, '2012-03-12', 'OR', 90, 1, "
+         "'LOCAÇÃO', '39', 'DISPENSA DE LICITAÇÃO', '0020/12', '2');",
+     R"(<ROW ORG_Codigo="02" UNOR_Codigo="001" EMP_Numero="000030/2012" FN_Codigo="08" SFN_Codigo="244" PRG_Codigo="0010" PRAT_Numero="02015" ELDE_Codigo="39" FREC_Codigo="100" EMP_BenefAssistenciaSocial="2" EMP_Data="12/03/2012" EMP_Tipo="3" EMP_Valor="90.00" EMP_Descricao="LOCAÇÃO" CG_Identificacao="11.222.333/0001-81" EMP_InstrumentoContrato="1" CONT_Numero="00000000020/2012" CONT_Tipo="2" EMP_FundamentoCompraDireta="2"/>)",
+     {"ERRO|1|Para Natureza de Contrato diferente de 1, o Numero do Aditivo do Contratado "
+      "(Contrato: 0020/12) não pode ser vazio|Módulo Contas > Cadastros Auxiliares > 12 - "
+      "Contratos"}},
     {"EMPENHO_MesVazio", "EMPENHO", Mensal, kCadastros, "", {}},
 };
 
