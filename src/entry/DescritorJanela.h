@@ -31,7 +31,8 @@ struct DescritorTabela;
 enum class Controle {
     Texto,  // an edit box (the column's pattern, if any)
     Data,   // a date box, DD/MM/YYYY
-    Lista,  // a drop-down list that stores the chosen item's text
+    Lista,  // a drop-down list that stores the chosen item's text (or, given valores, the
+            // value in the item's place: a code shown by its description)
     Marca,  // a check box storing valores[0] when ticked, valores[1] when not
     Opcoes, // a radio group storing the value of the chosen item
     Memo,   // a multi-line box
@@ -59,7 +60,8 @@ struct CampoJanela {
     QString coluna;
     Controle controle = Controle::Texto;
     QStringList itens;   // list items; radio items
-    QStringList valores; // radio values, in the order of the items; check box {ticked, not}
+    QStringList valores; // radio and list values, in the order of the items; check box
+                         // {ticked, not}
     std::optional<Pesquisa> pesquisa;
     bool somenteLeitura = false; // shown, never edited
     QString mascara;             // replaces the column's entry pattern

@@ -449,9 +449,197 @@ DescritorJanela anexo() {
     return d;
 }
 
+// --- laws ----------------------------------------------------------------------------------
+
+// The laws the accounting suite already knows, for "Importar".
+const QString kSqlImportarLeis = QStringLiteral(
+    "SELECT DISTINCT (SELECT CADCLI.EMPRESA FROM CADCLI) AS EMPRESA, CAST(A.LEI AS INTEGER) AS "
+    "LEI_NUMERO, '3' AS ESFERA, '5' AS NATUREZA, CAST(COALESCE(A.DTAPROV, A.DTLEI) AS DATE) AS "
+    "DATAAPROVACAO FROM PPA_CADASTRO A WHERE A.LEI <> '' UNION ALL SELECT DISTINCT (SELECT "
+    "CADCLI.EMPRESA FROM CADCLI) AS EMPRESA, CAST(A.LEI AS INTEGER) AS LEI_NUMERO, '3' AS "
+    "ESFERA, '5' AS NATUREZA, CAST(A.DTLEI AS DATE) FROM CADDECRETO A WHERE A.DTLEI IS NOT NULL "
+    "UNION ALL SELECT DISTINCT (SELECT CADCLI.EMPRESA FROM CADCLI) AS EMPRESA, CAST(A.LEI AS "
+    "INTEGER) AS LEI_NUMERO, '3' AS ESFERA, '5' AS NATUREZA, CAST(A.DTLEI AS DATE) FROM PARAMORC "
+    "A UNION ALL SELECT DISTINCT (SELECT CADCLI.EMPRESA FROM CADCLI) AS EMPRESA, "
+    "CAST(A.LEI_NUMERO AS INTEGER) AS LEI_NUMERO, '3' AS ESFERA, '2' AS NATUREZA, CAST(A.DT_LEI "
+    "AS DATE) FROM TABUNIDADE A WHERE A.LEI_NUMERO IS NOT NULL ");
+
+void importarLeis(TFrmManual &w) {
+    Tabela leis;
+    try {
+        leis = DM().abrir(kSqlImportarLeis);
+    } catch (const DatabaseError &e) {
+        mostrarErro(e.text());
+        return;
+    }
+    if (leis.vazia()) {
+        ShowMessageEspecial(QStringLiteral("Não há registros para importar!!!"),
+                            MsgKind::Information, {MsgButton::Ok}, QStringLiteral("Informação"));
+        return;
+    }
+    ClientDataset &ds = w.dataset();
+    const auto existe = [&ds](const QString &numero) {
+        for (int r = 0; r < ds.recordCount(); ++r)
+            if (ds.text(r, QStringLiteral("LEI_NUMERO")) == numero)
+                return true;
+        return false;
+    };
+    try {
+        for (int r = 0; r < leis.linhas(); ++r) {
+            const QString numero = leis.texto(r, QStringLiteral("LEI_NUMERO"));
+            if (numero.isEmpty() || existe(numero))
+                continue;
+            ds.append();
+            ds.setValue(QStringLiteral("LEI_NUMERO"), numero);
+            ds.setValue(QStringLiteral("EMPRESA"), leis.texto(r, QStringLiteral("EMPRESA")));
+            ds.setValue(QStringLiteral("ESFERA"), QStringLiteral("3-Municipal"));
+            ds.setValue(QStringLiteral("NATUREZA"), QStringLiteral("5-Outros"));
+            ds.setValue(QStringLiteral("LEI_ALTERA"), QStringLiteral("N"));
+            const QVariant data = leis.valor(r, QStringLiteral("DATAAPROVACAO"));
+            if (!data.isNull())
+                ds.setValue(QStringLiteral("DATAAPROVACAO"), data);
+            ds.post();
+        }
+    } catch (const DatasetError &e) {
+        ds.cancelUpdates();
+        mostrarErro(e.text());
+        return;
+    }
+    if (gravarNaTransacao(ds, -1) != 0) {
+        // Nothing of the import stays cached behind the grid.
+        ds.cancelUpdates();
+        ShowMessageEspecial(QStringLiteral("Erro ao Efetuar a Importação!!!"), MsgKind::Error,
+                            {MsgButton::Ok}, QStringLiteral("Erro"));
+        return;
+    }
+    ShowMessageEspecial(QStringLiteral("Importação Efetuada com Sucesso!!!"), MsgKind::Information,
+                        {MsgButton::Ok}, QStringLiteral("Informação"));
+}
+
+DescritorJanela lei() {
+    DescritorJanela d;
+    d.classe = QStringLiteral("TFrmLeiManual");
+    d.cabecalho = QStringLiteral("Lançamento Manual de Leis");
+    d.tabela = QStringLiteral("TCEMT_LEI");
+    d.campos = {campoEntidade(),
+                campo("Lei", "LEI_NUMERO"),
+                campo("Esfera", "ESFERA", Controle::Lista,
+                      itens({"1-Federal", "2-Estadual", "3-Municipal"})),
+                campo("Natureza", "NATUREZA", Controle::Lista,
+                      itens({"1-Orgânica",
+                             "2-Criação",
+                             "3-Plano de Cargos",
+                             "4-Código Tributário Municipal",
+                             "5-LOA",
+                             "6-LDO",
+                             "7-PPA",
+                             "8-Diária",
+                             "9-Adiantamento",
+                             "10-Controle Interno",
+                             "11-Autoriz.Bco não Oficial",
+                             "12-Alteração LOA",
+                             "13-Alteração LDO",
+                             "14-Alteração PPA",
+                             "15-Alteração LOA/LDO/PPA",
+                             "16-Alter.Estrutura Administ.",
+                             "17-Contratação Temporária",
+                             "18-Fixação/Alter.Subsidio",
+                             "19-Dívida Pública",
+                             "20-Alienação de Bens",
+                             "21-Benefícios Fiscais",
+                             "22-Conselhos",
+                             "23-Convênios",
+                             "24-Alteração de PCCS",
+                             "25-Estatuto dos servidores Públicos",
+                             "26-Participação em Consórcio Público",
+                             "27-Auxílio/Subenções",
+                             "28-Doação/Permuta de Bens",
+                             "29-Promoção da Acessibilidade",
+                             "30-Concessão de Benefícios de Assistência Social",
+                             "31-Alteração da Lei de Instituição  - RPPS",
+                             "32-Amortização do déficit atuarial (Portaria 403/2008 - MPAS)",
+                             "33-Plano de amortização de déficit atuarial",
+                             "34-Plano Diretor",
+                             "35-Restos a Pagar (cancelamento, etc.)",
+                             "36-Verba Indenizatória",
+                             "37-Concurso Público (Reserva de Vagas para PNE e outros)",
+                             "38-Regulamento de Registro de Preços, conforme art. 15 da Lei nº "
+                             "8.666/93"})),
+                campo("Data da Lei", "DATAAPROVACAO", Controle::Data),
+                campo("Altera Lei", "LEI_ALTERA", Controle::Lista, itens({"S", "N"})),
+                campo("Lei Alterada", "LEI_NUMEROALT"),
+                campo("Tipo Alteração", "LEI_TIPOALTERA", Controle::Lista,
+                      itens({"1-Revogada", "2-Alterada"})),
+                campo("Data de Publicação", "LEI_DATAPUBLICACAO", Controle::Data),
+                campo("Local de Publicação", "LEI_VEICCOMUNICACAO")};
+    d.legendas = {QStringLiteral("Número/Ano da Lei")};
+    for (const char *c : {"EMPRESA", "LEI_NUMERO", "ESFERA", "NATUREZA", "DATAAPROVACAO",
+                          "LEI_ALTERA", "LEI_NUMEROALT", "LEI_TIPOALTERA"})
+        d.grade << ColunaGrade{QString::fromLatin1(c), {}, false, {}};
+    const auto altera = [](TFrmManual &w) {
+        return w.textoControle(QStringLiteral("LEI_ALTERA")) == QLatin1String("S");
+    };
+    Checagem cadastrada;
+    cadastrada.coluna = QStringLiteral("LEI_NUMERO");
+    cadastrada.mensagem = QStringLiteral("Lei já Cadastrada!!!");
+    // A law number is unique across entities; an alteration never runs the check.
+    cadastrada.falha = [](TFrmManual &w) {
+        if (w.modo() != QLatin1String("I"))
+            return false;
+        try {
+            return !DM().abrir(QStringLiteral("select * from tcemt_lei where lei_numero = ?"),
+                               {w.textoControle(QStringLiteral("LEI_NUMERO")).trimmed()})
+                        .vazia();
+        } catch (const DatabaseError &) {
+            return false;
+        }
+    };
+    d.checagens = {obrig("EMPRESA", "Campo Entidade Obrigatório!!!"),
+                   obrig("LEI_NUMERO", "Campo Lei Obrigatório!!!"),
+                   obrig("ESFERA", "Campo Esfera Obrigatório!!!"),
+                   obrig("NATUREZA", "Campo Natureza Obrigatório!!!"),
+                   obrig("DATAAPROVACAO", "Campo Data de Aprovação Obrigatório!!!"),
+                   obrig("LEI_ALTERA", "Campo Altera Lei Obrigatório!!!"),
+                   obrigatorioSe(altera, QStringLiteral("LEI_NUMEROALT"),
+                                 QStringLiteral("Campo Lei Alterada Obrigatório!!!")),
+                   obrigatorioSe(altera, QStringLiteral("LEI_TIPOALTERA"),
+                                 QStringLiteral("Campo Tipo de Alteração Obrigatório!!!")),
+                   cadastrada};
+    d.aoAlterar = [](TFrmManual &w) {
+        w.habilitar(QStringLiteral("EMPRESA"), false);
+        w.focar(QStringLiteral("ESFERA"));
+    };
+    // Leaving "Lei Alterada": the law altered must be another law already registered.
+    d.aoSair = [](TFrmManual &w, const QString &coluna) {
+        if (coluna != QLatin1String("LEI_NUMEROALT"))
+            return;
+        const QString alterada = w.textoControle(coluna).trimmed();
+        if (alterada.isEmpty())
+            return;
+        bool achou = false;
+        try {
+            const QString propria = w.textoControle(QStringLiteral("LEI_NUMERO")).trimmed();
+            achou = !DM().abrir(QStringLiteral("select * from tcemt_lei where lei_numero = ? "
+                                               "and lei_numero <> ?"),
+                                {alterada, propria.isEmpty() ? QVariant() : QVariant(propria)})
+                         .vazia();
+        } catch (const DatabaseError &) {
+        }
+        if (achou)
+            return;
+        ShowMessageEspecial(QStringLiteral("Lei a ser alterada não Cadastrada!!!"),
+                            MsgKind::Warning, {MsgButton::Ok}, QStringLiteral("Atenção"));
+        w.focar(coluna);
+    };
+    d.botoes = {
+        BotaoExtra{QStringLiteral("Importar"), QStringLiteral("BtnImportar"), importarLeis}};
+    return d;
+}
+
 using Fabrica = DescritorJanela (*)();
 const std::vector<std::pair<const char *, Fabrica>> &fabricas() {
     static const std::vector<std::pair<const char *, Fabrica>> f{
+        {"TFrmLeiManual", lei},
         {"TFrmAudiencia", audiencia},
         {"TFrmAnexo", anexo},
         {"TFrmBcoNOficial", bancoNaoOficial},

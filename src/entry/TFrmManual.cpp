@@ -376,6 +376,8 @@ void TFrmManual::mostrar(Ligacao &l) {
             l.edit->setText(t);
             l.edit->setCursorPosition(0);
         }
+    } else if (l.lista && !l.campo.valores.isEmpty()) {
+        l.lista->setCurrentIndex(t.isEmpty() ? -1 : l.campo.valores.indexOf(t));
     } else if (l.lista) {
         int indice = l.lista->findText(t);
         // A stored item may have been cut to the column's width.
@@ -418,6 +420,9 @@ void TFrmManual::gravar(Ligacao &l) {
         } else {
             v = t;
         }
+    } else if (l.lista && !l.campo.valores.isEmpty()) {
+        const int i = l.lista->currentIndex();
+        v = i >= 0 ? QVariant(l.campo.valores.value(i)) : QVariant();
     } else if (l.lista) {
         v = l.lista->currentText();
     } else if (l.marca) {
@@ -497,6 +502,20 @@ void TFrmManual::habilitar(const QString &coluna, bool sim) {
     l->widget->setEnabled(ativo);
     if (l->pesquisa)
         l->pesquisa->setEnabled(ativo);
+}
+
+void TFrmManual::definirItens(const QString &coluna, const QStringList &itens,
+                              const QStringList &valores) {
+    Ligacao *l = ligacao(coluna);
+    if (!l || !l->lista)
+        return;
+    l->campo.itens = itens;
+    l->campo.valores = valores;
+    m_mostrando = true;
+    l->lista->clear();
+    l->lista->addItems(itens);
+    m_mostrando = false;
+    mostrar(*l);
 }
 
 void TFrmManual::focar(const QString &coluna) {
@@ -613,10 +632,17 @@ void TFrmManual::estadoNavegacao() {
     m_fechar->setEnabled(true);
     m_fechar->setText(kFechar);
     for (Ligacao &l : m_ligacoes) {
-        // Code radio groups and lists are enabled only while a row is included or altered.
+        // Code radio groups are enabled only while a row is included or altered.
         if (l.grupo)
             l.grupo->setEnabled(false);
         l.habilitado = true;
+        // Browsing, the fields are light grey; Abilita gives them the normal colour back.
+        if (l.edit || l.lista) {
+            QPalette p = l.widget->palette();
+            p.setColor(QPalette::Base, kCorMemoDesabilitado);
+            p.setColor(QPalette::Disabled, QPalette::Base, kCorMemoDesabilitado);
+            l.widget->setPalette(p);
+        }
     }
     m_modo.clear();
 }

@@ -92,6 +92,10 @@ public:
     // Enables or disables a field (and its lookup button).
     void habilitar(const QString &coluna, bool sim);
     void focar(const QString &coluna);
+    // Replaces a list's items (a court table read on show); with valores the list stores the
+    // value of the chosen item and shows its text.
+    void definirItens(const QString &coluna, const QStringList &itens,
+                      const QStringList &valores = {});
     // The required-field rule: the control's text, trimmed, is empty, or shows only the empty
     // pattern ("/  /" of a date, the punctuation of a CPF); without a control, the value is null.
     bool faltando(const QString &coluna) const;

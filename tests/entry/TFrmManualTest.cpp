@@ -437,3 +437,96 @@ TEST_F(TFrmManualTest, AChangeFromAnotherWorkstationIsNeverOverwritten) {
     EXPECT_FALSE(DM().emTransacao());
     EXPECT_EQ(contar("TCEMT_SCI"), 1);
 }
+
+TEST_F(TFrmManualTest, ASaveRefusedByTheMaintenanceLockNamesWhoLockedIt) {
+    // The suite's lock: every write raises its exception while BLOQBANCO is "S".
+    DM().executar("CREATE EXCEPTION E_BLOQUEIO 'Operação não permitida, banco de dados "
+                  "bloqueado!'");
+    DM().executar("CREATE TRIGGER TCEMT_CONSORCIO_BLOQ FOR TCEMT_CONSORCIO BEFORE INSERT AS "
+                  "BEGIN EXCEPTION E_BLOQUEIO; END");
+    setLeitorBloqueio([](BloqueioBanco &b) {
+        b = {"S", "SUPORTE", "Fechamento do exercício"};
+        return true;
+    });
+    auto w = janela("TFrmConsorcio");
+    ASSERT_TRUE(ativar(*w));
+    clicar(w->btnIncluir());
+    digitar(w->edit("EMPRESA"), "1");
+    digitar(w->edit("DATAINICIO"), "01012012");
+    digitar(w->edit("DATAFIM"), "31122012");
+    digitar(w->edit("CODIGOMUNICIPIO"), "510340");
+    clicar(w->btnConfirma());
+    ASSERT_GE(msgs.shown.size(), 2u);
+    const QString bloqueio = msgs.shown[msgs.shown.size() - 2].text;
+    EXPECT_TRUE(bloqueio.contains("Usuário responsável pelo bloqueio: SUPORTE\nMensagem do "
+                                  "usuário: Fechamento do exercício"))
+        << bloqueio.toStdString();
+    EXPECT_EQ(ultima(), "Erro ao Gravar o Regitro!!!");
+    esperarEdicao(*w);
+    EXPECT_EQ(contar("TCEMT_CONSORCIO"), 0);
+}
+
+TEST_F(TFrmManualTest, LawsAreUniqueAcrossEntitiesAndImportedOnce) {
+    DM().executar("INSERT INTO TCEMT_LEI (EMPRESA, LEI_NUMERO, ESFERA, NATUREZA, DATAAPROVACAO, "
+                  "LEI_ALTERA) VALUES (2, 100, '3-Municipal', '5-LOA', '2011-12-20', 'N')");
+    DM().executar("INSERT INTO PARAMORC (LEI, DTLEI) VALUES ('100', '2011-12-20')");
+    DM().executar("INSERT INTO PPA_CADASTRO (CODLEI, MODULO, TIPO_LANC, LEI, DTLEI, DTAPROV) "
+                  "VALUES (1, 'PPA', 'NV', '200', '2009-12-01', '2009-12-15')");
+    DM().executar("INSERT INTO CADDECRETO (DECRETO, LEI, DTLEI) VALUES (1, '200', '2009-12-01')");
+    auto w = janela("TFrmLeiManual");
+    ASSERT_TRUE(ativar(*w));
+    ASSERT_NE(w->botao("BtnImportar"), nullptr);
+    EXPECT_TRUE(w->botao("BtnImportar")->isEnabled());
+    clicar(w->btnIncluir());
+    EXPECT_FALSE(w->botao("BtnImportar")->isEnabled());
+    digitar(w->edit("EMPRESA"), "1");
+    digitar(w->edit("LEI_NUMERO"), "100");
+    w->lista("ESFERA")->setCurrentIndex(2);
+    w->lista("NATUREZA")->setCurrentIndex(37);
+    EXPECT_EQ(w->texto("NATUREZA"), QString("38-Regulamento de Registro de Preços, conforme art. "
+                                            "15 da Lei nº 8.666/93")
+                                        .left(30));
+    digitar(w->edit("DATAAPROVACAO"), "01022012");
+    w->lista("LEI_ALTERA")->setCurrentIndex(1);
+    // The same number under another entity is still the same law.
+    clicar(w->btnConfirma());
+    EXPECT_EQ(ultima(), "Lei já Cadastrada!!!");
+    EXPECT_EQ(QApplication::focusWidget(), w->edit("LEI_NUMERO"));
+    digitar(w->edit("LEI_NUMERO"), "101");
+    w->lista("LEI_ALTERA")->setCurrentIndex(0);
+    clicar(w->btnConfirma());
+    EXPECT_EQ(ultima(), "Campo Lei Alterada Obrigatório!!!");
+    // The altered law must exist and be another one.
+    digitar(w->edit("LEI_NUMEROALT"), "101");
+    QTest::keyClick(w->edit("LEI_NUMEROALT"), Qt::Key_Return);
+    EXPECT_EQ(ultima(), "Lei a ser alterada não Cadastrada!!!");
+    ASSERT_TRUE(ativar(*w));
+    digitar(w->edit("LEI_NUMEROALT"), "100");
+    clicar(w->btnConfirma());
+    EXPECT_EQ(ultima(), "Campo Tipo de Alteração Obrigatório!!!");
+    w->lista("LEI_TIPOALTERA")->setCurrentIndex(1);
+    clicar(w->btnConfirma());
+    EXPECT_EQ(ultima(), "Registro Gravado com Sucesso!!!");
+    EXPECT_EQ(lerBanco("SELECT LEI_ALTERA || LEI_NUMEROALT || LEI_TIPOALTERA FROM TCEMT_LEI "
+                       "WHERE LEI_NUMERO = 101"),
+              "S1002-Alterada");
+
+    // Altering keeps the entity and never asks about the number.
+    w->grade()->setCurrentIndex(w->modelo()->index(0, 0));
+    clicar(w->btnAltera());
+    EXPECT_FALSE(w->edit("EMPRESA")->isEnabled());
+    EXPECT_FALSE(w->botaoPesquisa("EMPRESA")->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), w->lista("ESFERA"));
+    clicar(w->btnFechar());
+
+    // The import adds the laws the suite knows that are not there yet, once.
+    clicar(w->botao("BtnImportar"));
+    EXPECT_EQ(ultima(), "Importação Efetuada com Sucesso!!!");
+    EXPECT_EQ(lerBanco("SELECT EMPRESA || ESFERA || NATUREZA || LEI_ALTERA || DATAAPROVACAO FROM "
+                       "TCEMT_LEI WHERE LEI_NUMERO = 200"),
+              "13-Municipal5-OutrosN2009-12-15");
+    EXPECT_EQ(contar("TCEMT_LEI"), 3);
+    clicar(w->botao("BtnImportar"));
+    EXPECT_EQ(ultima(), "Importação Efetuada com Sucesso!!!");
+    EXPECT_EQ(contar("TCEMT_LEI"), 3);
+}
