@@ -1,5 +1,8 @@
 #include "Gui.h"
 
+#include "AbrirJanela.h"
+#include "JanelasManuais.h"
+
 #include "GuiMessages.h"
 #include "IconesAplic.h"
 #include "Messages.h"
@@ -10,7 +13,9 @@
 #include <QIcon>
 #include <QLocale>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <csignal>
+#include <cstdio>
 #include <unistd.h>
 
 #include "TFrmClassificacao.h"
@@ -66,9 +71,14 @@ void registrarJanelasPrograma() {
                     [](QWidget *p) { return new TFrmTipoOrgao(p); });
     registrarJanela(QStringLiteral("TFrmVisualiza"),
                     [](QWidget *p) { return new TFrmVisualiza(p); });
+    // The manual-entry windows built on the window family.
+    for (const QString &classe : janelasManuaisConstruidas())
+        registrarJanelaComArgs(classe, [classe](QWidget *p, const QVariantMap &args) {
+            return criarJanelaManual(classe, p, args);
+        });
 }
 
-int runGui(int argc, char **argv) {
+int runGui(int argc, char **argv, const QString &abrir) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("qorb-tcemt"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("qorb-tcemt"), iconePrograma()));
@@ -77,12 +87,22 @@ int runGui(int argc, char **argv) {
     registrarJanelasPrograma();
 
     TFrmPrincipalMT8 janela;
+    std::function<void()> abrirJanela;
+    if (!abrir.isEmpty()) {
+        abrirJanela = localizarJanela(janela, abrir);
+        if (!abrirJanela) {
+            std::fputs(erroNomeDesconhecido(janela, abrir).toLocal8Bit().constData(), stderr);
+            return 64;
+        }
+    }
     guiMessages().setOwner(&janela);
     janela.showMaximized();
     // The database is connected right after the window is first shown.
     if (!janela.FormShow() || encerramentoSolicitado())
         return 1;
     encerrarComSinais(app);
+    if (abrirJanela)
+        QTimer::singleShot(0, &janela, abrirJanela);
     return app.exec();
 }
 

@@ -1,12 +1,16 @@
 #pragma once
 // The program started without a command: the windows.
 
+#include <QString>
+
 namespace qorb {
 
 // Creates the application, installs the message boxes, sets the date format, registers the
 // windows built by the other parts of the program and shows the main window, which connects
 // the database (on failure: the message, then the program ends with 1). Returns the exit code.
-int runGui(int argc, char **argv);
+// With abrir, the named window (AbrirJanela.h) opens on top once the database is connected;
+// an unknown name ends the program with 64 after listing the names.
+int runGui(int argc, char **argv, const QString &abrir = {});
 
 // Registers, in the window registry (RegistroJanelas.h), every window the main window opens
 // that the windows layer itself does not build (settings, viewer, manual entries, annexes).
