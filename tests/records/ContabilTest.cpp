@@ -2,10 +2,13 @@
 // court chart with its previous balance, and the month's journal entries; the movement
 // statements assembled from their levels and families checked against the Part's rules and the
 // statement corpus.
+#include "Catalogo.h"
 #include "CorpusSql.h"
+#include "DemoInstall.h"
 #include "GeradorFixture.h"
 
 #include <QRegularExpression>
+#include <set>
 
 using namespace qorb;
 
@@ -322,4 +325,115 @@ TEST(ContabilConsultas, DiarioEhODoCorpus) {
     const QStringList sqls = sqlsEnviados(a);
     ASSERT_EQ(sqls.size(), 1);
     EXPECT_EQ(sqls[0].toStdString(), corpusSql("LANCAMENTO_CONTABIL_DIARIO_TCE").toStdString());
+}
+
+// ---- On the demo install: Carga Inicial, Orçamento and Mensal (March 2012) of entity 1.
+
+namespace {
+
+// The files of revenue, treasury, ledger and amendments. The disbursement schedule is sent in
+// January only, so a March run has none of it; the compensations come only from the annex
+// module's waiver file, which the demo install does not hold.
+const char *const kArquivosDemo[] = {"RECEITA_ARRECADADA_BCO",
+                                     "RECEITA_ARRECADADA_OUTROS",
+                                     "ANULACAO_ESTORNO_REC_ARREC_BCO",
+                                     "ANULACAO_ESTORNO_REC_ARREC_OTR",
+                                     "MOVIMENTO_CAIXA",
+                                     "MOVIMENTO_BANCO",
+                                     "TRANSFERENCIA_BANCARIA",
+                                     "TRANSFERENCIA_FINANCEIRA_RLZD",
+                                     "TRANSFERENCIA_FINANCEIRA_PRVST",
+                                     "CONCILIACAO_BANCARIA",
+                                     "MOVIMENTO_CONTA_CONTABIL_TCEMT",
+                                     "LANCAMENTO_CONTABIL_DIARIO_TCE",
+                                     "ALTERACAO_PPA",
+                                     "ALTERACAO_LDO",
+                                     "ALTERACAO_LOA",
+                                     "LDO_AMF_META_FISCAL",
+                                     "LDO_AMF_RENUNCIA_REC_AUMEN_DES",
+                                     "LRF_META_ARRECADACAO"};
+
+} // namespace
+
+TEST(ContabilDemo, ArquivosComRegistrosEOsDefeitosPlantados) {
+    TempDir dir;
+    OpcoesDemo o;
+    o.pasta = dir.path() + "demo";
+    o.usarCache = true;
+    criarInstalacaoDemo(o);
+    ScopedEnv qorbDir{"QORB_DIR", dir.path() + "demo/"};
+    RecordingMessages msgs;
+    ScopedMessages scope{&msgs};
+    DM().conectar();
+    RegistroGeradores registro;
+    registrarGeradores(registro);
+    QDir().mkpath(dir.path() + "saida/");
+    UAplic a(registro);
+    a.pastaSaida = dir.path() + "saida/";
+    a.itemEntidade = UAplic::itemDeEntidade(1, "PREFEITURA");
+    a.tipos = {true, true, true, false};
+    a.indiceMes = 2;
+    a.sequenciaConciliacao = "37";
+    a.fazerComErros = true;
+    const ResultadoGeracao r = a.executar();
+    DM().desconectar();
+    ASSERT_TRUE(r == ResultadoGeracao::ComErros || r == ResultadoGeracao::ComAdvertencias ||
+                r == ResultadoGeracao::Sucesso)
+        << (msgs.shown.empty() ? std::string() : msgs.shown.back().text.toStdString());
+    std::set<QString> nossos;
+    for (const char *nome : kArquivosDemo) {
+        nossos.insert(QString::fromLatin1(nome) + ".XML");
+        const ArquivoCatalogo *c = arquivoPorNome(QString::fromLatin1(nome));
+        ASSERT_NE(c, nullptr) << nome;
+        for (TipoRemessa tipo :
+             {TipoRemessa::CargaInicial, TipoRemessa::Orcamento, TipoRemessa::Mensal}) {
+            if (posicao(*c, tipo) == 0)
+                continue;
+            const QString tipoPasta = QString::fromUtf8(dadosTipo(tipo).tipoPasta);
+            int registros = -1;
+            for (const LinhaArquivo &l : a.arquivos)
+                if (l.arquivo == QString::fromLatin1(nome) + ".XML" && l.tipo == tipoPasta)
+                    registros = l.quantidade;
+            EXPECT_GT(registros, 0) << nome << " in " << tipoPasta.toStdString();
+        }
+    }
+    QStringList achados;
+    for (int i = 0; i < a.CdsLog.rowCount(); ++i)
+        if (nossos.count(a.CdsLog.value(i, u"ARQUIVO")))
+            achados << a.CdsLog.value(i, u"STATUS") + " | " + a.CdsLog.value(i, u"TIPOARQUIVO") +
+                           " | " + a.CdsLog.value(i, u"ARQUIVO") + " | " +
+                           a.CdsLog.value(i, u"DESCRICAO") + " | " + a.CdsLog.value(i, u"RESOLVER");
+    achados.removeDuplicates();
+    // The planted faults: bank 999 missing from the court table, decrees without a registered
+    // law, a revenue code and a journal account unknown to the court's tables.
+    const QString banco999 = "Codigo do Banco não encontrado nas Tabela de Bancos do Aplic | "
+                             "Módulo Contas > Conta Corrente > Manutenção";
+    const auto elenco = [](const QString &codigo) {
+        return "ADVERTENCIA | MENSAL | MOVIMENTO_CONTA_CONTABIL_TCEMT.XML | ADVERTÊNCIA: Cód. "
+               "Receita \"" +
+               codigo +
+               "\"  não foi encontrado na tabela de ELENCO_CONTAS_TCEMT do sistema APLIC. | Este "
+               "Valor não será incluido no XML";
+    };
+    const auto receita = [](const QString &codigo) {
+        return "ADVERTENCIA | MENSAL | RECEITA_ARRECADADA_BCO.XML | ADVERTÊNCIA: Cód. Receita \"" +
+               codigo +
+               "\"  não foi encontrado na tabela de ESPECIFICACAO_RECEITA do sistema APLIC. | "
+               "Verifique a conta utilizada.";
+    };
+    const QStringList esperados = {
+        "ERRO | CARGA INICIAL | MOVIMENTO_BANCO.XML | " + banco999,
+        "ERRO | MENSAL | ALTERACAO_LOA.XML | Lei não esta cadastrada na tabela de Leis (Lei:1109) "
+        "| Módulo   TCE - MT > Lançamento Manual > Lei ",
+        "ERRO | MENSAL | ALTERACAO_LOA.XML | Lei do Orçamento não pode ser vazio | Módulo "
+        "Orçamento > Parâmetros > Orçamentário",
+        "ERRO | MENSAL | MOVIMENTO_BANCO.XML | " + banco999,
+        elenco("11119000000"),
+        elenco("11119990000"),
+        elenco("41919000000"),
+        elenco("41919990000"),
+        receita("9.1.9.0.00.00.00"),
+        receita("1.9.1.9.99.00.00"),
+    };
+    EXPECT_EQ(achados.join('\n').toStdString(), esperados.join('\n').toStdString());
 }
