@@ -437,3 +437,33 @@ TEST(ContabilDemo, ArquivosComRegistrosEOsDefeitosPlantados) {
     };
     EXPECT_EQ(achados.join('\n').toStdString(), esperados.join('\n').toStdString());
 }
+
+// A journal larger than the rows held at a time: every entry of the entity is written, in
+// entry-number order, across the batches; those of the other entity are left out.
+TEST(ContabilDiario, JornalGrandeEmLotes) {
+    GeradorFixture f;
+    f.registrar({"LANCAMENTO_CONTABIL_DIARIO_TCE"});
+    f.sql(R"(
+INSERT INTO CONPLA_TCE (BALCO, TIPO, D_C) VALUES ('11111010100', 'A', 'D');
+INSERT INTO CONDIA_TCE (CODIGO, UG, BALCO, DATAE, IE, EVENTO, SEQUENCIA, DEBIT, CREDI, DISCRI)
+WITH RECURSIVE N AS (SELECT 1 AS I FROM RDB$DATABASE UNION ALL SELECT I + 1 FROM N WHERE I < 70)
+SELECT (A.I - 1) * 70 + B.I, MOD(B.I, 2) + 1, '11111010100', '2012-03-15', 4, '10100',
+  (A.I - 1) * 70 + B.I, 1.5, 0, 'LOTE' FROM N A CROSS JOIN N B;
+)");
+    UAplic a = f.run(Mensal);
+    ASSERT_EQ(a.executar(), ResultadoGeracao::Sucesso);
+    const QStringList linhas = elementosRow(f.linhas(Mensal, "LANCAMENTO_CONTABIL_DIARIO_TCE"));
+    ASSERT_EQ(linhas.size(), 2450);
+    const auto registro = [](int sequencia) {
+        return QStringLiteral("<ROW ECTCE_Codigo=\"11111010100\" MCC_Data=\"31/03/2012\" "
+                              "TMC_Codigo=\"2\" LCDTCE_NumSequencial=\"%1\" "
+                              "LCDTCE_ValorDebito=\"1.50\" LCDTCE_ValorCredito=\"0.00\" "
+                              "LCDTCE_Historico=\"LOTE\"/>")
+            .arg(sequencia)
+            .toStdString();
+    };
+    EXPECT_EQ(linhas.first().toStdString(), registro(2));
+    EXPECT_EQ(linhas[1000].toStdString(), registro(2002));
+    EXPECT_EQ(linhas.last().toStdString(), registro(4900));
+    EXPECT_EQ(a.arquivos.at(0).quantidade, 2450);
+}
