@@ -2,12 +2,16 @@
 #include "JanelasManuais.h"
 
 #include "BaseDados.h"
+#include "Datapacket.h"
 #include "Funcoes.h"
 #include "Messages.h"
+#include "Paths.h"
+#include "RecordDataset.h"
 #include "TFrmLocaliza.h"
 #include "TFrmManual.h"
 
 #include <QDate>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <map>
 
@@ -636,12 +640,144 @@ DescritorJanela lei() {
     return d;
 }
 
+// --- court reference tables ----------------------------------------------------------------
+
+CampoJanela campoTabelaInterna(const char *rotulo, const char *coluna, const char *titulo) {
+    CampoJanela c = campo(rotulo, coluna);
+    Pesquisa p;
+    p.tabelaInterna = QString::fromUtf8(titulo);
+    c.pesquisa = p;
+    return c;
+}
+
+// Fills a list from a court reference table of the court folder: it shows the description and
+// stores the code. Without the folder or the file the list stays empty.
+void carregarLista(TFrmManual &w, const QString &coluna, const QString &arquivo,
+                   const QString &colunaCodigo, const QString &colunaDescricao) {
+    const QString pasta = w.pastaAplic();
+    if (pasta.isEmpty())
+        return;
+    const QString caminho = findInFolderNoCase(pasta, arquivo);
+    if (!QFileInfo(caminho).isFile())
+        return;
+    RecordDataset t;
+    try {
+        loadDatapacket(t, caminho);
+    } catch (const DatapacketError &e) {
+        mostrarErro(e.message());
+        return;
+    }
+    const int c = t.fieldIndex(colunaCodigo);
+    const int d = t.fieldIndex(colunaDescricao);
+    if (c < 0 || d < 0)
+        return;
+    QStringList itens, valores;
+    for (int r = 0; r < t.rowCount(); ++r) {
+        valores << t.value(r, c).trimmed();
+        itens << t.value(r, d);
+    }
+    w.definirItens(coluna, itens, valores);
+}
+
+DescritorJanela ciNormas() {
+    DescritorJanela d;
+    d.classe = QStringLiteral("TFrmCiNormas");
+    d.cabecalho = QStringLiteral("Cadatro de Controle Interno Normas");
+    d.tabela = QStringLiteral("TCEMT_CINORMAS");
+    d.btnAltera = true;
+    d.recarregar = true;
+    d.precisaPastaAplic = true;
+    d.campos = {campoEntidade(), campo("Data Referência", "DATA_CADASTRO", Controle::Data),
+                campoTabelaInterna("Sist.Administ.", "SADM", "T.I. SISTEMA ADMINISTRATIVO"),
+                campo("Assunto/Norma", "ASSUNTO")};
+    d.legendas = {QStringLiteral("Se Informar a Data em 01/01 o registro"),
+                  QStringLiteral("será enviado na Carga Inicial")};
+    d.checagens = {obrig("EMPRESA", "Campo Entidade Obrigatório!!!"),
+                   obrig("DATA_CADASTRO", "Campo Data de Cadastro Obrigatório!!!"),
+                   obrig("SADM", "Campo Sistema Administrativo Obrigatório!!!"),
+                   obrig("ASSUNTO", "Campo Assunto/Norma Obrigatório!!!")};
+    return d;
+}
+
+DescritorJanela ciPlano() {
+    DescritorJanela d;
+    d.classe = QStringLiteral("TFrmCiPlano");
+    d.cabecalho = QStringLiteral("Controle Interno Plano");
+    d.tabela = QStringLiteral("TCEMT_CIPLANO");
+    d.btnAltera = true;
+    d.recarregar = true;
+    d.precisaPastaAplic = true;
+    d.campos = {campoEntidade(),
+                campoTabelaInterna("Sist.Administ.", "SADM", "T.I. SISTEMA ADMINISTRATIVO"),
+                campo("Mês", "MES"), campo("Ano", "ANO"), campo("Perc. Conclusão", "PERC")};
+    d.legendas = {QStringLiteral("Mês/Ano: MÊS/ANO (Mensal)"),
+                  QStringLiteral("Mês/Ano: 99/ANO (Carga Inicial)")};
+    d.checagens = {obrig("EMPRESA", "Campo Entidade Obrigatório!!!"),
+                   obrig("SADM", "Campo Sistema Administrativo Obrigatório!!!"),
+                   obrig("MES", "Campo Mês Obrigatório!!!"),
+                   obrig("ANO", "Campo Ano Obrigatório!!!"),
+                   obrig("PERC", "Campo Percentual Conclusão Obrigatório!!!")};
+    return d;
+}
+
+DescritorJanela estimativa() {
+    DescritorJanela d;
+    d.classe = QStringLiteral("TFrmEstimativa");
+    d.cabecalho = QStringLiteral("Lançamento de Estimativa de Impacto");
+    d.tabela = QStringLiteral("TCEMT_LRF_ESTIMATIVA");
+    d.recarregar = true;
+    d.precisaPastaAplic = true;
+    d.campos = {campoEntidade(QStringLiteral("ENTIDADE")), campo("Data", "DATA", Controle::Data),
+                campo("Tipo de Impacto", "TIPO", Controle::Lista),
+                campo("Existe declaração do Ordenador", "DECLARACAO", Controle::Marca, {},
+                      {QStringLiteral("S"), QStringLiteral("N")}),
+                campo("Informar o(s) ato(s) administrativo(s)", "ATO")};
+    const auto col = [](const char *c, const char *t) {
+        return ColunaGrade{QString::fromLatin1(c), QString::fromUtf8(t), false, {}};
+    };
+    d.grade = {col("CODIGO", "Código"), col("ENTIDADE", "Entidade"), col("DATA", "Data"),
+               col("TIPO", "Tipo"), col("ATO", "Ato")};
+    d.checagens = {obrig("ENTIDADE", "Campo Entidade Obrigatório!!!"),
+                   obrig("DATA", "Campo Data Obrigatório!!!"),
+                   obrig("ATO", "Campo Ato Administrativo Obrigatório!!!")};
+    d.aoMostrar = [](TFrmManual &w) {
+        carregarLista(w, QStringLiteral("TIPO"), QStringLiteral("TIPO_IMPACTO_LRF.XML"),
+                      QStringLiteral("TIMPLRF_CODIGO"), QStringLiteral("TIMPLRF_DESCRICAO"));
+    };
+    d.aoIncluir = [](TFrmManual &w) { w.definir(QStringLiteral("DECLARACAO"), QStringLiteral("N")); };
+    return d;
+}
+
+DescritorJanela ldoRisco() {
+    DescritorJanela d;
+    d.classe = QStringLiteral("TFrmLdoRisco");
+    d.cabecalho = QStringLiteral("LDO Passivo/Riscos");
+    d.tabela = QStringLiteral("TCEMT_LDORISCO");
+    d.recarregar = true;
+    d.precisaPastaAplic = true;
+    d.campos = {campo("Lei", "LEI"), campo("Tipo", "TIPO", Controle::Lista),
+                campo("Valor", "VALOR"), campo("Descrição Passivo", "PASSIVO"),
+                campo("Descrição Providências", "PROVIDENCIA")};
+    d.grade = {
+        ColunaGrade{QStringLiteral("LEI"), {}, false, {}},
+        ColunaGrade{QStringLiteral("TIPO"), {}, false, {}},
+        ColunaGrade{QStringLiteral("PASSIVO"), QStringLiteral("Descrição Passivo"), false, {}},
+        ColunaGrade{QStringLiteral("VALOR"), {}, false, {}},
+        ColunaGrade{QStringLiteral("PROVIDENCIA"), {}, false, {}}};
+    d.aoMostrar = [](TFrmManual &w) {
+        carregarLista(w, QStringLiteral("TIPO"), QStringLiteral("TIPO_PASSIVO_CONTINGENTE.XML"),
+                      QStringLiteral("TPC_CODIGO"), QStringLiteral("TPC_DESCRICAO"));
+    };
+    return d;
+}
+
 using Fabrica = DescritorJanela (*)();
 const std::vector<std::pair<const char *, Fabrica>> &fabricas() {
     static const std::vector<std::pair<const char *, Fabrica>> f{
         {"TFrmLeiManual", lei},
         {"TFrmAudiencia", audiencia},
         {"TFrmAnexo", anexo},
+        {"TFrmEstimativa", estimativa},
         {"TFrmBcoNOficial", bancoNaoOficial},
         {"TFrmConsorcio", consorcio},
         {"TFrmConselho", conselho},
@@ -653,7 +789,10 @@ const std::vector<std::pair<const char *, Fabrica>> &fabricas() {
         {"TFrmPrevFolha", prevFolha},
         {"TFrmPrevRecurso", prevRecurso},
         {"TFrmSci", sci},
+        {"TFrmCiNormas", ciNormas},
+        {"TFrmCiPlano", ciPlano},
         {"TFrmDividaSaldo", dividaSaldo},
+        {"TFrmLdoRisco", ldoRisco},
     };
     return f;
 }

@@ -7,6 +7,7 @@
 #include "JanelasManuais.h"
 #include "TFrmLocaliza.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -529,4 +530,56 @@ TEST_F(TFrmManualTest, LawsAreUniqueAcrossEntitiesAndImportedOnce) {
     clicar(w->botao("BtnImportar"));
     EXPECT_EQ(ultima(), "Importação Efetuada com Sucesso!!!");
     EXPECT_EQ(contar("TCEMT_LEI"), 3);
+}
+
+TEST_F(TFrmManualTest, CourtCodesArePickedFromTheCourtTables) {
+    instalarTabelaTce("SISTEMA_ADMINISTRATIVO");
+    instalarTabelaTce("TIPO_IMPACTO_LRF");
+    auto w = janela("TFrmCiNormas");
+    ASSERT_TRUE(ativar(*w));
+    clicar(w->btnIncluir());
+    digitar(w->edit("EMPRESA"), "1");
+    digitar(w->edit("DATA_CADASTRO"), "01012012");
+    // A code the court's table has: nothing opens.
+    digitar(w->edit("SADM"), "2");
+    QTest::keyClick(w->edit("SADM"), Qt::Key_Return);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    // One it does not have: the reference-table lookup picks another.
+    digitar(w->edit("SADM"), "77");
+    quandoModal([](QWidget *m) {
+        auto *d = qobject_cast<TFrmLocInterno *>(m);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->lblTitulo()->text(), "T.I. SISTEMA ADMINISTRATIVO");
+        ASSERT_GE(d->dataset().recordCount(), 3);
+        d->grade()->setCurrentIndex(d->modelo()->index(2, 0));
+        d->accept();
+    });
+    QTest::keyClick(w->edit("SADM"), Qt::Key_Return);
+    EXPECT_EQ(w->edit("SADM")->text(), "3");
+    ASSERT_TRUE(ativar(*w));
+    digitar(w->edit("ASSUNTO"), "NORMA DE CONTROLE");
+    clicar(w->btnConfirma());
+    EXPECT_EQ(ultima(), "Registro Gravado com Sucesso!!!");
+    EXPECT_EQ(lerBanco("SELECT SADM || ASSUNTO FROM TCEMT_CINORMAS"), "3NORMA DE CONTROLE");
+
+    // A list over a court table shows the description and stores the code.
+    auto e = janela("TFrmEstimativa");
+    ASSERT_TRUE(ativar(*e));
+    ASSERT_GE(e->lista("TIPO")->count(), 3);
+    clicar(e->btnIncluir());
+    EXPECT_EQ(e->texto("DECLARACAO"), "N");
+    EXPECT_FALSE(e->marca("DECLARACAO")->isChecked());
+    digitar(e->edit("ENTIDADE"), "1");
+    digitar(e->edit("DATA"), "10032012");
+    e->lista("TIPO")->setCurrentIndex(1);
+    EXPECT_EQ(e->lista("TIPO")->currentText(), "DESPESA OBRIGATÓRIA DE CARÁTER CONTINUADO");
+    e->marca("DECLARACAO")->setChecked(true);
+    clicar(e->btnConfirma());
+    EXPECT_EQ(ultima(), "Campo Ato Administrativo Obrigatório!!!");
+    digitar(e->edit("ATO"), "DECRETO 10/2012");
+    clicar(e->btnConfirma());
+    EXPECT_EQ(ultima(), "Registro Gravado com Sucesso!!!");
+    EXPECT_EQ(lerBanco("SELECT TIPO || DECLARACAO || ATO FROM TCEMT_LRF_ESTIMATIVA"),
+              "2SDECRETO 10/2012");
+    EXPECT_EQ(e->lista("TIPO")->currentText(), "DESPESA OBRIGATÓRIA DE CARÁTER CONTINUADO");
 }
