@@ -14,6 +14,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace qorb;
 
@@ -193,7 +194,75 @@ BENCHMARK(BM_SaveToFile)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealT
 BENCHMARK(BM_LoadFromFile)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_LoadFromMemory)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
+// --hostile DIR: writes one file per kind of hostile datapacket into DIR (for bench/ver-hostile,
+// which times "qorb-tcemt ver" on each) and exits.
+void writeHostileFiles(const QString &dir) {
+    auto fieldsOf = [](int count) {
+        std::string s;
+        for (int f = 0; f < count; ++f)
+            s += "<FIELD attrname=\"F" + std::to_string(10000 + f).substr(1) +
+                 "\" fieldtype=\"string\" WIDTH=\"20\"/>";
+        return s;
+    };
+    auto document = [](const std::string &fields, const std::string &rows) {
+        return "<?xml version=\"1.0\" standalone=\"yes\"?>  <DATAPACKET Version=\"2.0\">"
+               "<METADATA><FIELDS>" +
+               fields + "</FIELDS><PARAMS/></METADATA><ROWDATA>" + rows + "</ROWDATA></DATAPACKET>";
+    };
+    auto repeat = [](const std::string &piece, int times) {
+        std::string out;
+        out.reserve(piece.size() * static_cast<std::size_t>(times));
+        for (int i = 0; i < times; ++i)
+            out += piece;
+        return out;
+    };
+    auto name = [](int f) { return "F" + std::to_string(10000 + f).substr(1); };
+    struct File {
+        const char *name;
+        std::string bytes;
+    };
+    std::vector<File> files;
+    // 4,096 fields, one 8 MiB value, 500,000 empty rows.
+    files.push_back(
+        {"crash.xml", document(fieldsOf(4096), "<ROW F2000=\"" + std::string(8 << 20, 'x') +
+                                                   "\"/>" + repeat("<ROW/>", 500000))});
+    // 4,096 fields and empty rows: 2 MB.
+    files.push_back({"memory.xml", document(fieldsOf(4096), repeat("<ROW/>", 300000))});
+    // 4,096 fields, a few values far into each row.
+    std::string wide;
+    for (int f = 4000; f < 4096; f += 8)
+        wide += " " + name(f) + "=\"valor\"";
+    files.push_back({"cells.xml", document(fieldsOf(4096), repeat("<ROW" + wide + "/>", 200))});
+    // Attributes out of order and unknown ones: 6 MB.
+    std::string shuffled;
+    for (int f = 4095; f >= 3995; f -= 4)
+        shuffled += " " + name(f) + "=\"v\" X" + std::to_string(f) + "=\"u\"";
+    files.push_back(
+        {"attributes.xml", document(fieldsOf(4096), repeat("<ROW" + shuffled + "/>", 8000))});
+    // One 8 MiB value and 100,000 short rows.
+    files.push_back({"amplification.xml",
+                     document(fieldsOf(4), "<ROW F0000=\"" + std::string(8 << 20, 'y') + "\"/>" +
+                                               repeat("<ROW F0000=\"a\" F0003=\"b\"/>", 100000))});
+    // 10 MB of good rows, then a misspelled row.
+    files.push_back({"strict.xml", document(fieldsOf(4), repeat("<ROW F0000=\"abc\" F0001=\"def\" "
+                                                                "F0002=\"ghi\" F0003=\"jkl\"/>",
+                                                                180000) +
+                                                             "<Row F0000=\"x\"/>")});
+    for (const File &f : files) {
+        QFile out(dir + QLatin1Char('/') + QLatin1String(f.name));
+        if (!out.open(QIODevice::WriteOnly) ||
+            out.write(f.bytes.data(), static_cast<qint64>(f.bytes.size())) !=
+                static_cast<qint64>(f.bytes.size()))
+            std::fprintf(stderr, "cannot write %s\n", f.name);
+        std::printf("%-18s %8.2f MB\n", f.name, static_cast<double>(f.bytes.size()) / (1 << 20));
+    }
+}
+
 int main(int argc, char **argv) {
+    if (argc == 3 && std::string(argv[1]) == "--hostile") {
+        writeHostileFiles(QString::fromLocal8Bit(argv[2]));
+        return 0;
+    }
     benchmark::Initialize(&argc, argv);
     QFile::remove(documentPath());
     benchmark::RunSpecifiedBenchmarks();

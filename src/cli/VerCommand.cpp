@@ -4,9 +4,13 @@
 #include "Datapacket.h"
 #include "RecordDataset.h"
 
+#include <QFileInfo>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <new>
 #include <vector>
 
 namespace qorb {
@@ -14,15 +18,37 @@ namespace {
 
 const char kVerUsage[] = "Uso: qorb-tcemt ver ARQUIVO.XML [--csv|--json]\n";
 
+// Widest column of the table; longer values are cut and end with kCutMark.
+constexpr qsizetype kMaxColumn = 40;
+const QChar kCutMark(0x2026); // …
+// The table and the CSV form are refused when they would be larger than this many times the
+// file (and larger than kOutputFloor): a file of many fields and many empty rows would print
+// far more than it holds. JSON leaves missing values out and never grows that way.
+constexpr std::uint64_t kOutputFactor = 16;
+constexpr std::uint64_t kOutputFloor = std::uint64_t(64) << 20;
+
 bool isNumberKind(FieldKind k) {
     return k == FieldKind::Integer || k == FieldKind::Double;
 }
 
-// A value as one line of the table.
+// C0 and C1 control characters and DEL: never passed to the terminal.
+bool isControl(char16_t u) {
+    return u < 0x20 || u == 0x7F || (u >= 0x80 && u <= 0x9F);
+}
+
+// A value as one cell of the table: control characters (line breaks and tabs included) as
+// blanks, cut to the widest column.
 QString tableText(QString text) {
     for (QChar &c : text)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+        if (isControl(c.unicode()))
             c = QLatin1Char(' ');
+    if (text.size() > kMaxColumn) {
+        qsizetype keep = kMaxColumn - 1;
+        if (text[keep - 1].isHighSurrogate())
+            --keep;
+        text.truncate(keep);
+        text += kCutMark;
+    }
     return text;
 }
 
@@ -68,7 +94,7 @@ QString jsonString(const QString &text) {
             s += QLatin1String("\\t");
             break;
         default:
-            if (u < 0x20)
+            if (isControl(u) || u == 0x2028 || u == 0x2029)
                 s += QStringLiteral("\\u%1").arg(static_cast<int>(u), 4, 16, QLatin1Char('0'));
             else
                 s += c;
@@ -100,50 +126,107 @@ QString jsonValue(const RecordDataset &ds, int row, int field) {
     }
 }
 
-QString csvField(const QString &text) {
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
-        !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
+// A CSV field: tabs and line breaks (CR only before LF) kept, inside quotes; every other
+// control character as a blank.
+QString csvField(QString text) {
+    bool quote = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        if (u == ',' || u == '"' || u == '\n' ||
+            (u == '\r' && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))) {
+            quote = true;
+        } else if (u != '\t' && isControl(u)) {
+            text[i] = QLatin1Char(' ');
+        }
+    }
+    if (!quote)
         return text;
-    QString s = text;
-    s.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + s + QLatin1Char('"');
+    text.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+// The table's layout: each column's width and where it starts.
+struct TableLayout {
+    std::vector<qsizetype> width;
+    std::vector<qsizetype> start;
+    std::vector<int> lastField; // per row: the last field with a value, -1 when none
+};
+
+TableLayout tableLayout(const RecordDataset &ds) {
+    const int nf = ds.fieldCount();
+    const int rows = ds.rowCount();
+    TableLayout t;
+    t.width.resize(static_cast<std::size_t>(nf));
+    t.start.resize(static_cast<std::size_t>(nf));
+    t.lastField.resize(static_cast<std::size_t>(rows), -1);
+    for (int f = 0; f < nf; ++f)
+        t.width[static_cast<std::size_t>(f)] = ds.field(f).name.size();
+    std::vector<int> present;
+    for (int r = 0; r < rows; ++r) {
+        ds.valueFields(r, present);
+        for (const int f : present) {
+            qsizetype &w = t.width[static_cast<std::size_t>(f)];
+            w = std::max(w, std::min(kMaxColumn, ds.value(r, f).size()));
+        }
+        if (!present.empty())
+            t.lastField[static_cast<std::size_t>(r)] = present.back();
+    }
+    for (int f = 1; f < nf; ++f)
+        t.start[static_cast<std::size_t>(f)] =
+            t.start[static_cast<std::size_t>(f) - 1] + t.width[static_cast<std::size_t>(f) - 1] + 2;
+    return t;
+}
+
+// Bytes of the table at most (a line ends after its row's last value).
+std::uint64_t tableSize(const TableLayout &t) {
+    const std::size_t nf = t.width.size();
+    std::uint64_t bytes = nf ? 2 * std::uint64_t(t.start[nf - 1] + t.width[nf - 1] + 1) : 2;
+    for (const int last : t.lastField)
+        bytes += last < 0 ? 1
+                          : std::uint64_t(t.start[static_cast<std::size_t>(last)] +
+                                          t.width[static_cast<std::size_t>(last)] + 1);
+    return bytes;
+}
+
+void writeTable(const RecordDataset &ds, const TableLayout &t, QTextStream &out) {
+    const int nf = ds.fieldCount();
+    auto finish = [&](QString &line) {
+        while (line.endsWith(QLatin1Char(' ')))
+            line.chop(1);
+        out << line << '\n';
+    };
+    // Cells are placed at their column; nothing is written after a row's last value.
+    auto place = [&](QString &line, int f, const QString &cell) {
+        const auto fi = static_cast<std::size_t>(f);
+        qsizetype at = t.start[fi];
+        if (isNumberKind(ds.field(f).kind))
+            at += t.width[fi] - cell.size();
+        if (at > line.size())
+            line += QString(at - line.size(), QLatin1Char(' '));
+        line += cell;
+    };
+    QString line;
+    for (int f = 0; f < nf; ++f)
+        place(line, f, ds.field(f).name);
+    finish(line);
+    line.clear();
+    for (int f = 0; f < nf; ++f)
+        place(line, f, QString(t.width[static_cast<std::size_t>(f)], QLatin1Char('-')));
+    finish(line);
+    std::vector<int> present;
+    for (int r = 0; r < ds.rowCount(); ++r) {
+        line.clear();
+        ds.valueFields(r, present);
+        for (const int f : present)
+            place(line, f, tableText(ds.value(r, f)));
+        finish(line);
+    }
 }
 
 } // namespace
 
 void writeTable(const RecordDataset &ds, QTextStream &out) {
-    const int nf = ds.fieldCount();
-    const int rows = ds.rowCount();
-    std::vector<qsizetype> width(static_cast<std::size_t>(nf));
-    for (int f = 0; f < nf; ++f)
-        width[static_cast<std::size_t>(f)] = ds.field(f).name.size();
-    for (int r = 0; r < rows; ++r)
-        for (int f = 0; f < nf; ++f)
-            width[static_cast<std::size_t>(f)] =
-                std::max(width[static_cast<std::size_t>(f)], ds.value(r, f).size());
-
-    auto line = [&](auto cellOf) {
-        QString text;
-        for (int f = 0; f < nf; ++f) {
-            const QString cell = cellOf(f);
-            const auto w = width[static_cast<std::size_t>(f)];
-            if (f > 0)
-                text += QLatin1String("  ");
-            if (isNumberKind(ds.field(f).kind))
-                text += cell.rightJustified(w);
-            else if (f + 1 < nf)
-                text += cell.leftJustified(w);
-            else
-                text += cell;
-        }
-        while (text.endsWith(QLatin1Char(' ')))
-            text.chop(1);
-        out << text << '\n';
-    };
-    line([&](int f) { return ds.field(f).name; });
-    line([&](int f) { return QString(width[static_cast<std::size_t>(f)], QLatin1Char('-')); });
-    for (int r = 0; r < rows; ++r)
-        line([&](int f) { return tableText(ds.value(r, f)); });
+    writeTable(ds, tableLayout(ds), out);
 }
 
 void writeCsv(const RecordDataset &ds, QTextStream &out) {
@@ -151,10 +234,19 @@ void writeCsv(const RecordDataset &ds, QTextStream &out) {
     for (int f = 0; f < nf; ++f)
         out << (f ? "," : "") << csvField(ds.field(f).name);
     out << "\r\n";
+    std::vector<int> present;
     for (int r = 0; r < ds.rowCount(); ++r) {
-        for (int f = 0; f < nf; ++f)
-            out << (f ? "," : "") << csvField(ds.value(r, f));
-        out << "\r\n";
+        ds.valueFields(r, present);
+        QString line;
+        int commas = 0; // written so far: the value of field f follows the f-th
+        for (const int f : present) {
+            line += QString(f - commas, QLatin1Char(','));
+            commas = f;
+            line += csvField(ds.value(r, f));
+        }
+        if (nf > 0)
+            line += QString(nf - 1 - commas, QLatin1Char(','));
+        out << line << "\r\n";
     }
 }
 
@@ -176,10 +268,15 @@ void writeJson(const RecordDataset &ds, QTextStream &out) {
     for (int f = 0; f < nf; ++f)
         keys.push_back(jsonString(ds.field(f).name) + QLatin1String(": "));
     const int rows = ds.rowCount();
+    std::vector<int> present;
     for (int r = 0; r < rows; ++r) {
         out << (r ? ",\n    {" : "\n    {");
-        for (int f = 0; f < nf; ++f)
-            out << (f ? ", " : "") << keys[static_cast<std::size_t>(f)] << jsonValue(ds, r, f);
+        ds.valueFields(r, present);
+        bool first = true;
+        for (const int f : present) {
+            out << (first ? "" : ", ") << keys[static_cast<std::size_t>(f)] << jsonValue(ds, r, f);
+            first = false;
+        }
         out << '}';
     }
     out << (rows ? "\n  ]\n}\n" : "]\n}\n");
@@ -204,12 +301,13 @@ int runVer(const QStringList &arguments, QTextStream &out, QTextStream &err) {
             formGiven = true;
             form = a == QLatin1String("--csv") ? Form::Csv : Form::Json;
         } else if (!onlyFiles && a.startsWith(QLatin1Char('-')) && a.size() > 1) {
-            err << QStringLiteral("Opção desconhecida: %1\n").arg(a) << kVerUsage;
+            err << visibleText(QStringLiteral("Opção desconhecida: %1").arg(a)) << '\n'
+                << kVerUsage;
             return kExitUsage;
         } else if (file.isEmpty()) {
             file = a;
         } else {
-            err << QStringLiteral("Argumento a mais: %1\n").arg(a) << kVerUsage;
+            err << visibleText(QStringLiteral("Argumento a mais: %1").arg(a)) << '\n' << kVerUsage;
             return kExitUsage;
         }
     }
@@ -218,28 +316,64 @@ int runVer(const QStringList &arguments, QTextStream &out, QTextStream &err) {
         return kExitUsage;
     }
 
-    RecordDataset dataset;
+    // Every path may run out of memory on a hostile file: that is a clear error, never an abort.
     try {
+        RecordDataset dataset;
         loadDatapacket(dataset, file);
+        const std::uint64_t budget =
+            std::max(kOutputFactor * std::uint64_t(std::max<qint64>(QFileInfo(file).size(), 0)),
+                     kOutputFloor);
+        auto tooLarge = [&](const char *form, std::uint64_t bytes) {
+            err << visibleText(
+                       QStringLiteral("A saída %1 do arquivo \"%2\" teria cerca de %3 MB, "
+                                      "desproporcional ao arquivo (%4 campos, %5 registros, a "
+                                      "maioria vazios); use --json, que mostra só os valores "
+                                      "presentes.")
+                           .arg(QLatin1String(form), file)
+                           .arg(bytes >> 20)
+                           .arg(dataset.fieldCount())
+                           .arg(dataset.rowCount()))
+                << '\n';
+            return kExitBadFile;
+        };
+        switch (form) {
+        case Form::Table: {
+            const TableLayout layout = tableLayout(dataset);
+            const std::uint64_t bytes = tableSize(layout);
+            if (bytes > budget)
+                return tooLarge("em tabela", bytes);
+            writeTable(dataset, layout, out);
+            break;
+        }
+        case Form::Csv: {
+            const std::uint64_t bytes =
+                (std::uint64_t(dataset.rowCount()) + 1) * (std::uint64_t(dataset.fieldCount()) + 1);
+            if (bytes > budget)
+                return tooLarge("CSV", bytes);
+            writeCsv(dataset, out);
+            break;
+        }
+        case Form::Json:
+            writeJson(dataset, out);
+            break;
+        }
+        out.flush();
     } catch (const DatapacketError &e) {
-        err << e.message() << '\n';
+        err << visibleText(e.message()) << '\n';
         return kExitBadFile;
     } catch (const std::bad_alloc &) {
-        err << QStringLiteral("Memória insuficiente para ler o arquivo \"%1\".\n").arg(file);
+        out.flush();
+        err << visibleText(
+                   QStringLiteral("Memória insuficiente para mostrar o arquivo \"%1\".").arg(file))
+            << '\n';
+        return kExitBadFile;
+    } catch (const std::exception &e) {
+        out.flush();
+        err << visibleText(QStringLiteral("Não foi possível mostrar o arquivo \"%1\": %2")
+                               .arg(file, QString::fromUtf8(e.what())))
+            << '\n';
         return kExitBadFile;
     }
-    switch (form) {
-    case Form::Table:
-        writeTable(dataset, out);
-        break;
-    case Form::Csv:
-        writeCsv(dataset, out);
-        break;
-    case Form::Json:
-        writeJson(dataset, out);
-        break;
-    }
-    out.flush();
     return kExitOk;
 }
 

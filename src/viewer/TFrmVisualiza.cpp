@@ -27,6 +27,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <new>
+
 namespace qorb {
 namespace {
 
@@ -257,16 +259,22 @@ void TFrmVisualiza::ListaClick() {
         return;
     fecharDados();
     const QString arquivo = arquivoSelecionado();
+    // A file too large for the memory left is reported like any unreadable file.
     try {
         loadDatapacket(m_dados, arquivo);
+        m_aberto = true;
+        m_modelo->setDataset(&m_dados);
+        AutoSizeDBGrid(m_grade, m_dados);
     } catch (const DatapacketError &e) {
-        m_dados.clear();
+        fecharDados();
         mostrarErro(e.message());
         return;
+    } catch (const std::bad_alloc &) {
+        fecharDados();
+        mostrarErro(
+            QStringLiteral("Memória insuficiente para abrir o arquivo \"%1\".").arg(arquivo));
+        return;
     }
-    m_aberto = true;
-    m_modelo->setDataset(&m_dados);
-    AutoSizeDBGrid(m_grade, m_dados);
     m_salvar->setEnabled(true);
     m_painel2->setText(QStringLiteral("   Foi encontrado ") +
                        QStringLiteral("%1").arg(m_dados.rowCount(), 6, 10, QLatin1Char('0')) +
@@ -324,6 +332,10 @@ void TFrmVisualiza::BtnConfirmaClick() {
             throw DatapacketError(arquivo, QStringLiteral("sem dados abertos"),
                                   QStringLiteral("Não há dados abertos para salvar."));
         saveDatapacket(m_dados, arquivo);
+    } catch (const std::bad_alloc &) {
+        ShowMessageEspecial(QStringLiteral("Erro ao salvar o Arquivo. Processo Cancelado!"),
+                            MsgKind::Error, {MsgButton::Yes});
+        return;
     } catch (const DatapacketError &) {
         ShowMessageEspecial(QStringLiteral("Erro ao salvar o Arquivo. Processo Cancelado!"),
                             MsgKind::Error, {MsgButton::Yes});
