@@ -152,7 +152,7 @@ private:
             condicao = QStringLiteral("A.IE < 34");
             break;
         case Periodo::MesesAnteriores:
-            condicao = QStringLiteral("EXTRACT(MONTH FROM A.DATAE) < ?");
+            condicao = QStringLiteral("EXTRACT(MONTH FROM A.DATAE) < :MES");
             parametros << mes.toInt();
             break;
         }
@@ -160,7 +160,7 @@ private:
         const Tabela t = DM().abrir(
             "SELECT A.BALCO, SUM(A.DEBIT) AS DEBIT, SUM(A.CREDI) AS CREDI FROM CONDIA_TCE A "
             "WHERE " +
-                condicao + " AND A.UG = ? AND A.BALCO IS NOT NULL GROUP BY A.BALCO",
+                condicao + " AND A.UG = :UG AND A.BALCO IS NOT NULL GROUP BY A.BALCO",
             parametros);
         std::map<QString, Soma> &contas = m_contas[chave];
         for (int i = 0; i < t.linhas(); ++i) {
