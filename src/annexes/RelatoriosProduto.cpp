@@ -1,5 +1,6 @@
 #include "RelatoriosProduto.h"
 
+#include "AnexosRelatorio.h"
 #include "BaseDados.h"
 #include "Datapacket.h"
 #include "LogErros.h"
@@ -54,6 +55,7 @@ void registrarRelatoriosProduto() {
                               QStringLiteral("log de erros da última geração (LOG_ERROS.XML da "
                                              "pasta do programa; ARQUIVO=caminho para outro)"),
                               false);
+        registrarRelatoriosAnexos();
     });
 }
 

@@ -1,0 +1,203 @@
+// Every annex report and the term of balance verification rendered on the demo install
+// (March 2012) to PDF: the title, subtitle, column headings, rows and totals in the text.
+#include "AnexosRelatorio.h"
+#include "AnnexesFixture.h"
+#include "DemoInstall.h"
+#include "DisplayFormat.h"
+#include "TermoVerificacao.h"
+
+#include <QFileInfo>
+
+using namespace qorb;
+
+namespace {
+
+class AnexosDemo : public ::testing::TestWithParam<QString> {
+protected:
+    static void SetUpTestSuite() {
+        dir = new TempDir;
+        OpcoesDemo o;
+        o.pasta = dir->path() + "demo";
+        o.usarCache = true;
+        criarInstalacaoDemo(o);
+    }
+    static void TearDownTestSuite() {
+        delete dir;
+        dir = nullptr;
+    }
+    void SetUp() override { DM().conectar(); }
+    void TearDown() override { DM().desconectar(); }
+
+    static TempDir *dir;
+    ScopedEnv qorbDir{"QORB_DIR", dir->path() + "demo/"};
+    RecordingMessages msgs;
+    ScopedMessages scope{&msgs};
+
+    static double soma(const QString &sql) {
+        const Tabela t = DM().abrir(sql);
+        double v = 0;
+        parseNumber(t.primeiro(t.campos().value(0)), &v);
+        return v;
+    }
+};
+TempDir *AnexosDemo::dir = nullptr;
+
+// The words of a heading, each on its own: wrapped headings may interleave with their
+// neighbours in the text of the page.
+QStringList palavras(const QString &texto) {
+    return texto.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+QStringList todosNumerais() {
+    QStringList n;
+    for (const DescritorAnexo &d : descritoresAnexos())
+        n << d.numeral;
+    return n;
+}
+
+} // namespace
+
+TEST(Anexos, CatalogoDeTrintaAnexosComNomesDasJanelas) {
+    ASSERT_EQ(descritoresAnexos().size(), 30u);
+    const DescritorAnexo *ix = descritorAnexo("ix");
+    ASSERT_NE(ix, nullptr);
+    EXPECT_EQ(nomeFormularioAnexo(*ix), "FrmAnexoIX");
+    EXPECT_EQ(nomeComponenteAnexo(*ix), "RelAnexoIX");
+    EXPECT_EQ(nomePipelineAnexo(*ix), "AnexoIX");
+    EXPECT_EQ(nomePipelineAnexo(*descritorAnexo("XVIII")), "AnexXVIII");
+    EXPECT_EQ(nomeCliAnexo(*ix), "ANEXO_IX");
+    for (const DescritorAnexo &d : descritoresAnexos()) {
+        const ReportTemplate t = modeloAnexo(d);
+        EXPECT_EQ(ReportTemplate::fromText(t.toText()), t) << d.numeral.toStdString();
+        EXPECT_EQ(t.orientation(), PageOrientation::Landscape);
+        EXPECT_NE(t.element("MesAno"), nullptr);
+    }
+}
+
+TEST(Anexos, ParametrosECondicaoDeEntidade) {
+    ParametrosAnexo p;
+    p.MM = "02";
+    p.M = "2";
+    p.D = "29/02/2012";
+    p.DP = "29.02.2012";
+    p.F = "AND A.EMPRESA = '1' ";
+    EXPECT_EQ(preencherSqlAnexo("MES = '{M}' {F}AND X <= '{DP}' OR M = '{MM}' D='{D}'{A}", p),
+              "MES = '2' AND A.EMPRESA = '1' AND X <= '29.02.2012' OR M = '02' D='29/02/2012'");
+}
+
+TEST_P(AnexosDemo, RenderizaComTituloColunasELinhas) {
+    const DescritorAnexo *d = descritorAnexo(GetParam());
+    ASSERT_NE(d, nullptr);
+    const int entidade = d->entidadeObrigatoria ? 1 : 0;
+    const ParametrosAnexo p = parametrosAnexo(*d, 3, entidade);
+    EXPECT_EQ(p.D, "31/03/2012");
+
+    const PipelineSet dados = dadosAnexo(*d, p);
+    DataPipeline *rel = dados.find(nomePipelineAnexo(*d));
+    ASSERT_NE(rel, nullptr);
+    // The demo has no transfers to or from other entities and no procurement opened in March.
+    const QStringList semLinhas{"IV", "V", "XVI"};
+    if (!semLinhas.contains(d->numeral))
+        EXPECT_GT(rel->rowCount(), 0) << "demo rows for Anexo " << d->numeral.toStdString();
+
+    const QString pdf = dir->path() + "anexo" + d->numeral + ".pdf";
+    imprimirAnexoPdf(*d, p, pdf);
+    ASSERT_TRUE(QFileInfo(pdf).isFile());
+    const QString texto = simplificado(paginasPdf(pdf).join(' '));
+    EXPECT_TRUE(texto.contains("ANEXO " + d->numeral + " ")) << texto.left(300).toStdString();
+    for (const QString &w : palavras(d->subtitulo))
+        EXPECT_TRUE(texto.contains(w)) << w.toStdString();
+    EXPECT_TRUE(texto.contains("Mês/Ano: 03/2012"));
+    for (const ColunaAnexo &c : d->colunas)
+        for (const QString &w :
+             palavras(d->forma == FormaAnexo::Bloco && rel->rowCount() == 0 ? QString() : c.titulo))
+            EXPECT_TRUE(texto.contains(w)) << d->numeral.toStdString() << ": " << w.toStdString();
+    for (const LinhaAnexo &l : d->linhas)
+        EXPECT_TRUE(texto.contains(palavras(l.rotulo).value(0)));
+    // Totals of the amount columns: the sum of the rows, printed in the summary.
+    if (d->forma == FormaAnexo::Tabela)
+        for (const ColunaAnexo &c : d->colunas) {
+            if (!c.total)
+                continue;
+            double total = 0;
+            for (int r = 0; r < rel->rowCount(); ++r) {
+                double v = 0;
+                const QVariant x = rel->value(r, c.campo);
+                if (x.isValid() && !x.isNull() && parseNumber(x.toString(), &v))
+                    total += v;
+            }
+            const QString esperado = formatNumber(
+                total, c.formato.isEmpty() ? QStringLiteral("#,0.00;-#,0.00") : c.formato);
+            EXPECT_TRUE(texto.contains(esperado))
+                << d->numeral.toStdString() << " total " << c.campo.toStdString() << " "
+                << esperado.toStdString();
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Todos, AnexosDemo, ::testing::ValuesIn(todosNumerais()),
+                         [](const auto &info) { return info.param.toStdString(); });
+
+// Amounts in words, as the term writes them.
+TEST(Anexos, ValorPorExtenso) {
+    const std::pair<double, const char *> casos[] = {
+        {0, ""},
+        {0.01, "um centavo"},
+        {0.5, "cinquenta centavos"},
+        {1, "um real"},
+        {1.01, "um real e um centavo"},
+        {2.5, "dois reais e cinquenta centavos"},
+        {100, "cem reais"},
+        {101, "cento e um reais"},
+        {1000, "mil reais"},
+        {1100, "mil e cem reais"},
+        {1234.5, "mil duzentos e trinta e quatro reais e cinquenta centavos"},
+        {21000, "vinte e um mil reais"},
+        {1000000, "um milhão de reais"},
+        {2000000, "dois milhões de reais"},
+        {1500000, "um milhão e quinhentos mil reais"},
+        {3000000000.0, "três bilhões de reais"},
+        {1000001, "um milhão e um reais"},
+    };
+    for (const auto &[valor, texto] : casos)
+        EXPECT_EQ(valorPorExtenso(valor), QString::fromUtf8(texto)) << valor;
+}
+
+TEST(Anexos, TagsDoTermo) {
+    ValoresTermo v;
+    v.saldoCaixa = 1234.5;
+    v.saldoCorrente = 0;
+    v.saldoTotal = 1234.5;
+    v.ano = "2012";
+    v.mesNome = "MARÇO";
+    EXPECT_EQ(preencherTagsTermo("a <saldocaixa>, b <saldocorrente>.", v),
+              "a R$1.234,50 (mil duzentos e trinta e quatro reais e cinquenta centavos), b "
+              "R$0,00 ().");
+    EXPECT_EQ(preencherTagsTermo("<mes>/<ano> <x>fim", v), "MARÇO/2012 fim");
+    EXPECT_EQ(preencherTagsTermo("sem fecho <saldo", v), "sem fecho <saldo");
+}
+
+TEST_F(AnexosDemo, TermoDeVerificacaoDeSaldo) {
+    const ParametrosAnexo p = parametrosAnexo(descritorTermo(), 3, 1);
+    EXPECT_EQ(p.DP, "31.03.2012");
+    const QString pdf = dir->path() + "termo.pdf";
+    imprimirTermoPdf(p, pdf);
+    const QStringList paginas = paginasPdf(pdf);
+    ASSERT_FALSE(paginas.isEmpty());
+    const QString texto = simplificado(paginas.join(' '));
+    const double caixa =
+        soma("SELECT SUM(O.CREDI) - SUM(O.DEBIT) FROM ORDCAI O JOIN DESCON D ON D.CONTA = O.CONTA "
+             "WHERE D.BALCO LIKE '3111%' AND D.EMPRESA = 1 AND O.DTLAN <= '2012-03-31'");
+    const double banco =
+        soma("SELECT SUM(O.CREDI) - SUM(O.DEBIT) FROM ORDCAI O JOIN DESCON D ON D.CONTA = O.CONTA "
+             "WHERE D.BALCO NOT LIKE '3111%' AND D.EMPRESA = 1 AND O.DTLAN <= '2012-03-31'");
+    EXPECT_NE(banco, 0);
+    EXPECT_TRUE(texto.contains("Termo de Verificação de Saldo"));
+    EXPECT_TRUE(texto.contains("Mês/Ano: 03/2012"));
+    EXPECT_TRUE(texto.contains("Por ser verdade, firmamos o presente."));
+    for (double v : {caixa, banco, caixa + banco}) {
+        const QString esperado = formatNumber(v, "R$,0.00") + " (" + valorPorExtenso(v) + ")";
+        EXPECT_TRUE(texto.contains(esperado)) << esperado.toStdString() << "\n"
+                                              << texto.toStdString();
+    }
+    EXPECT_FALSE(texto.contains("<saldo"));
+}
