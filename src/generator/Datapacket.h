@@ -19,7 +19,7 @@
 // they stood after the edits and keeps the log, so saving again gives the same bytes.
 //
 // The writer only writes what the reader reads back: it refuses, with a clear error, more than
-// kDatapacketMaxFields fields, a value longer than kDatapacketMaxValueBytes once written, and
+// kDatapacketMaxFields fields, a value of more than kDatapacketMaxValueChars characters, and
 // characters XML cannot hold (control characters other than tab, line feed and carriage
 // return; U+FFFE, U+FFFF; unpaired surrogates).
 //
@@ -40,7 +40,11 @@ namespace qorb {
 
 // Limits of the form, the same for the writer and the reader.
 constexpr std::size_t kDatapacketMaxFields = 4096;
-constexpr std::size_t kDatapacketMaxValueBytes = std::size_t(8) << 20; // one value, as written
+// One value holds at most kDatapacketMaxValueChars characters. Written, a character takes up to
+// eight bytes (a character reference), so the reader scans up to kDatapacketMaxValueBytes of one
+// attribute and then counts the characters: whatever loads saves, and whatever saves loads.
+constexpr std::size_t kDatapacketMaxValueChars = std::size_t(8) << 20;
+constexpr std::size_t kDatapacketMaxValueBytes = 8 * kDatapacketMaxValueChars;
 
 // A file that cannot be read or written, or that is not a datapacket. The message names the
 // file and the problem.

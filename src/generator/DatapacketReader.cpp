@@ -335,6 +335,15 @@ private:
                    .arg(m_rowNumber + 1));
     }
 
+    [[noreturn]] void tooLong(const Attribute &a, std::size_t chars) const {
+        failAt(a.value,
+               QStringLiteral("valor do atributo %1 grande demais (%2 caracteres; o limite "
+                              "é %3)")
+                   .arg(show(a.name))
+                   .arg(chars)
+                   .arg(kDatapacketMaxValueChars));
+    }
+
     // The cell of one attribute value, as a piece of the row being read.
     void cellOf(const Attribute &a, int field) {
         if (a.size == 0)
@@ -351,12 +360,18 @@ private:
         case FieldKind::FixedChar: {
             const bool plain = !(a.seen & (ClsAmp | ClsWs)) && (!m_utf8 || !(a.seen & ClsHigh));
             if (plain) {
+                if (a.size > kDatapacketMaxValueChars)
+                    tooLong(a, a.size);
                 piece.src = a.value;
                 piece.len = a.size;
                 break;
             }
             piece.off = m_scratch.size();
-            if (decode(a)) {
+            const bool wide = decode(a);
+            const std::size_t chars = wide ? m_wide.size() : m_bytes.size();
+            if (chars > kDatapacketMaxValueChars)
+                tooLong(a, chars);
+            if (wide) {
                 piece.tag = TagUtf16;
                 m_scratch.append(reinterpret_cast<const char *>(m_wide.data()), m_wide.size() * 2);
                 piece.len = m_wide.size() * 2;

@@ -312,16 +312,17 @@ private:
         view.forEachValue([&](std::size_t f, Cell c) {
             const std::string &prefix = m_prefix[f];
             const std::size_t payload = c.size - 1;
-            // Escapes grow a byte to at most 6, a UTF-16 unit (2 bytes) to at most 10.
+            const auto tag = static_cast<unsigned char>(c.data[0]);
+            const std::size_t chars = tag == TagUtf16 ? payload / 2 : payload;
+            if (tag != TagNumber && chars > kDatapacketMaxValueChars)
+                refuse(f, QStringLiteral("tem %1 caracteres; o limite do formato é %2")
+                              .arg(chars)
+                              .arg(kDatapacketMaxValueChars));
+            // Escapes grow a byte to at most 6, a UTF-16 unit (2 bytes) to at most 8.
             p = out.ensure(prefix.size() + payload * 6 + 48);
             std::memcpy(p, prefix.data(), prefix.size());
             p += prefix.size();
-            char *const value = p;
             p = writeValue(p, f, c);
-            if (static_cast<std::size_t>(p - value) > kDatapacketMaxValueBytes)
-                refuse(f, QStringLiteral("tem %1 bytes escritos; o limite do formato é %2")
-                              .arg(p - value)
-                              .arg(kDatapacketMaxValueBytes));
             *p++ = '"';
             out.commit(p);
         });
@@ -336,7 +337,8 @@ private:
         const FieldKind kind = m_ds.m_fields[f].kind;
         const char *payload = c.data + 1;
         const std::size_t n = c.size - 1;
-        switch (static_cast<unsigned char>(c.data[0])) {
+        const auto tag = static_cast<unsigned char>(c.data[0]);
+        switch (tag) {
         case TagBytes:
             if (kind == FieldKind::Double) {
                 double v;

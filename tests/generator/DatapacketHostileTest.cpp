@@ -134,7 +134,7 @@ TEST(DatapacketHostileTest, StrictReaderRefusesWithReasonLineAndColumn) {
         {"i4 with blanks", doc(integer, "<ROW I=\" 1\"/>"), "valor inválido", nullptr},
         {"field over the limit", doc(manyFields(4097, "i4"), ""), "campos demais", nullptr},
         {"value over the limit",
-         doc(text, "<ROW T=\"" + QByteArray(int(kDatapacketMaxValueBytes) + 1, 'x') + "\"/>"),
+         doc(text, "<ROW T=\"" + QByteArray(int(kDatapacketMaxValueChars) + 1, 'x') + "\"/>"),
          "grande demais", nullptr},
         // A line break and a column count from the start of that line.
         {"position on a later line", doc(text, "\n<ROW T=\"a\"/>\n  <ROW T=\"a\" T=\"b\"/>"),
@@ -261,7 +261,7 @@ TEST(DatapacketHostileTest, SparseRowsReadAndEditLikeAnyOther) {
 
 // The writer refuses what the reader would refuse, and writes everything up to the limits.
 TEST(DatapacketHostileTest, WriterWritesOnlyWhatTheReaderReads) {
-    const auto limit = static_cast<qsizetype>(kDatapacketMaxValueBytes);
+    const auto limit = static_cast<qsizetype>(kDatapacketMaxValueChars);
     struct Case {
         const char *what;
         QString value;
@@ -270,10 +270,12 @@ TEST(DatapacketHostileTest, WriterWritesOnlyWhatTheReaderReads) {
     };
     const Case cases[] = {
         {"a value of the limit", QString(limit, QLatin1Char('x')), true, nullptr},
-        {"a value one byte over", QString(limit + 1, QLatin1Char('x')), false, "o limite"},
-        // Escaping counts: "&amp;" is five bytes.
-        {"escapes at the limit", QString(limit / 5, QLatin1Char('&')), true, nullptr},
-        {"escapes over the limit", QString(limit / 5 + 1, QLatin1Char('&')), false, "o limite"},
+        {"one character over", QString(limit + 1, QLatin1Char('x')), false, "o limite"},
+        // Characters count, not the bytes their escapes take.
+        {"escapes at the limit", QString(limit, QLatin1Char('\'')), true, nullptr},
+        {"escapes over the limit", QString(limit + 1, QLatin1Char('&')), false, "o limite"},
+        // The longest escape: a character reference of eight bytes.
+        {"references at the limit", QString(limit, QChar(0xFFFD)), true, nullptr},
         {"a control character", QStringLiteral("a\x1b[2Jb"), false, "U+001B"},
         {"NUL", QString(QChar(0)) + QStringLiteral("x"), false, "U+0000"},
         {"a non-character", QStringLiteral("a") + QChar(0xFFFF), false, "U+FFFF"},
@@ -304,6 +306,18 @@ TEST(DatapacketHostileTest, WriterWritesOnlyWhatTheReaderReads) {
                 << c.what << ": " << e.message().toStdString();
         }
     }
+
+    // Whatever loads saves: a value of the limit whose every character the writer escapes.
+    const QByteArray apostrophes =
+        doc("<FIELD attrname=\"T\" fieldtype=\"string\"/>",
+            "<ROW T=\"" + QByteArray(int(kDatapacketMaxValueChars), '\'') + "\"/>");
+    RecordDataset loaded;
+    fromDatapacket(loaded, apostrophes, QStringLiteral("apostrofos.xml"));
+    const QByteArray saved = toDatapacket(loaded);
+    EXPECT_GT(saved.size(), 6 * qsizetype(kDatapacketMaxValueChars));
+    RecordDataset again;
+    fromDatapacket(again, saved, QStringLiteral("apostrofos.xml"));
+    EXPECT_EQ(again.value(0, 0).size(), qsizetype(kDatapacketMaxValueChars));
 
     // Fields: the limit and one over.
     for (const int count : {int(kDatapacketMaxFields), int(kDatapacketMaxFields) + 1}) {
@@ -350,7 +364,7 @@ TEST(DatapacketHostileTest, LongChangeLogIsReadBack) {
         ds.setInt(ds.appendRow(), 0, i);
     const QByteArray bytes = toDatapacket(ds);
     const qsizetype at = bytes.indexOf("CHANGE_LOG=\"") + 12;
-    EXPECT_GT(bytes.indexOf('"', at) - at, qsizetype(kDatapacketMaxValueBytes));
+    EXPECT_GT(bytes.indexOf('"', at) - at, qsizetype(kDatapacketMaxValueChars));
     RecordDataset back;
     fromDatapacket(back, bytes, QStringLiteral("log.xml"));
     EXPECT_EQ(back.changeCount(), 800000);
