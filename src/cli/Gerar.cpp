@@ -8,6 +8,7 @@
 #include "Paths.h"
 #include "RelatoriosProduto.h"
 #include "Settings.h"
+#include "Tesouraria.h"
 #include "UAplic.h"
 
 #include <QCoreApplication>
@@ -135,7 +136,7 @@ QString lerOpcoes(const QStringList &args, Opcoes &o) {
             if (!(e = valor(i, a, o.conciliacao)).isEmpty())
                 return e;
             bool ok = false;
-            if (o.conciliacao.toLongLong(&ok) < 0 || !ok)
+            if (o.conciliacao.toLongLong(&ok) < 0 || !ok || o.conciliacao.size() > 10)
                 return QStringLiteral("Sequência da conciliação inválida: %1").arg(o.conciliacao);
         } else if (a == "--com-erros") {
             o.comErros = true;
@@ -313,6 +314,8 @@ QJsonDocument json(const UAplic &a, const Opcoes &o, ResultadoGeracao r) {
     for (const QString &n : a.naoProduzidos)
         semGerador.append(n);
     root["semGerador"] = semGerador;
+    if (o.tipos[int(TipoRemessa::Mensal)] && ultimoSequencialConciliacao() >= 0)
+        root["ultimoSequencialConciliacao"] = double(ultimoSequencialConciliacao());
     root["log"] = log;
     return QJsonDocument(root);
 }
@@ -406,6 +409,10 @@ int runGerar(const QStringList &args, QTextStream &saida, QTextStream &erros) {
             out() << QStringLiteral("\nArquivo ZIP: ") << a.arquivoZip << "\n";
         if (!a.mensagemFinal.isEmpty())
             out() << "\n" << a.mensagemFinal << "\n";
+        // What to type as the reconciliation sequence of next month's run.
+        if (o.tipos[int(TipoRemessa::Mensal)] && ultimoSequencialConciliacao() >= 0)
+            out() << QStringLiteral("\nÚltimo sequencial da Conciliação Bancária: %1\n")
+                         .arg(ultimoSequencialConciliacao());
     }
     out().flush();
     if (!o.logPdf.isEmpty()) {

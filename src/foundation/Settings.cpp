@@ -210,7 +210,8 @@ TcemtParam TcemtParam::read() {
     const IniFile ini(filePath());
     TcemtParam p;
     p.caminho = ini.readString(kTcemtSection, QStringLiteral("CAMINHO"));
-    p.conciliacao = ini.readInteger(kTcemtSection, QStringLiteral("CONCILIACAO"), 0);
+    p.conciliacao =
+        ini.readString(kTcemtSection, QStringLiteral("CONCILIACAO")).trimmed().toLongLong();
     p.tipoArquivo = ini.readInteger(kTcemtSection, QStringLiteral("TIPOARQUIVO"), 2);
     p.dataTempestivo = ini.readString(kTcemtSection, QStringLiteral("DATATEMPESTIVO"));
     p.referencia = ini.readInteger(kTcemtSection, QStringLiteral("REFERENCIA"), -1);
@@ -221,7 +222,7 @@ TcemtParam TcemtParam::read() {
 void TcemtParam::writeGenerator() const {
     IniFile ini(filePath());
     ini.writeString(kTcemtSection, QStringLiteral("CAMINHO"), caminho);
-    ini.writeInteger(kTcemtSection, QStringLiteral("CONCILIACAO"), conciliacao);
+    ini.writeString(kTcemtSection, QStringLiteral("CONCILIACAO"), QString::number(conciliacao));
     ini.writeInteger(kTcemtSection, QStringLiteral("TIPOARQUIVO"), tipoArquivo);
     ini.writeString(kTcemtSection, QStringLiteral("DATATEMPESTIVO"), dataTempestivo);
     ini.writeInteger(kTcemtSection, QStringLiteral("REFERENCIA"), referencia);

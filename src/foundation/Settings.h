@@ -40,7 +40,7 @@ QString CaminhoDB(const QString &tipo);
 // The generator's settings, section TCEMT of TCEMTPARAM.INI in the folder of code "D".
 struct TcemtParam {
     QString caminho;        // CAMINHO: output folder, ends with a separator
-    int conciliacao = 0;    // CONCILIACAO
+    qint64 conciliacao = 0; // CONCILIACAO (up to 10 digits)
     int tipoArquivo = 2;    // TIPOARQUIVO: 0..3, -1 none
     QString dataTempestivo; // DATATEMPESTIVO: dd/mm/yyyy
     int referencia = -1;    // REFERENCIA: 0 = January

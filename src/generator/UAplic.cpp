@@ -103,7 +103,7 @@ void UAplic::lerConfiguracao() {
 void UAplic::GravaINI() const {
     TcemtParam p = TcemtParam::read();
     p.caminho = pastaSaida;
-    p.conciliacao = int(StrZero(10, sequenciaConciliacao).toLongLong());
+    p.conciliacao = StrZero(10, sequenciaConciliacao).toLongLong(); // ten digits: no overflow
     p.tipoArquivo = -1;
     for (int i = 0; i < kTiposRemessa; ++i)
         if (tipos[i]) {

@@ -193,7 +193,7 @@ TEST(TcemtParam, DefaultsAndRoundTrip) {
     EXPECT_EQ(p.tipoArquivo, 2);
     EXPECT_EQ(p.referencia, -1);
     p.caminho = f.dir.path() + "saida/";
-    p.conciliacao = 5;
+    p.conciliacao = 9876543210; // ten digits, beyond a 32-bit integer
     p.tipoArquivo = 3;
     p.dataTempestivo = "15/03/2012";
     p.referencia = 2;
@@ -201,7 +201,7 @@ TEST(TcemtParam, DefaultsAndRoundTrip) {
     TcemtParam::writeCaminhoVisual("/visual/");
     const TcemtParam q = TcemtParam::read();
     EXPECT_EQ(q.caminho, p.caminho);
-    EXPECT_EQ(q.conciliacao, 5);
+    EXPECT_EQ(q.conciliacao, 9876543210);
     EXPECT_EQ(q.tipoArquivo, 3);
     EXPECT_EQ(q.dataTempestivo, "15/03/2012");
     EXPECT_EQ(q.referencia, 2);
