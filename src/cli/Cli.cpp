@@ -4,6 +4,7 @@
 #include "ConferirCommand.h"
 #include "Funcoes.h"
 #include "Gerar.h"
+#include "PreencherAnexosCommand.h"
 #include "RelatorioCommand.h"
 #include "VerCommand.h"
 
@@ -43,6 +44,11 @@ const Verb kVerbs[] = {
      "      relatorio --lista mostra os relatorios disponiveis.\n"
      "      Saida: 0 sucesso, 2 relatorio desconhecido ou entrada invalida, 4 falha,\n"
      "      64 opcoes invalidas."},
+    {"preencher-anexos", runPreencherAnexos,
+     "preencher-anexos --anexo VII|VIII [--anexo ...] --mes MM [--entidade N]\n"
+     "      Preenche automaticamente os anexos VII (RPPS) e VIII (RGPS) do mes a partir das\n"
+     "      liquidacoes (sem --entidade: todas as entidades); um novo preenchimento substitui.\n"
+     "      Saida: 0 sucesso, 4 falha, 64 opcoes invalidas."},
     {"conferir", runConferir,
      "conferir PASTA|ARQUIVO.ZIP [--json]\n"
      "      Confere a pasta de saida de uma geracao (ou o ZIP) com o seu MANIFESTO.JSON e\n"

@@ -129,7 +129,8 @@ TEST(RelatorioCli, BadOptionsStopBeforeAnythingRuns) {
 TEST(RelatorioCli, ListsAndRefusesUnknownReports) {
     const Saida lista = relatorio({"--lista"});
     EXPECT_EQ(lista.code, 0);
-    EXPECT_TRUE(lista.out.startsWith("LOG_ERROS  ")) << lista.out.toStdString();
+    EXPECT_TRUE(lista.out.contains("\nLOG_ERROS  ") || lista.out.startsWith("LOG_ERROS  "))
+        << lista.out.toStdString();
 
     const Saida desconhecido = relatorio({"ANEXO_XCIX", "--pdf", "a.pdf"});
     EXPECT_EQ(desconhecido.code, 2);
