@@ -583,3 +583,40 @@ TEST_F(TFrmManualTest, CourtCodesArePickedFromTheCourtTables) {
               "2SDECRETO 10/2012");
     EXPECT_EQ(e->lista("TIPO")->currentText(), "DESPESA OBRIGATÓRIA DE CARÁTER CONTINUADO");
 }
+
+TEST_F(TFrmManualTest, AnOfficialIsRegisteredOnceByNumber) {
+    auto w = janela("TFrmCadResp");
+    ASSERT_TRUE(ativar(*w));
+    ASSERT_EQ(w->dataset().recordCount(), 2);
+    clicar(w->btnIncluir());
+    EXPECT_EQ(w->lista("CASADO")->currentText(), "SIM");
+    EXPECT_EQ(QApplication::focusWidget(), w->edit("PESS_MATRICULA"));
+    digitar(w->edit("PESS_MATRICULA"), "0001");
+    clicar(w->btnConfirma());
+    EXPECT_EQ(ultima(), "Matrícula já Cadastrada!!!");
+    digitar(w->edit("PESS_MATRICULA"), "0003");
+    digitar(w->edit("NOME"), "CARLA DIAS");
+    digitar(w->edit("RG"), "789");
+    clicar(w->btnConfirma());
+    EXPECT_EQ(ultima(), "Campo \"Nome do Conjugue\" Obrigatório!!!");
+    w->lista("CASADO")->setCurrentIndex(1);
+    digitar(w->edit("NOMEMAE"), "MARIA DIAS");
+    digitar(w->edit("ENDERECO"), "RUA A, 1");
+    digitar(w->edit("BAIRRO"), "CENTRO");
+    digitar(w->edit("CEP"), "78000000");
+    digitar(w->edit("FONE"), "6533221100");
+    digitar(w->edit("CELULAR"), "6599887766");
+    digitar(w->edit("EMAIL"), "carla@exemplo.mt.gov.br");
+    clicar(w->btnConfirma());
+    EXPECT_EQ(ultima(), "Registro Gravado com Sucesso!!!");
+    EXPECT_EQ(lerBanco("SELECT CASADO || CEP || FONE FROM TCEMT_RESP WHERE PESS_MATRICULA = "
+                       "'0003'")
+                  .toStdString(),
+              "NÃO78000-000(65)3322-1100");
+    // Altering without changing the number asks nothing about it.
+    clicar(w->btnAltera());
+    EXPECT_EQ(w->modo(), "A");
+    digitar(w->edit("RG"), "790");
+    clicar(w->btnConfirma());
+    EXPECT_NE(ultima(), "Matrícula já Cadastrada!!!");
+}
