@@ -1,0 +1,60 @@
+#pragma once
+// What the manual-entry windows of JanelasManuais*.cpp share: short ways to write fields and
+// checks, and each window's descriptor by its maker.
+
+#include "DescritorJanela.h"
+
+#include <QStringList>
+#include <initializer_list>
+
+namespace qorb {
+class TFrmLocaliza;
+namespace janelas {
+
+// A field: label, column, control, list items and values.
+CampoJanela campo(const char *rotulo, const char *coluna, Controle controle = Controle::Texto,
+                  QStringList itens = {}, QStringList valores = {});
+// A required field with its message.
+Checagem obrig(const char *coluna, const char *mensagem);
+QStringList itens(std::initializer_list<const char *> l);
+// A field whose code is checked in a court reference table (its title in tabelasInternas()).
+CampoJanela campoTabelaInterna(const char *rotulo, const char *coluna, const char *titulo);
+// A field whose code is checked by a statement (one bound parameter) and picked in a lookup.
+CampoJanela campoPesquisa(const char *rotulo, const char *coluna, const char *sqlConfere,
+                          std::function<TFrmLocaliza *(QWidget *)> dialogo, QString sqlDialogo,
+                          const char *resultado);
+// Fills a list from a court reference table of the court folder: it shows the description and
+// stores the code. Without the folder or the file the list stays empty.
+void carregarLista(TFrmManual &w, const QString &coluna, const QString &arquivo,
+                   const QString &colunaCodigo, const QString &colunaDescricao);
+
+// Laws, fiscal responsibility, bank, consortia, fiscal risks.
+DescritorJanela lei();
+DescritorJanela audiencia();
+DescritorJanela anexo();
+DescritorJanela estimativa();
+DescritorJanela bancoNaoOficial();
+DescritorJanela consorcio();
+DescritorJanela ldoRisco();
+// Councils, social security, internal control.
+DescritorJanela conselho();
+DescritorJanela conselhoMembro();
+DescritorJanela conselhoReuniao();
+DescritorJanela prevBeneficio();
+DescritorJanela prevContribuicao();
+DescritorJanela prevDespesa();
+DescritorJanela prevFolha();
+DescritorJanela prevRecurso();
+DescritorJanela sci();
+DescritorJanela ciNormas();
+DescritorJanela ciPlano();
+// Officials and public-debt balances.
+DescritorJanela cadResp();
+DescritorJanela remResp();
+DescritorJanela respAtiv();
+DescritorJanela respBem();
+DescritorJanela respDiv();
+DescritorJanela dividaSaldo();
+
+} // namespace janelas
+} // namespace qorb

@@ -1,0 +1,501 @@
+// The fields of the manual-entry window: building them from the descriptor, showing the current
+// row in them, storing what is typed, the required-field rule and the lookups.
+#include "TFrmManual.h"
+
+#include "BaseDados.h"
+#include "Datapacket.h"
+#include "EstadoJanela.h"
+#include "Grade.h"
+#include "Messages.h"
+#include "NavegacaoFoco.h"
+#include "PastaAplic.h"
+#include "Paths.h"
+#include "RecordDataset.h"
+#include "TFrmLocaliza.h"
+#include "TfrmAguardeVista.h"
+#include "TrataErros.h"
+#include "VinculoDados.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QShowEvent>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace qorb {
+namespace {
+
+// Fields per column of the entry panel before a second column of fields starts.
+constexpr int kCamposPorColuna = 10;
+
+bool temDigitoOuLetra(const QString &s) {
+    for (QChar c : s)
+        if (c.isLetterOrNumber())
+            return true;
+    return false;
+}
+
+} // namespace
+
+void TFrmManual::criarCampo(QWidget *painel, QGridLayout *grid, int i, const CampoJanela &c) {
+    Ligacao l;
+    l.campo = c;
+    l.coluna = m_tabela->coluna(c.coluna);
+    const int linha = i % kCamposPorColuna;
+    const int base = (i / kCamposPorColuna) * 3;
+    auto *rotulo = new QLabel(c.rotulo, painel);
+    grid->addWidget(rotulo, linha, base);
+    const QString sufixo = c.coluna;
+    switch (c.controle) {
+    case Controle::Texto:
+    case Controle::Data: {
+        auto *e = new QLineEdit(painel);
+        e->setObjectName(QStringLiteral("Edt") + sufixo);
+        QString padrao = c.mascara;
+        if (padrao.isEmpty() && c.controle == Controle::Data)
+            padrao = mascara::kData;
+        if (padrao.isEmpty() && l.coluna)
+            padrao = l.coluna->mascara;
+        if (!padrao.isEmpty()) {
+            e->setInputMask(padrao);
+        } else if (l.coluna && l.coluna->tipo == TipoColuna::Inteiro) {
+            e->setValidator(new QRegularExpressionValidator(
+                QRegularExpression(QStringLiteral("[0-9]{0,9}")), e));
+        } else if (l.coluna && l.coluna->tipo == TipoColuna::Decimal) {
+            e->setValidator(new QRegularExpressionValidator(
+                QRegularExpression(QStringLiteral("[0-9]{0,%1}(,[0-9]{0,%2})?")
+                                       .arg(l.coluna->tamanho - l.coluna->casas)
+                                       .arg(l.coluna->casas)),
+                e));
+        } else if (l.coluna && l.coluna->tamanho > 0) {
+            e->setMaxLength(l.coluna->tamanho);
+        }
+        connect(e, &QLineEdit::textEdited, this, [this, coluna = c.coluna] {
+            if (Ligacao *lg = ligacao(coluna))
+                gravar(*lg);
+        });
+        e->installEventFilter(this);
+        l.edit = e;
+        l.widget = e;
+        break;
+    }
+    case Controle::Lista: {
+        auto *cb = new QComboBox(painel);
+        cb->setObjectName(QStringLiteral("Cb") + sufixo);
+        cb->addItems(c.itens);
+        connect(cb, &QComboBox::currentIndexChanged, this, [this, coluna = c.coluna] {
+            if (m_mostrando)
+                return;
+            if (Ligacao *lg = ligacao(coluna))
+                gravar(*lg);
+            if (m_desc.aoMudar && emEdicao())
+                m_desc.aoMudar(*this, coluna);
+        });
+        cb->installEventFilter(this);
+        l.lista = cb;
+        l.widget = cb;
+        break;
+    }
+    case Controle::Marca: {
+        auto *chk = new QCheckBox(c.rotulo, painel);
+        rotulo->clear();
+        chk->setObjectName(QStringLiteral("Chk") + sufixo);
+        connect(chk, &QCheckBox::toggled, this, [this, coluna = c.coluna] {
+            if (m_mostrando)
+                return;
+            if (Ligacao *lg = ligacao(coluna))
+                gravar(*lg);
+            if (m_desc.aoMudar && emEdicao())
+                m_desc.aoMudar(*this, coluna);
+        });
+        l.marca = chk;
+        l.widget = chk;
+        break;
+    }
+    case Controle::Opcoes: {
+        auto *box = new QGroupBox(c.rotulo, painel);
+        rotulo->clear();
+        box->setObjectName(QStringLiteral("Rg") + sufixo);
+        auto *v = new QVBoxLayout(box);
+        auto *grupo = new QButtonGroup(box);
+        for (int k = 0; k < c.itens.size(); ++k) {
+            auto *r = new QRadioButton(c.itens[k], box);
+            v->addWidget(r);
+            grupo->addButton(r, k);
+        }
+        connect(grupo, &QButtonGroup::idClicked, this, [this, coluna = c.coluna] {
+            if (m_mostrando)
+                return;
+            if (Ligacao *lg = ligacao(coluna))
+                gravar(*lg);
+            if (m_desc.aoMudar && emEdicao())
+                m_desc.aoMudar(*this, coluna);
+        });
+        l.grupo = box;
+        l.botoes = grupo;
+        l.widget = box;
+        break;
+    }
+    case Controle::Memo: {
+        auto *m = new QPlainTextEdit(painel);
+        m->setObjectName(QStringLiteral("Memo") + sufixo);
+        marcarDataAware(m);
+        m->setMaximumHeight(70);
+        connect(m, &QPlainTextEdit::textChanged, this, [this, coluna = c.coluna] {
+            if (m_mostrando)
+                return;
+            if (Ligacao *lg = ligacao(coluna))
+                gravar(*lg);
+        });
+        m->installEventFilter(this);
+        l.memo = m;
+        l.widget = m;
+        break;
+    }
+    }
+    marcarDataAware(l.widget);
+    if (!c.dica.isEmpty())
+        l.widget->setToolTip(c.dica);
+    rotulo->setBuddy(l.widget);
+    if (c.pesquisa) {
+        auto *linhaCampo = new QWidget(painel);
+        auto *h = new QHBoxLayout(linhaCampo);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->addWidget(l.widget, 1);
+        auto *b = new QToolButton(linhaCampo);
+        b->setObjectName(QStringLiteral("Btn") + sufixo);
+        b->setText(QStringLiteral("..."));
+        b->setFocusPolicy(Qt::NoFocus);
+        // Enabled only while editing.
+        definirTag(b, 2);
+        connect(b, &QToolButton::clicked, this,
+                [this, coluna = c.coluna] { abrirPesquisa(coluna); });
+        h->addWidget(b);
+        l.pesquisa = b;
+        grid->addWidget(linhaCampo, linha, base + 1);
+    } else {
+        grid->addWidget(l.widget, linha, base + 1);
+    }
+    m_ligacoes.push_back(std::move(l));
+}
+
+const TFrmManual::Ligacao *TFrmManual::ligacao(const QString &coluna) const {
+    for (const Ligacao &l : m_ligacoes)
+        if (l.campo.coluna.compare(coluna, Qt::CaseInsensitive) == 0)
+            return &l;
+    return nullptr;
+}
+
+TFrmManual::Ligacao *TFrmManual::ligacao(const QString &coluna) {
+    return const_cast<Ligacao *>(std::as_const(*this).ligacao(coluna));
+}
+
+QWidget *TFrmManual::controle(const QString &coluna) const {
+    const Ligacao *l = ligacao(coluna);
+    return l ? l->widget : nullptr;
+}
+QLineEdit *TFrmManual::edit(const QString &coluna) const {
+    const Ligacao *l = ligacao(coluna);
+    return l ? l->edit : nullptr;
+}
+QComboBox *TFrmManual::lista(const QString &coluna) const {
+    const Ligacao *l = ligacao(coluna);
+    return l ? l->lista : nullptr;
+}
+QCheckBox *TFrmManual::marca(const QString &coluna) const {
+    const Ligacao *l = ligacao(coluna);
+    return l ? l->marca : nullptr;
+}
+QGroupBox *TFrmManual::grupo(const QString &coluna) const {
+    const Ligacao *l = ligacao(coluna);
+    return l ? l->grupo : nullptr;
+}
+QToolButton *TFrmManual::botaoPesquisa(const QString &coluna) const {
+    const Ligacao *l = ligacao(coluna);
+    return l ? l->pesquisa : nullptr;
+}
+QPushButton *TFrmManual::botao(const QString &nome) const {
+    return findChild<QPushButton *>(nome);
+}
+
+// ---------------------------------------------------------------- showing and storing values
+
+void TFrmManual::mostrar() {
+    for (Ligacao &l : m_ligacoes)
+        mostrar(l);
+}
+
+void TFrmManual::mostrar(Ligacao &l) {
+    if (l.widget == m_gravando)
+        return;
+    const bool comLinha =
+        m_dataset.active() && m_dataset.recNo() >= 0 && m_dataset.fieldIndex(l.campo.coluna) >= 0;
+    const QString t = comLinha ? m_dataset.text(l.campo.coluna) : QString();
+    m_mostrando = true;
+    if (l.edit) {
+        if (VinculoDados::valorDaCaixa(l.edit) != t) {
+            l.edit->setText(t);
+            l.edit->setCursorPosition(0);
+        }
+    } else if (l.lista && !l.campo.valores.isEmpty()) {
+        l.lista->setCurrentIndex(t.isEmpty() ? -1 : l.campo.valores.indexOf(t));
+    } else if (l.lista) {
+        int indice = l.lista->findText(t);
+        // A stored item may have been cut to the column's width.
+        for (int k = 0; indice < 0 && !t.isEmpty() && k < l.lista->count(); ++k)
+            if (l.coluna && l.lista->itemText(k).left(l.coluna->tamanho) == t)
+                indice = k;
+        l.lista->setCurrentIndex(indice);
+    } else if (l.marca) {
+        l.marca->setChecked(!l.campo.valores.isEmpty() && t == l.campo.valores.value(0));
+    } else if (l.botoes) {
+        const int indice = l.campo.valores.indexOf(t);
+        l.botoes->setExclusive(false);
+        for (QAbstractButton *b : l.botoes->buttons())
+            b->setChecked(false);
+        l.botoes->setExclusive(true);
+        if (comLinha && !m_dataset.isNull(l.campo.coluna) && indice >= 0)
+            l.botoes->button(indice)->setChecked(true);
+    } else if (l.memo) {
+        if (l.memo->toPlainText() != t)
+            l.memo->setPlainText(t);
+    }
+    m_mostrando = false;
+}
+
+void TFrmManual::gravar(Ligacao &l) {
+    if (!m_dataset.editando())
+        return;
+    QVariant v;
+    if (l.edit) {
+        const QString t = VinculoDados::valorDaCaixa(l.edit);
+        // A date is stored once it is complete; an empty one stores nothing.
+        if (l.campo.controle == Controle::Data ||
+            (l.coluna && l.coluna->tipo == TipoColuna::Data)) {
+            if (!temDigitoOuLetra(t))
+                v = QVariant();
+            else if (!l.edit->hasAcceptableInput())
+                return;
+            else
+                v = t;
+        } else {
+            v = t;
+        }
+    } else if (l.lista && !l.campo.valores.isEmpty()) {
+        const int i = l.lista->currentIndex();
+        v = i >= 0 ? QVariant(l.campo.valores.value(i)) : QVariant();
+    } else if (l.lista) {
+        v = l.lista->currentText();
+    } else if (l.marca) {
+        v = l.campo.valores.value(l.marca->isChecked() ? 0 : 1);
+    } else if (l.botoes) {
+        const int id = l.botoes->checkedId();
+        v = id >= 0 ? QVariant(l.campo.valores.value(id)) : QVariant();
+    } else if (l.memo) {
+        v = l.memo->toPlainText();
+    }
+    m_gravando = l.widget;
+    try {
+        m_dataset.setValue(l.campo.coluna, v);
+    } catch (const DatasetError &e) {
+        mostrarErroDataset(e.text());
+    }
+    m_gravando = nullptr;
+}
+
+void TFrmManual::mostrarErroDataset(const QString &texto) {
+    if (m_desc.errosAoTradutor)
+        Tratar_Erro(texto);
+    else
+        mostrarErro(texto);
+}
+
+QVariant TFrmManual::valor(const QString &coluna) const {
+    if (!m_dataset.active() || m_dataset.recNo() < 0 || m_dataset.fieldIndex(coluna) < 0)
+        return {};
+    return m_dataset.value(coluna);
+}
+
+QString TFrmManual::texto(const QString &coluna) const {
+    if (!m_dataset.active() || m_dataset.recNo() < 0 || m_dataset.fieldIndex(coluna) < 0)
+        return {};
+    return m_dataset.text(coluna);
+}
+
+QString TFrmManual::textoControle(const QString &coluna) const {
+    const Ligacao *l = ligacao(coluna);
+    if (!l)
+        return texto(coluna);
+    if (l->edit)
+        return l->edit->text();
+    if (l->lista)
+        return l->lista->currentText();
+    if (l->memo)
+        return l->memo->toPlainText();
+    return texto(coluna);
+}
+
+QVariant TFrmManual::valorOriginal(const QString &coluna) const {
+    const int i = m_dataset.fieldIndex(coluna);
+    return i >= 0 && i < m_original.size() ? m_original[i] : QVariant();
+}
+
+bool TFrmManual::definir(const QString &coluna, const QVariant &v) {
+    try {
+        if (!m_dataset.editando())
+            m_dataset.edit();
+        m_dataset.setValue(coluna, v);
+    } catch (const DatasetError &e) {
+        mostrarErroDataset(e.text());
+        return false;
+    }
+    if (Ligacao *l = ligacao(coluna))
+        mostrar(*l);
+    return true;
+}
+
+void TFrmManual::habilitar(const QString &coluna, bool sim) {
+    Ligacao *l = ligacao(coluna);
+    if (!l)
+        return;
+    l->habilitado = sim;
+    const bool ativo = sim && emEdicao() && !l->campo.somenteLeitura;
+    l->widget->setEnabled(ativo);
+    if (l->pesquisa)
+        l->pesquisa->setEnabled(ativo);
+}
+
+void TFrmManual::definirItens(const QString &coluna, const QStringList &itens,
+                              const QStringList &valores) {
+    Ligacao *l = ligacao(coluna);
+    if (!l || !l->lista)
+        return;
+    l->campo.itens = itens;
+    l->campo.valores = valores;
+    m_mostrando = true;
+    l->lista->clear();
+    l->lista->addItems(itens);
+    m_mostrando = false;
+    mostrar(*l);
+}
+
+void TFrmManual::focar(const QString &coluna) {
+    if (QWidget *w = controle(coluna))
+        if (w->isEnabled())
+            w->setFocus();
+}
+
+bool TFrmManual::faltando(const QString &coluna) const {
+    const Ligacao *l = ligacao(coluna);
+    if (!l || l->marca || l->botoes)
+        return valor(coluna).isNull() || texto(coluna).trimmed().isEmpty();
+    if (l->edit) {
+        const QString t = l->edit->text().trimmed();
+        // With a pattern, only its punctuation means nothing was typed ("/  /", ".   .   -").
+        return l->edit->inputMask().isEmpty() ? t.isEmpty() : !temDigitoOuLetra(t);
+    }
+    return textoControle(coluna).trimmed().isEmpty();
+}
+
+QString TFrmManual::pastaAplic() {
+    if (!m_pastaLida) {
+        m_pastaAplic = VerSeTemProgAplic();
+        m_pastaLida = true;
+    }
+    return m_pastaAplic;
+}
+
+// ---------------------------------------------------------------- lookups
+
+bool TFrmManual::abrirPesquisa(const QString &coluna) {
+    const Ligacao *l = ligacao(coluna);
+    if (!l || !l->campo.pesquisa)
+        return false;
+    const Pesquisa p = *l->campo.pesquisa;
+    std::optional<QString> escolhido;
+    if (!p.tabelaInterna.isEmpty()) {
+        const TabelaInterna *t = tabelaInterna(p.tabelaInterna);
+        if (!t)
+            return false;
+        escolhido = pesquisarTabelaInterna(*t, pastaAplic(), this);
+    } else if (p.dialogo) {
+        std::unique_ptr<TFrmLocaliza> dlg(p.dialogo(this));
+        if (!p.sqlDialogo.isEmpty())
+            dlg->setSql(p.sqlDialogo);
+        try {
+            std::unique_ptr<TfrmAguardeVista> espera;
+            if (p.espera) {
+                espera = std::make_unique<TfrmAguardeVista>(this);
+                espera->mostrar();
+            }
+            dlg->abrir();
+        } catch (const DatabaseError &e) {
+            mostrarErro(e.text());
+            return false;
+        }
+        escolhido = dlg->escolher(p.colunaResultado);
+    }
+    if (!escolhido)
+        return false;
+    const bool ok = definir(coluna, *escolhido);
+    focar(coluna);
+    return ok;
+}
+
+bool TFrmManual::conferirCodigo(const QString &coluna) {
+    const Ligacao *l = ligacao(coluna);
+    if (!l || !l->campo.pesquisa)
+        return true;
+    if (!l->edit)
+        return true;
+    const QString codigo = VinculoDados::valorDaCaixa(l->edit).trimmed();
+    if (codigo.isEmpty())
+        return true;
+    const Pesquisa &p = *l->campo.pesquisa;
+    bool achou = false;
+    if (!p.tabelaInterna.isEmpty()) {
+        const TabelaInterna *t = tabelaInterna(p.tabelaInterna);
+        const QString pasta = pastaAplic();
+        if (t && !pasta.isEmpty()) {
+            try {
+                RecordDataset tabela;
+                loadDatapacket(tabela, findInFolderNoCase(pasta, t->arquivo));
+                const int c = tabela.fieldIndex(t->colunaCodigo);
+                for (int r = 0; c >= 0 && r < tabela.rowCount() && !achou; ++r)
+                    achou = tabela.value(r, c).trimmed() == codigo;
+            } catch (const std::exception &) {
+                // A table that cannot be read finds nothing; the lookup says why.
+            }
+        }
+    } else if (!p.sqlConfere.isEmpty()) {
+        try {
+            achou = !DM().abrir(p.sqlConfere, {codigo}).vazia();
+        } catch (const DatabaseError &) {
+            // A code the column cannot hold is simply not found.
+        }
+    } else {
+        return true;
+    }
+    if (achou)
+        return true;
+    abrirPesquisa(coluna);
+    return false;
+}
+
+} // namespace qorb
