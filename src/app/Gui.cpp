@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <unistd.h>
 
+#include "TFrmAnexoRelatorio.h"
 #include "TFrmClassificacao.h"
 #include "TFrmEntidade.h"
 #include "TFrmGeral.h"
@@ -71,6 +72,12 @@ void registrarJanelasPrograma() {
                     [](QWidget *p) { return new TFrmTipoOrgao(p); });
     registrarJanela(QStringLiteral("TFrmVisualiza"),
                     [](QWidget *p) { return new TFrmVisualiza(p); });
+    // The annex report windows and the term; their "Digitação" opens a registered window.
+    for (const QString &classe : TFrmAnexoRelatorio::classes())
+        registrarJanela(classe,
+                        [classe](QWidget *p) { return TFrmAnexoRelatorio::criar(classe, p); });
+    TFrmAnexoRelatorio::setAbridorDigitacao(
+        [](const QString &janela, QWidget *p) { mostrarModal(criarJanela(janela, p)); });
     // The manual-entry windows built on the window family.
     for (const QString &classe : janelasManuaisConstruidas())
         registrarJanelaComArgs(classe, [classe](QWidget *p, const QVariantMap &args) {

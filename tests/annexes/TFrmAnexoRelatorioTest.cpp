@@ -140,3 +140,33 @@ TEST_F(JanelaAnexo, DigitacaoAbreAJanelaDeValoresOuOAvisoDoAnexoX) {
                                   ">> Liquidação >> botão Diaria.");
     EXPECT_EQ(digitacoes.size(), 1);
 }
+
+TEST_F(JanelaAnexo, ParametrosDaImpressao) {
+    ParametrosAnexo p = parametrosAnexo(*descritorAnexo("IX"), 2, 1);
+    EXPECT_EQ(p.MM, "02");
+    EXPECT_EQ(p.M, "2");
+    EXPECT_EQ(p.D, "29/02/2012"); // 2012 is a leap year
+    EXPECT_EQ(p.DP, "29.02.2012");
+    EXPECT_EQ(p.F, "AND C.EMPRESA = '1' ");
+    p = parametrosAnexo(*descritorAnexo("XVII"), 11, 3);
+    EXPECT_EQ(p.D, "30/11/2012");
+    EXPECT_EQ(p.F, "AND (DESDIS.EMPRESA = '3' OR DESDIS.EMPRESA IS NULL) ");
+    p = parametrosAnexo(*descritorAnexo("XVI"), 3, 1);
+    EXPECT_EQ(p.entidade, 0);
+    EXPECT_TRUE(p.F.isEmpty());
+    p = parametrosAnexo(*descritorAnexo("II"), 1, 0, true);
+    EXPECT_TRUE(p.F.isEmpty());
+    EXPECT_EQ(p.A, "  AND B.GRUPO = 'F' ");
+    EXPECT_TRUE(parametrosAnexo(*descritorAnexo("III"), 1, 0, true).A.isEmpty());
+}
+
+TEST_F(JanelaAnexo, ImprimeComOLayoutPadraoGuardado) {
+    ReportTemplate meu = modeloAnexo(*descritorAnexo("IX"));
+    meu.element("Titulo")->text = "MEU ANEXO IX";
+    inserirLayout("Meu", meu.toBytes(), "FRMANEXOIX", "RELANEXOIX", "S");
+    std::unique_ptr<TFrmAnexoRelatorio> w(TFrmAnexoRelatorio::criar("TFrmAnexoIX"));
+    w->BtnImprimirClick();
+    ASSERT_EQ(impressoes.size(), 1u);
+    EXPECT_EQ(impressoes[0].modelo.element("Titulo")->text, "MEU ANEXO IX");
+    EXPECT_EQ(impressoes[0].modelo.element("MesAno")->text, "Mês/Ano: 01/2012");
+}
