@@ -201,3 +201,30 @@ TEST_F(AnexosDemo, TermoDeVerificacaoDeSaldo) {
     }
     EXPECT_FALSE(texto.contains("<saldo"));
 }
+
+// Anexo II with "Imprimir Somente Contas Analiticas" keeps the financial accounts; Anexo III
+// always shows only the budget ones; the balances up to the month are looked up by account.
+TEST_F(AnexosDemo, BalancetesFinanceiroEOrcamentario) {
+    const DescritorAnexo &ii = *descritorAnexo("II");
+    const PipelineSet todas = dadosAnexo(ii, parametrosAnexo(ii, 3, 0));
+    const PipelineSet financeiras = dadosAnexo(ii, parametrosAnexo(ii, 3, 0, true));
+    const DataPipeline *t = todas.find("AnexoII");
+    const DataPipeline *f = financeiras.find("AnexoII");
+    const int orcamentarias =
+        int(soma("SELECT COUNT(*) FROM CONPLA_TCE_MES A JOIN CONPLA_TCE B ON B.BALCO = A.BALCO "
+                 "WHERE A.MES = 3 AND B.GRUPO = 'O'"));
+    ASSERT_GT(orcamentarias, 0);
+    EXPECT_EQ(f->rowCount(), t->rowCount() - orcamentarias);
+    for (int r = 0; r < f->rowCount(); ++r) {
+        const QString balco = f->value(r, "BALCO").toString();
+        const double ate = soma("SELECT SUM(DEBIT) FROM CONPLA_TCE_MES WHERE MES <= 3 AND MES <> 0 "
+                                "AND BALCO = '" +
+                                balco + "'");
+        double lido = 0;
+        parseNumber(f->value(r, "DEBITOATE").toString(), &lido);
+        EXPECT_DOUBLE_EQ(lido, ate) << balco.toStdString();
+    }
+    const DescritorAnexo &iii = *descritorAnexo("III");
+    const PipelineSet o = dadosAnexo(iii, parametrosAnexo(iii, 3, 0));
+    EXPECT_EQ(o.find("AnexoIII")->rowCount(), orcamentarias);
+}
