@@ -79,7 +79,10 @@ bool pintaRelatorio(const QStringList &arguments) {
 
 QString cliUsage() {
     QString text = QStringLiteral("Uso: qorb-tcemt [COMANDO [ARGUMENTOS]]\n\n"
-                                  "Sem comando, abre o programa.\n\n"
+                                  "Sem comando, abre o programa.\n"
+                                  "  --abrir NOME  abre o programa com a janela NOME (o texto do "
+                                  "menu,\n"
+                                  "                a legenda do botão ou o nome da classe)\n\n"
                                   "Comandos:\n");
     for (const Verb &v : kVerbs)
         text += QStringLiteral("  ") + QString::fromUtf8(v.usage) + QLatin1Char('\n');
