@@ -208,6 +208,7 @@ void detalheBloco(ReportTemplate &t, const DescritorAnexo &d) {
         y += 5;
     }
     det.height = y + 3;
+    det.keepTogether = true; // a block is never split across pages
     det.add(ReportElement::line(QStringLiteral("LinhaBloco"), QRectF(0, y + 1.5, kLargura, 0)));
 }
 

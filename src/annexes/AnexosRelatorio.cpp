@@ -99,7 +99,9 @@ PipelineSet dadosAnexo(const DescritorAnexo &d, const ParametrosAnexo &p) {
 
 void imprimirAnexoPdf(const DescritorAnexo &d, const ParametrosAnexo &p, const QString &pdf) {
     registrarRelatoriosAnexos();
-    ReportComponent rel = componentePadrao(nomeComponenteAnexo(d));
+    ReportComponent rel;
+    rel.name = nomeComponenteAnexo(d);
+    rel.tmpl = modeloAnexo(d);
     dmRelatorios().CarregarLayoutPadrao(nomeFormularioAnexo(d), rel);
     ajustarMesAno(rel.tmpl, p);
     renderReportToPdf(rel.tmpl, dadosAnexo(d, p), pdf);

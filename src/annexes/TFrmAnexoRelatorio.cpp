@@ -126,12 +126,9 @@ TFrmAnexoRelatorio::TFrmAnexoRelatorio(const DescritorAnexo &d, bool termo, QWid
     registrarRelatoriosAnexos();
     setWindowTitle(QStringLiteral("TCE - MT"));
     setObjectName(nomeFormulario());
-    if (m_termo) {
-        m_rel = componentePadrao(kFormularioTermo + QLatin1Char('.') + kComponenteTermo);
-        m_rel.name = kComponenteTermo;
-    } else {
-        m_rel = componentePadrao(nomeComponenteAnexo(d));
-    }
+    // The built-in layout is the descriptor's own, whatever else the registry holds.
+    m_rel.name = m_termo ? kComponenteTermo : nomeComponenteAnexo(d);
+    m_rel.tmpl = m_termo ? modeloTermo() : modeloAnexo(d);
 
     auto *raiz = new QVBoxLayout(this);
     m_cabecalho = new QLabel(!d.cabecalhoJanela.isEmpty() ? d.cabecalhoJanela

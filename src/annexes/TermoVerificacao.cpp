@@ -238,8 +238,9 @@ void preencherTextosTermo(ReportTemplate &t, const ValoresTermo &v) {
 
 void imprimirTermoPdf(const ParametrosAnexo &p, const QString &pdf) {
     registrarRelatoriosAnexos();
-    ReportComponent rel = componentePadrao(kFormularioTermo + QLatin1Char('.') + kComponenteTermo);
+    ReportComponent rel;
     rel.name = kComponenteTermo;
+    rel.tmpl = modeloTermo();
     dmRelatorios().CarregarLayoutPadrao(kFormularioTermo, rel);
     ajustarMesAno(rel.tmpl, p);
     ValoresTermo v;

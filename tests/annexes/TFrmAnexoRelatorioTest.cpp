@@ -124,7 +124,9 @@ TEST_F(JanelaAnexo, TodosImprimemNoBancoDeTeste) {
         ASSERT_EQ(impressoes.size(), antes + 1)
             << c.toStdString() << ": "
             << (msgs.shown.empty() ? std::string() : msgs.shown.back().text.toStdString());
-        EXPECT_EQ(impressoes.back().modelo.element("MesAno")->text, "Mês/Ano: 03/2012");
+        const ReportElement *mesAno = impressoes.back().modelo.element("MesAno");
+        ASSERT_NE(mesAno, nullptr) << c.toStdString();
+        EXPECT_EQ(mesAno->text, "Mês/Ano: 03/2012");
     }
     EXPECT_TRUE(msgs.shown.empty());
 }
