@@ -349,7 +349,7 @@ private:
         if (a.size == 0)
             return; // an empty value is no value
         const auto fi = static_cast<std::size_t>(field);
-        Piece piece{static_cast<std::uint32_t>(field), TagBytes, nullptr, 0, 0};
+        Piece piece{static_cast<std::uint32_t>(field), TagBytes, nullptr, 0, 0, {}};
         const FieldDef &def = m_ds->m_fields[fi];
         switch (def.kind) {
         case FieldKind::Other:
@@ -452,17 +452,16 @@ private:
     struct Piece {
         std::uint32_t field;
         unsigned char tag;
-        const char *src; // the bytes in the document, or nullptr: in m_scratch at off
+        // The bytes: in the document at src, in number (a TagNumber cell), or in m_scratch at off.
+        const char *src;
         std::size_t off;
         std::size_t len;
+        char number[kMaxVarint];
     };
 
-    void putNumber(Piece &piece, std::uint64_t n) {
-        char buf[kMaxVarint];
+    static void putNumber(Piece &piece, std::uint64_t n) {
         piece.tag = TagNumber;
-        piece.off = m_scratch.size();
-        piece.len = putVarint(buf, n);
-        m_scratch.append(buf, piece.len);
+        piece.len = putVarint(piece.number, n);
     }
 
     // After "<ROW".
@@ -586,7 +585,10 @@ private:
             [&](std::size_t i, char *out) {
                 const Piece &p = m_pieces[i];
                 out[0] = static_cast<char>(p.tag);
-                std::memcpy(out + 1, p.src ? p.src : m_scratch.data() + p.off, p.len);
+                const char *bytes = p.tag == TagNumber ? p.number
+                                    : p.src            ? p.src
+                                                       : m_scratch.data() + p.off;
+                std::memcpy(out + 1, bytes, p.len);
             });
 
         const std::uint64_t position = m_rowNumber + 1;

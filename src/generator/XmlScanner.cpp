@@ -98,17 +98,6 @@ QString XmlScanner::show(QByteArrayView v) {
     return v.size() > 60 ? s + QStringLiteral("...") : s;
 }
 
-void XmlScanner::skipWs() {
-    const auto &sp = tables().space;
-    while (m_p < m_end && sp[static_cast<unsigned char>(*m_p)])
-        ++m_p;
-}
-
-bool XmlScanner::lookingAt(const char *lit) const {
-    const std::size_t n = std::strlen(lit);
-    return static_cast<std::size_t>(m_end - m_p) >= n && std::memcmp(m_p, lit, n) == 0;
-}
-
 void XmlScanner::skipPast(const char *lit) {
     const std::size_t n = std::strlen(lit);
     for (const char *q = m_p; static_cast<std::size_t>(m_end - q) >= n; ++q) {
@@ -121,20 +110,6 @@ void XmlScanner::skipPast(const char *lit) {
         }
     }
     failEof();
-}
-
-QByteArrayView XmlScanner::readName() {
-    const auto &t = tables();
-    if (m_p >= m_end)
-        failEof();
-    if (!t.nameStart[static_cast<unsigned char>(*m_p)])
-        fail(QStringLiteral("caractere inesperado '%1'").arg(show(QByteArrayView(m_p, 1))));
-    const char *start = m_p;
-    while (m_p < m_end && t.name[static_cast<unsigned char>(*m_p)])
-        ++m_p;
-    if (static_cast<std::size_t>(m_p - start) > kMaxNameBytes)
-        failAt(start, QStringLiteral("nome grande demais"));
-    return QByteArrayView(start, m_p - start);
 }
 
 void XmlScanner::skipProcessingInstruction() {
@@ -158,60 +133,6 @@ void XmlScanner::skipMisc() {
             return;
         }
     }
-}
-
-void XmlScanner::readAttribute(Attribute &a, std::size_t maxValue) {
-    a.name = readName();
-    skipWs();
-    if (m_p >= m_end)
-        failEof();
-    if (*m_p != '=')
-        fail(QStringLiteral("'=' esperado depois de %1").arg(show(a.name)));
-    ++m_p;
-    skipWs();
-    if (m_p >= m_end)
-        failEof();
-    const char quote = *m_p;
-    if (quote != '"' && quote != '\'')
-        fail(QStringLiteral("valor do atributo %1 sem aspas").arg(show(a.name)));
-    ++m_p;
-    const unsigned char stop = quote == '"' ? ClsQuot : ClsApos;
-    const auto &cls = tables().value;
-    const char *start = m_p;
-    const char *limit = m_end;
-    if (maxValue != kNoLimit && static_cast<std::size_t>(limit - start) > maxValue + 1)
-        limit = start + maxValue + 1;
-    const char *q = start;
-    unsigned seen = 0;
-    for (;;) {
-        if (q >= limit) {
-            if (limit == m_end)
-                failEof();
-            failAt(start, QStringLiteral("valor do atributo %1 grande demais (mais de %2 bytes)")
-                              .arg(show(a.name))
-                              .arg(maxValue));
-        }
-        const unsigned char c = cls[static_cast<unsigned char>(*q)];
-        if (c) {
-            if (c & stop)
-                break;
-            if (c & ClsLt)
-                failAt(q, QStringLiteral("'<' dentro do valor do atributo %1").arg(show(a.name)));
-            if (c & ClsCtl)
-                failAt(q, QStringLiteral("caractere de controle 0x%1 no valor do atributo %2")
-                              .arg(static_cast<unsigned char>(*q), 2, 16, QLatin1Char('0'))
-                              .arg(show(a.name)));
-            seen |= c;
-        }
-        ++q;
-    }
-    a.value = start;
-    a.size = static_cast<std::size_t>(q - start);
-    a.seen = seen;
-    m_p = q + 1;
-    if (m_p < m_end && !tables().space[static_cast<unsigned char>(*m_p)] && *m_p != '/' &&
-        *m_p != '>' && *m_p != '?')
-        fail(QStringLiteral("espaço esperado entre os atributos"));
 }
 
 bool XmlScanner::decode(const Attribute &a) {
@@ -256,11 +177,20 @@ bool XmlScanner::decode(const Attribute &a) {
         } else if (c >= 0x80 && m_utf8) {
             put(utf8(s, end));
         } else {
-            ++s;
-            if (wide)
-                m_wide.push_back(toUni[c]);
-            else
-                m_bytes.push_back(static_cast<char>(c));
+            // A run of bytes taken as they are.
+            const char *run = s;
+            while (s < end) {
+                const auto b = static_cast<unsigned char>(*s);
+                if (b == '&' || b == '\r' || b == '\n' || b == '\t' || (b >= 0x80 && m_utf8))
+                    break;
+                ++s;
+            }
+            if (wide) {
+                for (const char *q = run; q < s; ++q)
+                    m_wide.push_back(toUni[static_cast<unsigned char>(*q)]);
+            } else {
+                m_bytes.append(run, static_cast<std::size_t>(s - run));
+            }
         }
     }
     return wide;
