@@ -123,6 +123,15 @@ void atencao(const QString &texto) {
     ShowMessageEspecial(texto, MsgKind::Warning, {MsgButton::Ok}, QStringLiteral("Atenção"));
 }
 
+// The text with the control characters XML cannot hold made blanks.
+QString semControlesXml(QString t) {
+    for (QChar &c : t)
+        if (c.unicode() < 0x20 && c != QLatin1Char('\t') && c != QLatin1Char('\n') &&
+            c != QLatin1Char('\r'))
+            c = QLatin1Char(' ');
+    return t;
+}
+
 // The text with control characters shown as "?", for messages quoting database values.
 QString semControles(QString t) {
     for (QChar &c : t)
@@ -297,8 +306,9 @@ void UAplic::Log(const QString &descricao, const QString &resolver, int registro
     CdsLog.setValue(r, 1, TipoPasta);
     CdsLog.setValue(r, 2, ArqXML);
     CdsLog.setInt(r, 3, registro);
-    CdsLog.setValue(r, 4, descricao);
-    CdsLog.setValue(r, 5, resolver);
+    // Messages quote database texts: a control character there would make the log unsavable.
+    CdsLog.setValue(r, 4, semControlesXml(descricao));
+    CdsLog.setValue(r, 5, semControlesXml(resolver));
     CdsLog.setDate(r, 6, now.date());
     CdsLog.setTime(r, 7, now.time());
     if (observador)

@@ -671,3 +671,21 @@ TEST(Run, ManifestVerifiesAndNamesAChangedFile) {
     EXPECT_EQ(r.difere[1].problema, "ausente");
     EXPECT_THROW(conferirManifesto(f.dir.path()), std::runtime_error); // no manifest there
 }
+
+// A message quoting a database text with a control character still leaves a log that saves.
+TEST(Run, LogMessagesWithControlCharactersStillSave) {
+    RunFixture f;
+    f.registro.registrar("ORGAO", [](UAplic &a) {
+        if (!a.CRIAR_ARQ())
+            return;
+        a.Log(QString("Nome do Orgão inválido (") + QChar(0x01) + "X)", "Verifique", 1);
+        RecordDataset ds;
+        a.Fecha_arq(0, ds);
+    });
+    UAplic a = f.run();
+    EXPECT_EQ(a.executar(), ResultadoGeracao::ComErros);
+    RecordDataset log;
+    ASSERT_NO_THROW(loadDatapacket(log, f.dir.path() + "LOG_ERROS.XML"));
+    ASSERT_EQ(log.rowCount(), 1);
+    EXPECT_EQ(log.value(0, 4), "Nome do Orgão inválido ( X)");
+}
