@@ -144,15 +144,14 @@ std::vector<DescritorTabela> montar() {
                        kCodigo, "4.6"));
     t.push_back(tabela("TCEMT_INSCDIVTRIB", "CdsInscDivTrib",
                        QStringLiteral("SELECT * FROM TCEMT_INSCDIVTRIB ORDER BY CODIGO DESC"),
-                       {I("CODIGO", kObrig), D("DATAINSCRICAO"), T("ANOREF", 4),
-                        T("CODRE", 13, false, mascara::kReceita), T("TIPO", 1), N("VALOR", 15),
-                        I("EMPRESA")},
+                       {I("CODIGO", kObrig), D("DATAINSCRICAO"), T("ANOREF", 4), T("CODRE", 13),
+                        T("TIPO", 1), N("VALOR", 15), I("EMPRESA")},
                        kCodigo, "4.4"));
     t.push_back(tabela("TCEMT_INSCDIVNTRIB", "CdsInscDivNTrib",
                        QStringLiteral("SELECT * FROM TCEMT_INSCDIVNTRIB ORDER BY CODIGO DESC"),
-                       {I("CODIGO", kObrig), D("DATAINSCRICAO"), T("ANOREF", 4),
-                        T("CODRE", 13, false, mascara::kReceita), N("VALOR", 15), I("EMPRESA"),
-                        T("PROCESSOTCE", 14), T("DESCRICAO", 100), I("CODIF")},
+                       {I("CODIGO", kObrig), D("DATAINSCRICAO"), T("ANOREF", 4), T("CODRE", 13),
+                        N("VALOR", 15), I("EMPRESA"), T("PROCESSOTCE", 14), T("DESCRICAO", 100),
+                        I("CODIF")},
                        kCodigo, "4.4"));
     t.push_back(
         tabela("TCEMT_BXDIVTRIB", "CdsBxDivTrib",

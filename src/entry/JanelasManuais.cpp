@@ -5,6 +5,7 @@
 #include "BaseDados.h"
 #include "Datapacket.h"
 #include "Funcoes.h"
+#include "JanelasManuais2.h"
 #include "JanelasManuaisComum.h"
 #include "Messages.h"
 #include "Paths.h"
@@ -121,7 +122,12 @@ const std::vector<std::pair<const char *, Fabrica>> &fabricas() {
         {"TFrmDividaSaldo", dividaSaldo},
         {"TFrmLdoRisco", ldoRisco},
     };
-    return f;
+    static const std::vector<std::pair<const char *, Fabrica>> todas = [] {
+        auto v = f;
+        v.insert(v.end(), janelasManuais2().begin(), janelasManuais2().end());
+        return v;
+    }();
+    return todas;
 }
 
 } // namespace

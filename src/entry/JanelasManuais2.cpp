@@ -1,0 +1,17 @@
+// The registry of the manual-entry windows of the second set.
+#include "JanelasManuais2.h"
+
+namespace qorb {
+
+const std::vector<std::pair<const char *, FabricaJanela>> &janelasManuais2() {
+    using namespace janelas;
+    static const std::vector<std::pair<const char *, FabricaJanela>> f{
+        {"TFrmInscDivTrib", inscDivTrib},
+        {"TFrmInscDivNTrib", inscDivNTrib},
+        {"TFrmBxDivTrib", bxDivTrib},
+        {"TFrmBxDivNTrib", bxDivNTrib},
+    };
+    return f;
+}
+
+} // namespace qorb
