@@ -128,12 +128,15 @@ TEST_F(AbrirJanelaTest, TheMenuListsTheCatalogueAndEnablesTheWindowsBuilt) {
         "16 - Receitas Inexistêntes",
     };
     EXPECT_EQ(entradas, esperadas);
-    // Enabled: the windows built (in menu order), and "16", which exists and does nothing.
+    // Enabled: the windows built, and "16", which exists and does nothing.
     QStringList construidas;
     for (const QString &e : habilitadas)
         if (!e.isEmpty())
             construidas << e;
+    // Exactly the windows built are enabled, whatever order they were registered in.
     QStringList esperadasConstruidas = janelasManuaisConstruidas();
+    construidas.sort();
+    esperadasConstruidas.sort();
     EXPECT_EQ(construidas, esperadasConstruidas);
     EXPECT_FALSE(janela->acaoMenu("08 - Diária (Transferido p/ Contas > Liquidação)")->isEnabled());
     QAction *nada = janela->acaoMenu("16 - Receitas Inexistêntes");

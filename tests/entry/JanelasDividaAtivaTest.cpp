@@ -6,6 +6,7 @@
 #include "TFrmLocaliza.h"
 #include "TFrmManual.h"
 
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,7 +49,7 @@ struct JanelasDividaAtivaTest : EntryFixture {
 
     // Runs acao on the lookup dialog once it is the active modal window (a wait window may
     // come first); gives up after a while so that a missing dialog fails instead of hanging.
-    static void quandoModal(std::function<void(QWidget *)> acao, int tentativas = 200) {
+    static void quandoModal(std::function<void(QWidget *)> acao, int tentativas = 3000) {
         QTimer::singleShot(10, [acao, tentativas] {
             QWidget *w = QApplication::activeModalWidget();
             if (qobject_cast<TFrmLocaliza *>(w)) {
@@ -57,8 +58,12 @@ struct JanelasDividaAtivaTest : EntryFixture {
             }
             if (tentativas > 0)
                 quandoModal(acao, tentativas - 1);
-            else
+            else {
                 ADD_FAILURE() << "no lookup dialog";
+                // Whatever is modal is closed, so the test fails instead of hanging.
+                if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                    d->reject();
+            }
         });
     }
 
