@@ -8,6 +8,7 @@
 #include "Messages.h"
 #include "RegistroJanelas.h"
 #include "TFrmPrincipalMT8.h"
+#include "TratarExcecoes.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -85,8 +86,24 @@ void registrarJanelasPrograma() {
         });
 }
 
+namespace {
+
+// The last edge: an exception that escapes any event handler not guarded by its window is shown
+// (through Tratar_Erro) instead of ending the program.
+class AplicacaoProtegida : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject *receptor, QEvent *evento) override {
+        bool tratado = false;
+        tratarExcecoes([&] { tratado = QApplication::notify(receptor, evento); });
+        return tratado;
+    }
+};
+
+} // namespace
+
 int runGui(int argc, char **argv, const QString &abrir) {
-    QApplication app(argc, argv);
+    AplicacaoProtegida app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("qorb-tcemt"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("qorb-tcemt"), iconePrograma()));
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil)); // dates dd/mm/yyyy
