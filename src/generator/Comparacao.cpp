@@ -3,6 +3,7 @@
 #include "Datapacket.h"
 #include "Paths.h"
 #include "RecordDataset.h"
+#include "Zipar.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -11,7 +12,6 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <stdexcept>
-#include <zip.h>
 
 namespace qorb {
 
@@ -168,30 +168,10 @@ Remessa lerRemessa(const QString &pastaOuZip) {
     }
     if (!alvo.isFile())
         falha(QStringLiteral("Pasta ou arquivo ZIP não encontrado: %1").arg(pastaOuZip));
-    int erro = 0;
-    zip_t *z = zip_open(QFile::encodeName(alvo.absoluteFilePath()).constData(), ZIP_RDONLY, &erro);
-    if (!z)
-        falha(QStringLiteral("Não foi possível abrir o arquivo ZIP %1").arg(pastaOuZip));
-    const zip_int64_t n = zip_get_num_entries(z, 0);
-    for (zip_int64_t i = 0; i < n; ++i) {
-        zip_stat_t st;
-        if (zip_stat_index(z, zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
-            continue;
-        const QString nome = QString::fromUtf8(st.name);
-        if (nome.endsWith(QLatin1Char('/')) || deixarDeFora(nome))
-            continue;
-        zip_file_t *f = zip_fopen_index(z, zip_uint64_t(i), 0);
-        QByteArray dados(qsizetype(st.size), Qt::Uninitialized);
-        if (!f || zip_fread(f, dados.data(), st.size) != zip_int64_t(st.size)) {
-            if (f)
-                zip_fclose(f);
-            zip_close(z);
-            falha(QStringLiteral("Entrada ilegível no arquivo ZIP %1: %2").arg(pastaOuZip, nome));
-        }
-        zip_fclose(f);
-        r.arquivos[nome.toUpper()] = std::move(dados);
-    }
-    zip_close(z);
+    lerZip(alvo.absoluteFilePath(), [&r](const QString &nome, const QByteArray &dados) {
+        if (!deixarDeFora(nome))
+            r.arquivos[nome.toUpper()] = dados;
+    });
     return r;
 }
 

@@ -71,6 +71,13 @@ QString limpar(const QString &valor, QString &descricao) {
 
 } // namespace
 
+QString semControlesXml(QString texto) {
+    for (QChar &c : texto)
+        if (controleProibido(c.unicode()))
+            c = QLatin1Char(' ');
+    return texto;
+}
+
 int protegerTextos(RecordDataset &ds, const std::function<void(const TextoSubstituido &)> &achado) {
     std::vector<int> textos;
     for (int f = 0; f < ds.fieldCount(); ++f) {

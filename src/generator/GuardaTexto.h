@@ -26,4 +26,8 @@ struct TextoSubstituido {
 // becomes a blank), and reports each rewritten value. Returns how many values were rewritten.
 int protegerTextos(RecordDataset &ds, const std::function<void(const TextoSubstituido &)> &achado);
 
+// The text with the C0 control characters XML 1.0 forbids made blanks (tab, line feed and
+// carriage return stay).
+QString semControlesXml(QString texto);
+
 } // namespace qorb

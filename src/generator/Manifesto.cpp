@@ -4,6 +4,7 @@
 #include "Funcoes.h"
 #include "Paths.h"
 #include "UAplic.h"
+#include "Zipar.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -14,7 +15,6 @@
 #include <QSaveFile>
 #include <map>
 #include <stdexcept>
-#include <zip.h>
 
 namespace qorb {
 
@@ -35,30 +35,11 @@ QString pastaDoTipo(const QString &tipoPasta) {
 
 // Every entry of a ZIP archive: name -> SHA-256 of its content.
 std::map<QString, QString> entradasZip(const QString &arquivo) {
-    int erro = 0;
-    zip_t *z = zip_open(QFile::encodeName(arquivo).constData(), ZIP_RDONLY, &erro);
-    if (!z)
-        falha(QStringLiteral("Não foi possível abrir o arquivo ZIP %1").arg(arquivo));
     std::map<QString, QString> r;
-    const zip_int64_t n = zip_get_num_entries(z, 0);
-    for (zip_int64_t i = 0; i < n; ++i) {
-        zip_stat_t st;
-        if (zip_stat_index(z, zip_uint64_t(i), 0, &st) != 0)
-            continue;
-        zip_file_t *f = zip_fopen_index(z, zip_uint64_t(i), 0);
-        if (!f) {
-            zip_close(z);
-            falha(QStringLiteral("Entrada ilegível no arquivo ZIP %1").arg(arquivo));
-        }
-        QCryptographicHash h(QCryptographicHash::Sha256);
-        char buf[65536];
-        zip_int64_t lidos;
-        while ((lidos = zip_fread(f, buf, sizeof buf)) > 0)
-            h.addData(QByteArrayView(buf, lidos));
-        zip_fclose(f);
-        r[QString::fromUtf8(st.name)] = QString::fromLatin1(h.result().toHex());
-    }
-    zip_close(z);
+    lerZip(arquivo, [&r](const QString &nome, const QByteArray &dados) {
+        r[nome] = QString::fromLatin1(
+            QCryptographicHash::hash(dados, QCryptographicHash::Sha256).toHex());
+    });
     return r;
 }
 

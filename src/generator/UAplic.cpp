@@ -123,15 +123,6 @@ void atencao(const QString &texto) {
     ShowMessageEspecial(texto, MsgKind::Warning, {MsgButton::Ok}, QStringLiteral("Atenção"));
 }
 
-// The text with the control characters XML cannot hold made blanks.
-QString semControlesXml(QString t) {
-    for (QChar &c : t)
-        if (c.unicode() < 0x20 && c != QLatin1Char('\t') && c != QLatin1Char('\n') &&
-            c != QLatin1Char('\r'))
-            c = QLatin1Char(' ');
-    return t;
-}
-
 // The text with control characters shown as "?", for messages quoting database values.
 QString semControles(QString t) {
     for (QChar &c : t)
