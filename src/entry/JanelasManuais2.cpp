@@ -10,6 +10,10 @@ const std::vector<std::pair<const char *, FabricaJanela>> &janelasManuais2() {
         {"TFrmInscDivNTrib", inscDivNTrib},
         {"TFrmBxDivTrib", bxDivTrib},
         {"TFrmBxDivNTrib", bxDivNTrib},
+        {"TFrmDividaPublica", dividaPublica},
+        {"TFrmLicPartCert", licPartCert},
+        {"TFrmParamDocumento", paramDocumento},
+        {"TFrmDocumentosDiversos", documentosDiversos},
     };
     return f;
 }

@@ -4,10 +4,13 @@
 
 #include "DescritorJanela.h"
 
+#include <functional>
 #include <utility>
 #include <vector>
 
 namespace qorb {
+
+class TFrmManual;
 
 using FabricaJanela = DescritorJanela (*)();
 
@@ -20,6 +23,22 @@ DescritorJanela inscDivTrib();
 DescritorJanela inscDivNTrib();
 DescritorJanela bxDivTrib();
 DescritorJanela bxDivNTrib();
+// Public debt, bidders' certificates, the court type of the bidding-document models and the
+// miscellaneous documents.
+DescritorJanela dividaPublica();
+DescritorJanela licPartCert();
+DescritorJanela paramDocumento();
+DescritorJanela documentosDiversos();
+// A bidding process of the accounting ("000123/12") in the court's form kept by the certificates
+// ("0123/12"); empty when its number does not fit that form.
+QString licitacaoDoTribunal(const QString &processo);
+// Attaches a document's PDF: accepted only when the file is a real, non-empty PDF whose name
+// fits the column; its name then goes into "Nome do Arquivo PDF". False, after a warning,
+// otherwise.
+bool anexarPdf(TFrmManual &w, const QString &caminho);
+// How "Anexar PDF" asks for the file (a file dialog; tests answer in its place).
+using EscolhaArquivo = std::function<QString(QWidget *parent)>;
+void definirEscolhaPdf(EscolhaArquivo escolha);
 } // namespace janelas
 
 } // namespace qorb
