@@ -8,6 +8,7 @@
 #include <QCryptographicHash>
 #include <QDate>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <stdexcept>
@@ -23,6 +24,7 @@ namespace {
 const QString kAno = QStringLiteral("2012");
 const QString kUsuario = QStringLiteral("QRVQORB8");
 const QString kSenha = QStringLiteral("vqto");
+constexpr int kEscalaMaxima = 20000;
 
 [[noreturn]] void falha(const QString &texto) {
     throw std::runtime_error(texto.toStdString());
@@ -132,6 +134,10 @@ void criarInstalacaoDemo(const OpcoesDemo &o) {
         if (o.progresso)
             o.progresso(t);
     };
+    // The copies' keys grow with the scale (payment orders by 100000 a copy): beyond the
+    // largest scale they would not fit the INTEGER keys.
+    if (o.escala < 1 || o.escala > kEscalaMaxima)
+        falha(QStringLiteral("Escala inválida: %1 (de 1 a %2)").arg(o.escala).arg(kEscalaMaxima));
     const QString fontes = withSlash(o.fontes.isEmpty() ? pastaFontesDb() : o.fontes);
     if (!QFileInfo(fontes + "schema").isDir())
         falha(QStringLiteral("Pasta de fontes do banco não encontrada: %1").arg(fontes));
@@ -183,8 +189,11 @@ void criarInstalacaoDemo(const OpcoesDemo &o) {
         diz(QStringLiteral("Criando o banco %1").arg(banco));
         createDatabase(novo, kUsuario, kSenha);
         for (int i = 0; i < textos.size(); ++i) {
-            diz(QStringLiteral("  ") + nomes[i]);
+            QElapsedTimer relogio;
+            relogio.start();
             runSqlScript(novo, textos[i], kUsuario, kSenha);
+            diz(QStringLiteral("  %1 (%2 s)")
+                    .arg(nomes[i], QString::number(relogio.elapsed() / 1000.0, 'f', 1)));
         }
         if (o.usarCache) {
             const QString tmp = cache + QStringLiteral(".%1").arg(getpid());
