@@ -229,40 +229,65 @@ QSqlQuery prepared(const QSqlDatabase &db, const QString &sql, const QVariantLis
 
 } // namespace
 
-Tabela TDM::abrir(const QString &sql, const QVariantList &parametros) const {
+struct Cursor::Estado {
+    QSqlQuery q;
+    std::vector<int> largura;
+    std::vector<bool> texto;
+};
+
+Cursor::Cursor(const QSqlDatabase &db, const QString &sql, const QVariantList &parametros)
+    : m(std::make_unique<Estado>()) {
+    m->q = prepared(db, sql, parametros);
+    const QSqlRecord rec = m->q.record();
+    m->largura.assign(rec.count(), -1);
+    m->texto.assign(rec.count(), false);
+    for (int i = 0; i < rec.count(); ++i) {
+        m_campos << rec.fieldName(i);
+        const QSqlField f = rec.field(i);
+        m->texto[i] = f.metaType().id() == QMetaType::QString;
+        if (m->texto[i] && f.length() > 0)
+            m->largura[i] = f.length() / kBytesPorCaractere;
+    }
+}
+
+Cursor::~Cursor() = default;
+Cursor::Cursor(Cursor &&) noexcept = default;
+Cursor &Cursor::operator=(Cursor &&) noexcept = default;
+
+bool Cursor::proxima(QVariantList &l) {
+    if (!m || !m->q.next())
+        return false;
+    const int n = int(m_campos.size());
+    l.clear();
+    l.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        QVariant v = m->q.value(i);
+        if (m->texto[i] && !v.isNull()) {
+            QString s = v.toString();
+            // CHAR columns come padded; never beyond their declared width.
+            const int w = m->largura[i];
+            if (w > 0 && s.size() > w && QStringView(s).mid(w).trimmed().isEmpty())
+                s.truncate(w);
+            v = s;
+        }
+        l.push_back(std::move(v));
+    }
+    return true;
+}
+
+Cursor TDM::cursor(const QString &sql, const QVariantList &parametros) const {
     if (!conectado())
         throw DatabaseError(QStringLiteral("Não há conexão com a base de dados."));
-    QSqlQuery q = prepared(conexao(), sql, parametros);
-    const QSqlRecord rec = q.record();
-    QStringList campos;
-    std::vector<int> largura(rec.count(), -1);
-    std::vector<bool> texto(rec.count(), false);
-    for (int i = 0; i < rec.count(); ++i) {
-        campos << rec.fieldName(i);
-        const QSqlField f = rec.field(i);
-        texto[i] = f.metaType().id() == QMetaType::QString;
-        if (texto[i] && f.length() > 0)
-            largura[i] = f.length() / kBytesPorCaractere;
-    }
+    return Cursor(conexao(), sql, parametros);
+}
+
+Tabela TDM::abrir(const QString &sql, const QVariantList &parametros) const {
+    Cursor c = cursor(sql, parametros);
     std::vector<QVariantList> linhas;
-    while (q.next()) {
-        QVariantList l;
-        l.reserve(rec.count());
-        for (int i = 0; i < rec.count(); ++i) {
-            QVariant v = q.value(i);
-            if (texto[i] && !v.isNull()) {
-                QString s = v.toString();
-                // CHAR columns come padded; never beyond their declared width.
-                if (largura[i] > 0 && s.size() > largura[i] &&
-                    QStringView(s).mid(largura[i]).trimmed().isEmpty())
-                    s.truncate(largura[i]);
-                v = s;
-            }
-            l.push_back(std::move(v));
-        }
+    QVariantList l;
+    while (c.proxima(l))
         linhas.push_back(std::move(l));
-    }
-    return Tabela(campos, std::move(linhas));
+    return Tabela(c.campos(), std::move(linhas));
 }
 
 int TDM::executar(const QString &sql, const QVariantList &parametros) const {

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -57,6 +58,24 @@ private:
     std::vector<QVariantList> m_linhas;
 };
 
+// A SELECT read forward, row by row, straight from the database: a result of any size never
+// sits whole in memory. Values come as TDM::abrir gives them (CHAR columns cut to their width).
+class Cursor {
+public:
+    Cursor(const QSqlDatabase &db, const QString &sql, const QVariantList &parametros);
+    ~Cursor();
+    Cursor(Cursor &&) noexcept;
+    Cursor &operator=(Cursor &&) noexcept;
+    const QStringList &campos() const { return m_campos; }
+    // The next row into `linha`; false at the end.
+    bool proxima(QVariantList &linha);
+
+private:
+    struct Estado;
+    std::unique_ptr<Estado> m;
+    QStringList m_campos;
+};
+
 struct Cabecalho {
     QString CNPJ_ENTIDADE, NOME_ENTIDADE, ENDERECO_ENTIDADE;
 };
@@ -100,6 +119,8 @@ public:
 
     // Runs a SELECT with bound parameters and returns its rows. Throws DatabaseError.
     Tabela abrir(const QString &sql, const QVariantList &parametros = {}) const;
+    // Runs a SELECT with bound parameters and returns a forward cursor on its rows.
+    Cursor cursor(const QString &sql, const QVariantList &parametros = {}) const;
     // Runs a statement with bound parameters; returns the rows affected. Throws DatabaseError.
     int executar(const QString &sql, const QVariantList &parametros = {}) const;
 

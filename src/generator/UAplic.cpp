@@ -215,7 +215,7 @@ QString marcadorRestante(const QString &t) {
 
 } // namespace
 
-void UAplic::SQL(const QString &t, bool filtroEntidade) {
+void UAplic::SQL(const QString &t, bool filtroEntidade, const QVariantList &parametros) {
     const QString bloco = QStringLiteral("\n--############ ") + ArqXML.toUpper() +
                           QStringLiteral(") ############\n\n") + t;
     sqls << bloco;
@@ -227,21 +227,54 @@ void UAplic::SQL(const QString &t, bool filtroEntidade) {
                            QStringLiteral(" com o marcador ") + marcador +
                            QStringLiteral(" não substituído"))
                               .toStdString());
-    Tabela t2 = DM().abrir(t);
+    if (observador)
+        observador->consultaAberta(ArqXML, t, parametros);
+    Cursor cursor = DM().cursor(t, parametros);
+    Tabela vazia(cursor.campos(), {});
+    int colunaEmpresa = -1;
     if (filtroEntidade) {
-        if (t2.coluna(QStringLiteral("EMPRESA")) < 0)
+        colunaEmpresa = vazia.coluna(QStringLiteral("EMPRESA"));
+        if (colunaEmpresa < 0)
             throw ErroGerador((QStringLiteral("Consulta do arquivo ") + ArqXML +
                                QStringLiteral(" sem a coluna EMPRESA, necessária para filtrar a "
                                               "entidade"))
                                   .toStdString());
-        const QString e = Entidade.isEmpty() ? QStringLiteral("0") : Entidade;
-        if (e != QLatin1String("0"))
-            t2.filtrar(QStringLiteral("EMPRESA"), e);
+        if (Entidade.isEmpty() || Entidade == QLatin1String("0"))
+            colunaEmpresa = -1;
     }
-    usarLinhas(std::move(t2));
+    usarLinhas(std::move(vazia));
+    m_cursor.emplace(std::move(cursor));
+    m_colunaEmpresa = colunaEmpresa;
+    m_entidadeFiltro = Entidade;
+    lerLote();
+    P2.total = m_cdsGeral.linhas() + (m_cursor ? kLoteConsulta : 0);
+    notificarBarras();
+}
+
+// The next batch of the statement's rows, narrowed to the entity; the cursor is let go at the
+// end of the rows.
+void UAplic::lerLote() {
+    m_base += m_cdsGeral.linhas();
+    linha = 0;
+    std::vector<QVariantList> linhas;
+    QVariantList l;
+    while (int(linhas.size()) < kLoteConsulta) {
+        if (!m_cursor->proxima(l)) {
+            m_cursor.reset();
+            break;
+        }
+        if (m_colunaEmpresa >= 0 && textoDoValor(l[m_colunaEmpresa]) != m_entidadeFiltro)
+            continue;
+        linhas.push_back(std::move(l));
+    }
+    // The columns stay as they were, and so do their positions found by name.
+    m_cdsGeral = Tabela(m_cdsGeral.campos(), std::move(linhas));
 }
 
 void UAplic::usarLinhas(Tabela linhas) {
+    m_cursor.reset();
+    m_base = 0;
+    m_colunaEmpresa = -1;
     m_cdsGeral = std::move(linhas);
     m_colunasLiterais.clear();
     m_colunas.clear();
@@ -276,6 +309,10 @@ int UAplic::colunaLiteral(const char *nome) const {
 void UAplic::Incrementar() {
     ++linha;
     ++P2.posicao;
+    if (linha >= m_cdsGeral.linhas() && m_cursor) {
+        lerLote();
+        P2.total = P2.posicao + m_cdsGeral.linhas() + (m_cursor ? kLoteConsulta : 0);
+    }
     notificarBarras();
     processar();
 }

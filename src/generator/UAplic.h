@@ -15,6 +15,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <unordered_map>
 #include <vector>
@@ -113,6 +114,10 @@ public:
     virtual void focar(CampoJanela) {}
     virtual void ocupado(bool /*sim*/) {} // busy cursor and wait window
     virtual void sqlAdicionado(const QString & /*texto*/) {}
+    // The statement a generator's query step runs for a file, as the database receives it
+    // (every placeholder filled) with its bound values; called before it runs.
+    virtual void consultaAberta(const QString & /*arquivo*/, const QString & /*sql*/,
+                                const QVariantList & /*parametros*/) {}
 };
 
 enum class ResultadoGeracao {
@@ -186,7 +191,12 @@ public:
 
     // ---- Operations for the generators.
     bool CRIAR_ARQ();
-    void SQL(const QString &t, bool filtroEntidade);
+    // Runs the file's statement and makes its rows the current ones. The rows are read forward
+    // from the database cursor a batch at a time (kLoteConsulta rows), so a result of any size
+    // never sits whole in memory; the progress total is exact when the result fits one batch
+    // and grows batch by batch otherwise, exact again at the end.
+    void SQL(const QString &t, bool filtroEntidade, const QVariantList &parametros = {});
+    static constexpr int kLoteConsulta = 5000;
     void Incrementar();
     void Fecha_arq(int n, RecordDataset &dataset);
     void Log(const QString &descricao, const QString &resolver, int registro);
@@ -201,7 +211,7 @@ public:
     int linha = 0;
     bool eof() const { return linha >= m_cdsGeral.linhas(); }
     // 1-based number of the current row, as the log reports it.
-    int RecNo() const { return linha + 1; }
+    int RecNo() const { return m_base + linha + 1; }
     // The current row's value of a column, as text ("" when null). A column the rows do not
     // have raises ErroGerador naming the file and the column. The column's position is found
     // once per file: a name given as a literal is remembered by its address.
@@ -236,6 +246,13 @@ private:
 
     const RegistroGeradores &m_geradores;
     Tabela m_cdsGeral;
+    // The statement's cursor while rows remain; the rows before the current batch; the entity
+    // column and value the rows are narrowed to (-1: all).
+    void lerLote();
+    std::optional<Cursor> m_cursor;
+    int m_base = 0;
+    int m_colunaEmpresa = -1;
+    QString m_entidadeFiltro;
     bool m_logIniciado = false;
     mutable std::unordered_map<const char *, int> m_colunasLiterais;
     mutable QHash<QString, int> m_colunas;
