@@ -1,5 +1,6 @@
 #include "LogErros.h"
 
+#include "Datapacket.h"
 #include "Paths.h"
 
 #include <QFile>
@@ -17,6 +18,39 @@ std::vector<FieldDef> camposLogErros() {
         {QStringLiteral("DATA"), FieldKind::Date, 0},
         {QStringLiteral("HORA"), FieldKind::Time, 0},
     };
+}
+
+std::vector<FieldDef> camposLogEmMemoria() {
+    std::vector<FieldDef> campos = camposLogErros();
+    campos.push_back({kCampoRegra, FieldKind::FixedChar, 50});
+    return campos;
+}
+
+void salvarLogErros(const RecordDataset &log, const QString &caminho) {
+    const std::vector<FieldDef> corte = camposLogErros();
+    const int n = int(corte.size());
+    bool soCorte = log.fieldCount() == n;
+    for (int f = 0; soCorte && f < n; ++f)
+        soCorte = log.field(f).name == corte[std::size_t(f)].name;
+    if (soCorte) {
+        saveDatapacket(log, caminho);
+        return;
+    }
+    // The log only gains rows: each is unchanged or inserted, in the order it was logged, which
+    // a copy made row by row in the same way reproduces.
+    RecordDataset copia;
+    copia.setFields(corte);
+    std::vector<int> origem;
+    for (const FieldDef &c : corte)
+        origem.push_back(log.fieldIndexOrThrow(c.name));
+    for (int r = 0; r < log.rowCount(); ++r) {
+        copia.setLogChanges(log.rowState(r) == RowState::Inserted);
+        const int novo = copia.appendRow();
+        for (int f = 0; f < n; ++f)
+            if (!log.isNull(r, origem[std::size_t(f)]))
+                copia.setValue(novo, f, log.value(r, origem[std::size_t(f)]));
+    }
+    saveDatapacket(copia, caminho);
 }
 
 QString caminhoLogErros() {

@@ -11,6 +11,19 @@ namespace qorb {
 using namespace regras;
 
 namespace {
+// The checks of this source, with their codes (RegrasLog.h).
+const Regra kGeral10{kPrefixoGeral, 10, "Matricula do Servidor não pode ser vazia"};
+const Regra kGeral11{kPrefixoGeral, 11, "Matricula do Servidor não pode ser vazia (sem dígitos)"};
+const Regra kAdiantamento01{"ADIANTAMENTO", 1, "Histórico do Empenho não pode ser vazia"};
+const Regra kDiaria01{"DIARIA", 1, "Tipo de Identificação do Funcionário não pode ser vazio"};
+const Regra kDiaria02{"DIARIA", 2, "A Matricula ou CPF do Funcionário não pode ser vazio"};
+const Regra kDiaria03{"DIARIA", 3, "O conteúdo do campo \"DIAR_Objetivo\" é obrigatório"};
+const Regra kSolicitacao01{"SOLICITACAO", 1, "Número do Processo não pode ser vazia"};
+const Regra kSolicitacao02{"SOLICITACAO", 2, "Matricula do Servidor não pode ser vazia"};
+const Regra kSolicitacao03{"SOLICITACAO", 3, "Descrição da Solicitação não pode ser vazia"};
+} // namespace
+
+namespace {
 
 const QString kAdiantamentos =
     QStringLiteral("Módulo Contas > Prestação de Contas > 1 - Adiantamentos");
@@ -29,7 +42,7 @@ QString matricula(const QString &registro) {
 
 void verificaMatricula(UAplic &a, const QString &registro) {
     if (vazio(registro))
-        erro(a,
+        erro(a, kGeral10,
              "Matricula do Servidor não pode ser vazia (Empenho n.º " +
                  a.campo("SOLIC_NUMPROCESSO") + ")",
              kAdiantamentos);
@@ -40,7 +53,7 @@ void verificaMatricula(UAplic &a, const QString &registro) {
 QString matriculaDaPrestacao(UAplic &a) {
     const QString registro = a.campo("PESS_MATRICULA");
     if (OnlyDigit(registro).isEmpty()) {
-        erro(a,
+        erro(a, kGeral11,
              "Matricula do Servidor não pode ser vazia (Empenho n.º " +
                  a.campo("SOLIC_NUMPROCESSO") + ")",
              kAdiantamentos);
@@ -65,7 +78,7 @@ void ADIANTAMENTO(UAplic &a) {
         a, "ADIANTAMENTO", sqlDoTipo(a, {.mensal = kAdiantamento}), true,
         [](UAplic &a, RecordDataset &ds) {
             if (vazio(a.campo("ADTO_OBJETIVO")))
-                erro(a,
+                erro(a, kAdiantamento01,
                      "Histórico do Empenho não pode ser vazia (Empenho n.º " +
                          a.campo("SOLIC_NUMPROCESSO") + ")",
                      QStringLiteral("Módulo Contas > Despesa > 1 - Empenho"));
@@ -196,17 +209,18 @@ void DIARIA(UAplic &a) {
                 beneficiado = OnlyDigit(cpf);
             }
             if (tipo.isEmpty())
-                erro(a,
+                erro(a, kDiaria01,
                      "Tipo de Identificação do Funcionário não pode ser vazio (Nº Empenho: " +
                          a.campo("SOLIC_NUMPROCESSO") + " - CPF: " + cpf +
                          "). Alguns campos deste xml necessitam desta informação para serem "
                          "preenchidos.",
                      kDiarias);
             else if (beneficiado.isEmpty())
-                erro(a, "A Matricula ou CPF do Funcionário não pode ser vazio (CPF: " + cpf + ")",
+                erro(a, kDiaria02,
+                     "A Matricula ou CPF do Funcionário não pode ser vazio (CPF: " + cpf + ")",
                      kDiarias);
             if (vazio(a.campo("DIAR_OBJETIVO")))
-                erro(a,
+                erro(a, kDiaria03,
                      "O conteúdo do campo \"DIAR_Objetivo\" (\"\") é obrigatório e deve estar "
                      "preenchido com um valor válido",
                      kDiarias);
@@ -277,20 +291,23 @@ void SOLICITACAO(UAplic &a) {
             const QString numero = a.campo("SOLIC_NUMPROCESSO");
             QString processo;
             if (vazio(numero))
-                erro(a, "Número do Processo não pode ser vazia (Empenho n.º " + numero + ")",
+                erro(a, kSolicitacao01,
+                     "Número do Processo não pode ser vazia (Empenho n.º " + numero + ")",
                      kAdiantamentos);
             else
                 processo = numeroProcesso(numero, a.campo("ANOEMP"));
             QString registro = a.campo("PESS_MATRICULA");
             if (vazio(registro)) {
-                erro(a, "Matricula do Servidor não pode ser vazia (Empenho n.º " + numero + ")",
+                erro(a, kSolicitacao02,
+                     "Matricula do Servidor não pode ser vazia (Empenho n.º " + numero + ")",
                      kAdiantamentos);
                 registro.clear();
             } else {
                 registro = Z(registro.remove('-'), 10);
             }
             if (vazio(a.campo("SOLIC_DESCRICAO")))
-                erro(a, "Descrição da Solicitação não pode ser vazia (Empenho n.º " + numero + ")",
+                erro(a, kSolicitacao03,
+                     "Descrição da Solicitação não pode ser vazia (Empenho n.º " + numero + ")",
                      kAdiantamentos);
             const QString data = a.campo("SOLIC_DATAPROCESSO");
             gravar(ds, {{"SOLIC_NumProcesso", S(processo, 16)},

@@ -12,6 +12,19 @@ namespace qorb {
 using namespace regras;
 
 namespace {
+// The checks of this source, with their codes (RegrasLog.h).
+const Regra kComissaoProcLicit01{
+    "COMISSAO_PROC_LICIT", 1, "Arquivo referente Portaria de Comissão de Licitação não encontrado"};
+const Regra kConvidadoProcLicit01{"CONVIDADO_PROC_LICIT", 1,
+                                  "Arquivo referente ao Convite da Licitação não encontrado"};
+const Regra kParticipanteProcLicitCertid01{
+    "PARTICIPANTE_PROC_LICIT_CERTID", 1,
+    "Arquivo referente ao texto de Participantes de Processo Licitatório não encontrado"};
+const Regra kParticipanteProcLicitCertid02{"PARTICIPANTE_PROC_LICIT_CERTID", 2,
+                                           "Numero da Certidão da Licitação não Informado"};
+} // namespace
+
+namespace {
 
 const QString kImprimirCertidao =
     QStringLiteral("Módulo Compras > 04-Licitações > 04.10-Documentos Personalizados > "
@@ -56,7 +69,7 @@ void COMISSAO_PROC_LICIT(UAplic &a) {
                      const QString pdf = "CMPLIC_" + a.Ano + a.DTemp.mid(3, 2) + "_" +
                                          Z(QString::number(a.RecNo()), 5) + ".PDF";
                      if (!existeNaPastaDoTipo(a, pdf))
-                         advertencia(a,
+                         advertencia(a, kComissaoProcLicit01,
                                      "Arquivo " + a.Caminho + a.Pasta + pdf +
                                          " referente Portaria de Comissão de Licitação n.º " +
                                          portaria + " não encontrado",
@@ -102,7 +115,7 @@ void CONVIDADO_PROC_LICIT(UAplic &a) {
                                          Z(a.campo("MESLICITACAO"), 2) + "_" +
                                          Z(QString::number(a.RecNo()), 5) + ".PDF";
                      if (!existeNaPastaDoTipo(a, pdf))
-                         advertencia(a,
+                         advertencia(a, kConvidadoProcLicit01,
                                      "Arquivo " + a.Caminho + a.Pasta + pdf +
                                          " referente ao Convite da Licitação n.º " +
                                          numeroLicitacao(a) + " não encontrado",
@@ -150,7 +163,7 @@ void PARTICIPANTE_PROC_LICIT_CERTID(UAplic &a) {
             const QString pdf = "CERTP_" + a.campo("ANOLICITACAO") + Z(a.campo("MESLICITACAO"), 2) +
                                 "_" + Z(a.campo("PLIC_NUMERO"), 5) + ".PDF";
             if (!existeNaPastaDoTipo(a, pdf))
-                advertencia(a,
+                advertencia(a, kParticipanteProcLicitCertid01,
                             "Arquivo " + a.Caminho + a.Pasta + pdf +
                                 " referente ao texto de Participantes de Processo Licitatório não "
                                 "encontrado (Licitação n.º " +
@@ -158,7 +171,7 @@ void PARTICIPANTE_PROC_LICIT_CERTID(UAplic &a) {
                             kImprimirCertidao);
             QString certidao = a.campo("CERTP_NUMERO");
             if (vazio(certidao))
-                erro(a,
+                erro(a, kParticipanteProcLicitCertid02,
                      "Numero da Certidão da Licitação Nº.: " + licitacao +
                          " não Informado e é necessário.",
                      kImprimirCertidao);

@@ -17,6 +17,13 @@ namespace qorb {
 using namespace regras;
 
 namespace {
+// The checks of this source, with their codes (RegrasLog.h).
+const Regra kMovimentoContaContabilTcemt01{
+    "MOVIMENTO_CONTA_CONTABIL_TCEMT", 1,
+    "Cód. Receita não encontrado na tabela de ELENCO_CONTAS_TCEMT do sistema APLIC"};
+} // namespace
+
+namespace {
 
 // ---- The movement statements: one block per level of the account code.
 
@@ -229,7 +236,7 @@ void MOVIMENTO_CONTA_CONTABIL_TCEMT(UAplic &a) {
     while (!a.eof()) {
         const QString codigo = a.campo("ECTCE_CODIGO");
         if (!elenco.contains(codigo)) {
-            advertencia(a,
+            advertencia(a, kMovimentoContaContabilTcemt01,
                         "ADVERTÊNCIA: Cód. Receita \"" + codigo +
                             "\"  não foi encontrado na tabela de ELENCO_CONTAS_TCEMT do sistema "
                             "APLIC.",

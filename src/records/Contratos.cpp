@@ -9,6 +9,27 @@ namespace qorb {
 using namespace regras;
 
 namespace {
+// The checks of this source, with their codes (RegrasLog.h).
+const Regra kGeral12{kPrefixoGeral, 12,
+                     "Indicativo: Crie ou altere Arquivo confome solicitado pelo Aplic"};
+const Regra kGeral13{kPrefixoGeral, 13, "Tipo do Contrato não pode ser vazio"};
+const Regra kGeral14{kPrefixoGeral, 14, "CPF/CNPJ do Contratado não pode ser vazio"};
+const Regra kContratadoCertidao01{"CONTRATADO_CERTIDAO", 1,
+                                  "O Código da Certidão do Contratado não pode ser vazio"};
+const Regra kContratadoCertidao02{"CONTRATADO_CERTIDAO", 2,
+                                  "Tipo de Certidão do Contratado não pode ser vazio"};
+const Regra kContrato01{"CONTRATO", 1, "Data de Assinatura do Contrato não pode ser vazia"};
+const Regra kContrato02{"CONTRATO", 2, "Data de Vencimento do Contrato não pode ser vazia"};
+const Regra kContrato03{"CONTRATO", 3,
+                        "Nome do Responsável Juridico do Contrato não pode ser vazio (OAB)"};
+const Regra kContrato04{"CONTRATO", 4,
+                        "Nome do Responsável Juridico do Contrato não pode ser vazio"};
+const Regra kContrato05{"CONTRATO", 5, "Objetivo do Contrato não pode ser vazio"};
+const Regra kPublicacaoContrato01{"PUBLICACAO_CONTRATO", 1,
+                                  "Veículo de Publicação do Contrato não pode informado"};
+} // namespace
+
+namespace {
 
 const QString kContratos = QStringLiteral("Módulo Contas > Cadastros Auxiliares > 12 - Contratos");
 
@@ -22,7 +43,7 @@ QString anexo(const UAplic &a, const char *prefixo, const QString &numero) {
 // The warning for an attachment that is not in the output folder of the run.
 void procuraAnexo(UAplic &a, const QString &nome, const QString &contrato) {
     if (!existeNaPastaDoTipo(a, nome))
-        advertencia(a,
+        advertencia(a, kGeral12,
                     "Indicativo: Crie ou altere Arquivo " + nome + " confome solicitado pelo Aplic",
                     "Contrato n.º " + contrato);
 }
@@ -30,14 +51,15 @@ void procuraAnexo(UAplic &a, const QString &nome, const QString &contrato) {
 // The contract type is missing.
 void verificaTipo(UAplic &a, const NumeroContrato &n) {
     if (vazio(a.campo("CONT_TIPO")))
-        erro(a, "Tipo do Contrato n.º " + n.numero + " não pode ser vazio", kContratos);
+        erro(a, kGeral13, "Tipo do Contrato n.º " + n.numero + " não pode ser vazio", kContratos);
 }
 
 // The contractor's CPF/CNPJ, punctuated; missing is an error.
 QString identificacaoContratado(UAplic &a) {
     const QString id = cpfCnpj(a.campo("CG_IDENTIFICACAO"));
     if (vazio(id))
-        erro(a, "CPF/CNPJ do Contratado (Código: " + a.campo("CODIF") + ") não pode ser vazio",
+        erro(a, kGeral14,
+             "CPF/CNPJ do Contratado (Código: " + a.campo("CODIF") + ") não pode ser vazio",
              kContratos);
     return id;
 }
@@ -74,14 +96,14 @@ void CONTRATO(UAplic &a) {
         const NumeroContrato cont = VerificaCONT_NumAditivo(a, natureza);
         const NumeroConvenio conv = VerificaCONV_NumAditivo(a, false);
         if (vazio(a.campo("CONT_DATAASSINATURA")))
-            erro(a,
+            erro(a, kContrato01,
                  "Data de Assinatura do Contrato não pode ser vazia (Contrato: " + cont.numero +
                      ")",
                  kContratos);
         QString vencimento;
         if (natureza != QLatin1String("2") && natureza != QLatin1String("5")) {
             if (vazio(a.campo("CONT_DATAVENCIMENTO")))
-                erro(a,
+                erro(a, kContrato02,
                      "Data de Vencimento do Contrato não pode ser vazia (Contrato: " + cont.numero +
                          ")",
                      kContratos);
@@ -95,16 +117,17 @@ void CONTRATO(UAplic &a) {
             responsavel = a.campo("CONT_NOMERESPJURIDICO1");
             oab = S(Z(a.campo("CONT_NUMOAB"), 10), 10);
             if (vazio(responsavel))
-                erro(a, semResponsavel,
+                erro(a, kContrato03, semResponsavel,
                      "Módulo Compras > 04 - Licitações > 04.01 - Abrir Licitação por "
                      "Solicitação > Aba Parecer");
         } else {
             responsavel = a.campo("CONT_NOMERESPJURIDICO");
             if (vazio(responsavel))
-                erro(a, semResponsavel, kContratos);
+                erro(a, kContrato04, semResponsavel, kContratos);
         }
         if (vazio(a.campo("CONT_OBJETIVO")))
-            erro(a, "Objetivo do Contrato não pode ser vazio (Contrato: " + cont.numero + ")",
+            erro(a, kContrato05,
+                 "Objetivo do Contrato não pode ser vazio (Contrato: " + cont.numero + ")",
                  kContratos);
         const QString numeroAnexo = Z(a.campo("CONT_NUMERO").left(4), 5);
         const QString pdf = anexo(a, "CONT_", numeroAnexo);
@@ -189,14 +212,15 @@ void CONTRATADO_CERTIDAO(UAplic &a) {
         const QString codigo = a.campo("CODIF");
         QString certidao;
         if (vazio(a.campo("CCERT_NUMERO")))
-            erro(a,
+            erro(a, kContratadoCertidao01,
                  "O Código da Certidão do Contratado (Código: " + codigo + ") não pode ser vazio",
                  kContratos);
         else
             certidao = Z(a.campo("CCERT_NUMERO"), 25);
         const QString id = identificacaoContratado(a);
         if (vazio(a.campo("TCERT_CODIGO")))
-            erro(a, "Tipo de Certidão do Contratado (Código: " + codigo + ") não pode ser vazio",
+            erro(a, kContratadoCertidao02,
+                 "Tipo de Certidão do Contratado (Código: " + codigo + ") não pode ser vazio",
                  "Módulo Contas > Cadastros Auxiliares > 3 - Fornecedores > Certidão de "
                  "Regsitro Cadastral do Fornecedor");
         verificaTipo(a, cont);
@@ -228,7 +252,7 @@ void PUBLICACAO_CONTRATO(UAplic &a) {
             const QString pdf = anexo(a, "PUBLCONT_", Z(codigo, 5));
             procuraAnexo(a, pdf, codigo);
             if (vazio(a.campo("PCONT_VEICCOMUNICACAO")))
-                erro(a,
+                erro(a, kPublicacaoContrato01,
                      "Veículo de Publicação do Contrato não pode informado (Contrato "
                      "n.º " +
                          codigo + ")",

@@ -11,6 +11,20 @@ namespace qorb {
 using namespace regras;
 
 namespace {
+// The checks of this source, with their codes (RegrasLog.h).
+const Regra kConvenio01{"CONVENIO", 1, "Modalidade do Convênio não Informado"};
+const Regra kConvenio02{"CONVENIO", 2, "Data de Inicio não Informado"};
+const Regra kConvenio03{"CONVENIO", 3, "Data de Encerramento não Informado"};
+const Regra kConvenio04{"CONVENIO", 4, "Data de Publicação do Convênio não Informado"};
+const Regra kConvenio05{"CONVENIO", 5, "Objetivo do Convênio não Informado"};
+const Regra kConvenio06{"CONVENIO", 6, "Arquivo referente ao texto de Convênio não encontrado"};
+const Regra kConvenio07{"CONVENIO", 7, "Área de Aplicação do Convênio não Informado"};
+const Regra kPrestacaoContasConvenio01{
+    "PRESTACAO_CONTAS_CONVENIO", 1,
+    "Origem do Recurso do da Prestação do Convênio não pode ser vazia"};
+} // namespace
+
+namespace {
 
 const QString kConvenios = QStringLiteral("Módulo Contas > Cadastros Auxiliares > 8 - Convênios");
 
@@ -67,7 +81,7 @@ void CONVENIO(UAplic &a) {
         const QString sufixo = " (Convênio n.º " + numero + ")";
         const QString modalidade = a.campo("CONV_MODALIDADE");
         if (vazio(modalidade))
-            erro(a, "Modalidade do Convênio não Informado" + sufixo, kConvenios);
+            erro(a, kConvenio01, "Modalidade do Convênio não Informado" + sufixo, kConvenios);
         // Shares per participant kind (1 federal, 2 state, 3 municipal, 4 non-governmental):
         // the beneficiary's and the grantor's, added when both are of the same kind.
         const QString tipoFavorecido = a.campo("TIPOFAVOREC").left(1);
@@ -85,22 +99,24 @@ void CONVENIO(UAplic &a) {
             participacao[k] = V(textoDeCentavos(soma));
         }
         if (vazio(a.campo("CONV_DATAASSINATURA")))
-            erro(a, "Data de Inicio não Informado" + sufixo, kConvenios);
+            erro(a, kConvenio02, "Data de Inicio não Informado" + sufixo, kConvenios);
         if (vazio(a.campo("CONV_DATAVENCIMENTO")))
-            erro(a, "Data de Encerramento não Informado" + sufixo, kConvenios);
+            erro(a, kConvenio03, "Data de Encerramento não Informado" + sufixo, kConvenios);
         if (vazio(a.campo("CONV_DATAPUBLICACAO")))
-            erro(a, "Data de Publicação do Convênio não Informado" + sufixo, kConvenios);
+            erro(a, kConvenio04, "Data de Publicação do Convênio não Informado" + sufixo,
+                 kConvenios);
         if (vazio(a.campo("CONV_OBJETIVO")))
-            erro(a, "Objetivo do Convênio não Informado" + sufixo, kConvenios);
+            erro(a, kConvenio05, "Objetivo do Convênio não Informado" + sufixo, kConvenios);
         const QString pdf =
             "CONV_" + a.Ano + a.Mes + "_" + Z(QString::number(a.RecNo()), 5) + ".PDF";
         if (!existeNaPastaDoTipo(a, pdf))
-            advertencia(a,
+            advertencia(a, kConvenio06,
                         "Arquivo " + a.Caminho + a.Pasta + pdf +
                             " referente ao texto de Convênio não encontrado" + sufixo,
                         kConvenios);
         if (vazio(a.campo("CONV_AREAAPLICACAO")))
-            erro(a, "Área de Aplicação do Convênio não Informado" + sufixo, kConvenios);
+            erro(a, kConvenio07, "Área de Aplicação do Convênio não Informado" + sufixo,
+                 kConvenios);
         const QString lei =
             VerificaLEI(a, a.campo("LEI_NUMERO"), a.campo("ANOLEI"), false, a.campo("EMPRESA"));
         const NumeroConvenio conv = VerificaCONV_NumAditivo(a, true);
@@ -206,7 +222,7 @@ void PRESTACAO_CONTAS_CONVENIO(UAplic &a) {
         [](UAplic &a, RecordDataset &ds) {
             const NumeroConvenio conv = VerificaCONV_NumAditivo(a, true);
             if (vazio(a.campo("PCCONV_ORIGEMRECURSO")))
-                erro(a,
+                erro(a, kPrestacaoContasConvenio01,
                      "Origem do Recurso do da Prestação do Convênio não pode ser vazia "
                      "(Convênio n.º " +
                          a.campo("CONV_NUMERO") + ")",

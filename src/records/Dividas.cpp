@@ -12,6 +12,28 @@ namespace qorb {
 using namespace regras;
 
 namespace {
+// The checks of this source, with their codes (RegrasLog.h).
+const Regra kBaixaDivAtivaNaoTribut01{"BAIXA_DIV_ATIVA_NAO_TRIBUT", 1,
+                                      "Código do Devedpr não pode ser vazio"};
+const Regra kBaixaDivAtivaNaoTribut02{"BAIXA_DIV_ATIVA_NAO_TRIBUT", 2,
+                                      "Código do Inscrição não pode ser vazio"};
+const Regra kDividaPublica01{"DIVIDA_PUBLICA", 1,
+                             "A Identificação do Tipo de Divida Pública não pode ser vazio"};
+const Regra kDividaPublica02{"DIVIDA_PUBLICA", 2,
+                             "O Numero do Termo de Confissão da Divida Fiscal ou Documento do "
+                             "Precatório/ARO/Oper. Credito da Divida Pública não pode ser vazio"};
+const Regra kDividaPublica03{"DIVIDA_PUBLICA", 3, "O Valor Autorizado por Lei não foi Informado"};
+const Regra kDividaPublica04{"DIVIDA_PUBLICA", 4, "O Código do Banco não foi Informado"};
+const Regra kDividaPublica05{"DIVIDA_PUBLICA", 5, "A Identificação da Empresa não foi Informado"};
+const Regra kInscricaoDivAtivaNaoTribut01{"INSCRICAO_DIV_ATIVA_NAO_TRIBUT", 1,
+                                          "Código do Devedor não pode ser vazio"};
+const Regra kMovimentoDividaPublica01{"MOVIMENTO_DIVIDA_PUBLICA", 1,
+                                      "Número da Parcela da Divida não pode ser vazio"};
+const Regra kMovimentoDividaPublica02{"MOVIMENTO_DIVIDA_PUBLICA", 2,
+                                      "Número da Divida não pode ser vazio"};
+} // namespace
+
+namespace {
 
 const QString kInscricaoNaoTributaria = QStringLiteral(
     "Módulo TCE - MT > Lançamento Manual > Dívida Ativa > Inscrição Dívida não Tributária ");
@@ -77,7 +99,7 @@ void INSCRICAO_DIV_ATIVA_NAO_TRIBUT(UAplic &a) {
                      const QString receita = ProcuraReceitaManual(a, a.campo("ESPRC_CODIGO"));
                      const QString devedor = cpfCnpj(a.campo("CG_IDENTIFICACAO"));
                      if (vazio(devedor))
-                         erro(a,
+                         erro(a, kInscricaoDivAtivaNaoTribut01,
                               "Código do Devedor não pode ser vazio (Código Cadastro:" +
                                   a.campo("CODIGO") + ")",
                               kInscricaoNaoTributaria);
@@ -128,10 +150,12 @@ void BAIXA_DIV_ATIVA_NAO_TRIBUT(UAplic &a) {
                          camposBaixa(a, modalidade, "BXDVATN_VALORENCARGOS", "BXDVATN_MOTIVO");
                      const QString devedor = cpfCnpj(a.campo("CG_IDENTIFICACAO"));
                      if (vazio(devedor))
-                         erro(a, QStringLiteral("Código do Devedpr não pode ser vazio"),
+                         erro(a, kBaixaDivAtivaNaoTribut01,
+                              QStringLiteral("Código do Devedpr não pode ser vazio"),
                               kInscricaoNaoTributaria);
                      if (vazio(a.campo("SEQUENCIAL")))
-                         erro(a, QStringLiteral("Código do Inscrição não pode ser vazio"),
+                         erro(a, kBaixaDivAtivaNaoTribut02,
+                              QStringLiteral("Código do Inscrição não pode ser vazio"),
                               kBaixaNaoTributaria);
                      gravar(ds, {{"IDVATN_AnoInscricao", S(a.campo("IDVATN_ANOINSCRICAO"), 4)},
                                  {"IDVATN_MesInscricao", S(a.campo("IDVATN_MESINSCRICAO"), 2)},
@@ -226,26 +250,30 @@ void DIVIDA_PUBLICA(UAplic &a) {
                                                      true, a.campo("EMPRESA"));
         const bool outro = tipo == QLatin1String("99");
         if (outro && vazio(a.campo("TDVPB_OUTRO")))
-            erro(a, QStringLiteral("A Identificação do Tipo de Divida Pública não pode ser vazio"),
+            erro(a, kDividaPublica01,
+                 QStringLiteral("A Identificação do Tipo de Divida Pública não pode ser vazio"),
                  kDividaPublica);
         const bool comDocumento = tipoEm(tipo, {"01", "06", "07", "08", "09", "10", "11", "12"});
         if (comDocumento && vazio(a.campo("DVPB_NUMDOCUMENTO")))
-            erro(a,
+            erro(a, kDividaPublica02,
                  QStringLiteral("O Numero do Termo de Confissão da Divida Fiscal ou Documento do "
                                 "Precatório/ARO/Oper. Credito da Divida Pública não pode ser "
                                 "vazio"),
                  kDividaPublica);
         const QString autorizado = a.campo("DVPB_VALORAUTORIZADOLEI");
         if (!precatorio && (vazio(autorizado) || textoParaNumero(autorizado) == 0.0))
-            erro(a, QStringLiteral("O Valor Autorizado por Lei não foi Informado"), kDividaPublica);
+            erro(a, kDividaPublica03,
+                 QStringLiteral("O Valor Autorizado por Lei não foi Informado"), kDividaPublica);
         const bool comBanco = tipoEm(tipo, {"01", "08", "09"});
         const QString banco = a.campo("BCO_CODIGO");
         if (comBanco && (vazio(banco) || banco.trimmed() == QLatin1String("0")))
-            erro(a, QStringLiteral("O Código do Banco não foi Informado"), kDividaPublica);
+            erro(a, kDividaPublica04, QStringLiteral("O Código do Banco não foi Informado"),
+                 kDividaPublica);
         const bool comCredor = tipoEm(tipo, {"02", "11", "16", "17"});
         const QString credor = cpfCnpj(a.campo("CG_IDENTIFICACAO"));
         if (comCredor && OnlyDigit(credor).isEmpty())
-            erro(a, QStringLiteral("A Identificação da Empresa (CNPJ/CPF) não foi Informado"),
+            erro(a, kDividaPublica05,
+                 QStringLiteral("A Identificação da Empresa (CNPJ/CPF) não foi Informado"),
                  kDividaPublica);
         gravar(
             ds,
@@ -307,11 +335,13 @@ void MOVIMENTO_DIVIDA_PUBLICA(UAplic &a) {
             const bool pagamento = tipo == QLatin1String("4");
             const QString empenho = a.campo("EMP_NUMERO");
             if (pagamento && vazio(a.campo("MDVPB_NUMPARCELA")))
-                erro(a, QStringLiteral("Número da Parcela da Divida não pode ser vazio"),
+                erro(a, kMovimentoDividaPublica01,
+                     QStringLiteral("Número da Parcela da Divida não pode ser vazio"),
                      "Entre no Módulo Contas > Parcela > e altere a Parcela do Empenho: " +
                          empenho);
             if (vazio(a.campo("DVPB_NUMSEQUENCIAL")))
-                erro(a, QStringLiteral("Número da Divida não pode ser vazio"),
+                erro(a, kMovimentoDividaPublica02,
+                     QStringLiteral("Número da Divida não pode ser vazio"),
                      "Entre no Módulo Contas > Empenho > e altere o Empenho: " + empenho);
             const auto doPagamento = [&](const QString &valor) {
                 return pagamento ? valor : QString();

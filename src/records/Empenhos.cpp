@@ -8,6 +8,21 @@ namespace qorb {
 
 using namespace regras;
 
+namespace {
+// The checks of this source, with their codes (RegrasLog.h).
+const Regra kAnulacaoLiquidacaoEmpenho01{
+    "ANULACAO_LIQUIDACAO_EMPENHO", 1,
+    "Histórico da Anulação de Liquidação do Empenho não pode ser vazio"};
+const Regra kAnulacaoEmpenho01{"ANULACAO_EMPENHO", 1,
+                               "Histórico do Empenho de Anulação não pode ser vazio"};
+const Regra kEmpenho01{"EMPENHO", 1, "Histórico do Empenho não Informado"};
+const Regra kEmpenho02{"EMPENHO", 2, "Número da Licitação do Empenho não Informado"};
+const Regra kEmpenho03{"EMPENHO", 3, "Tipo do Contrato do Empenho não Informado"};
+const Regra kLiquidacaoEmpenho01{"LIQUIDACAO_EMPENHO", 1,
+                                 "Matricula do Responsável pela Liquidação não Informado"};
+const Regra kNotaFiscal01{"NOTA_FISCAL", 1, "Data da Nota Fiscal não pode ser vazia"};
+} // namespace
+
 QString numeroDocumento(const QString &numero, const QString &ano) {
     return S(Z(numero, 6) + '/' + ano, 11);
 }
@@ -52,7 +67,8 @@ void EMPENHO(UAplic &a) {
                 contrato = VerificaCONT_NumAditivo(a, a.campo("CONT_NATUREZA"));
 
             if (vazio(a.campo("EMP_DESCRICAO")))
-                erro(a, "Histórico do Empenho não Informado (Empenho: " + numero + ")", kEmpenho);
+                erro(a, kEmpenho01, "Histórico do Empenho não Informado (Empenho: " + numero + ")",
+                     kEmpenho);
 
             const QString assistenciaSocial =
                 semBrancos(a.campo("FN_CODIGO")) == QLatin1String("08") ? QStringLiteral("2")
@@ -67,11 +83,13 @@ void EMPENHO(UAplic &a) {
                 (fundamento == QLatin1String("1") || processo == QLatin1String("S")) &&
                 fundamento != QLatin1String("2") && processo != QLatin1String("N");
             if (comLicitacao && vazio(a.campo("PLIC_NUMERO")))
-                erro(a, "Número da Licitação do Empenho não Informado (Empenho: " + numero + ")",
+                erro(a, kEmpenho02,
+                     "Número da Licitação do Empenho não Informado (Empenho: " + numero + ")",
                      kEmpenho);
 
             if (!vazio(a.campo("CONT_NUMERO")) && vazio(a.campo("CONT_TIPO")))
-                erro(a, "Tipo do Contrato do Empenho não Informado (Empenho: " + numero + ")",
+                erro(a, kEmpenho03,
+                     "Tipo do Contrato do Empenho não Informado (Empenho: " + numero + ")",
                      kEmpenho);
 
             const QString elemento = a.campo("ELDE_CODIGO");
@@ -169,7 +187,7 @@ void ANULACAO_EMPENHO(UAplic &a) {
                  [](UAplic &a, RecordDataset &ds) {
                      const QString ano = a.campo("ANOEMP");
                      if (vazio(a.campo("ANUL_MOTIVO")))
-                         erro(a,
+                         erro(a, kAnulacaoEmpenho01,
                               "Histórico do Empenho de Anulação não pode ser vazio (Empenho: " +
                                   Z(a.campo("EMP_NUMERO"), 6) + "/" + ano + ")",
                               kEmpenho);
@@ -202,7 +220,8 @@ void LIQUIDACAO_EMPENHO(UAplic &a) {
                  [](UAplic &a, RecordDataset &ds) {
                      const NumeroConvenio convenio = VerificaCONV_NumAditivo(a, false);
                      if (vazio(a.campo("PESS_MATRICULA")))
-                         erro(a, "Matricula do Responsável pela Liquidação não Informado",
+                         erro(a, kLiquidacaoEmpenho01,
+                              "Matricula do Responsável pela Liquidação não Informado",
                               "Módulo TCE/MT > Configurações > Entidades");
                      gravar(ds,
                             {{"ORG_Codigo", S(a.campo("ORG_CODIGO"), 2)},
@@ -307,7 +326,7 @@ void NOTA_FISCAL(UAplic &a) {
                  [](UAplic &a, RecordDataset &ds) {
                      const QString fornecedor = cpfCnpj(a.campo("CG_IDENTIFICACAO"));
                      if (vazio(a.campo("NTFSC_DATANOTA")))
-                         erro(a,
+                         erro(a, kNotaFiscal01,
                               "Data da Nota Fiscal não pode ser vazia (Empenho n.º " +
                                   a.campo("EMP_NUMERO") + ")",
                               "Módulo Contas > Prestação de Contas > 1 - Adiantamentos");
@@ -345,7 +364,7 @@ void ANULACAO_LIQUIDACAO_EMPENHO(UAplic &a) {
         [](UAplic &a, RecordDataset &ds) {
             if (vazio(a.campo("ANUL_MOTIVO")))
                 erro(
-                    a,
+                    a, kAnulacaoLiquidacaoEmpenho01,
                     "Histórico da Anulação de Liquidação do Empenho não pode ser vazio (Empenho: " +
                         Z(a.campo("EMP_NUMERO"), 6) + "/" + a.campo("ANOEMPENHO") +
                         ", Liquidação de Anulação: " + Z(a.campo("ANUL_NUMNOTAANULACAO"), 6) + "/" +

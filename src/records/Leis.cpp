@@ -13,13 +13,19 @@ namespace qorb {
 
 using namespace regras;
 
+namespace {
+// The law checks every file that carries a law shares.
+const Regra kLeiOrcamentoVazia{kPrefixoGeral, 8, "Lei do Orçamento não pode ser vazio"};
+const Regra kLeiNaoCadastrada{kPrefixoGeral, 9, "Lei não esta cadastrada na tabela de Leis"};
+} // namespace
+
 QString VerificaLEI(UAplic &a, const QString &numero, const QString &ano, bool reportar,
                     const QString &entidade, int registro) {
     const int linha = registro < 0 ? a.RecNo() : registro;
     const QString lei = Z(numero, 5);
     if (lei == QLatin1String("00000")) {
         if (reportar)
-            a.Log(QStringLiteral("Lei do Orçamento não pode ser vazio"),
+            a.Log(kLeiOrcamentoVazia, QStringLiteral("Lei do Orçamento não pode ser vazio"),
                   QStringLiteral("Módulo Orçamento > Parâmetros > Orçamentário"), linha);
         return QString();
     }
@@ -35,7 +41,7 @@ QString VerificaLEI(UAplic &a, const QString &numero, const QString &ano, bool r
     if (!DM().abrir(sql, parametros).vazia())
         return lei + QLatin1Char('/') + ano;
     if (reportar)
-        a.Log("Lei não esta cadastrada na tabela de Leis (Lei:" + numero + ")",
+        a.Log(kLeiNaoCadastrada, "Lei não esta cadastrada na tabela de Leis (Lei:" + numero + ")",
               QStringLiteral("Módulo   TCE - MT > Lançamento Manual > Lei "), linha);
     return QString();
 }

@@ -10,6 +10,23 @@ namespace qorb {
 
 using namespace regras;
 
+namespace {
+// The checks of this source, with their codes (RegrasLog.h).
+const Regra kGeral15{kPrefixoGeral, 15, "Numero do Lote da Licitação não Informado e é necessário"};
+const Regra kGeral16{kPrefixoGeral, 16, "Numero do Lote da Licitação com caracteres inválidos"};
+const Regra kItemProcLicit01{"ITEM_PROC_LICIT", 1,
+                             "Unidade de Medida ou Código do TCE da Unidade de Medida não "
+                             "informado para o item da Licitação"};
+const Regra kProcessoLicitatorioDocumento01{
+    "PROCESSO_LICITATORIO_DOCUMENTO", 1,
+    "Arquivo referente ao texto de Processo Licitatório não encontrado"};
+const Regra kProcessoLicitatorioDocumento02{
+    "PROCESSO_LICITATORIO_DOCUMENTO", 2,
+    "Tipo de Documento do TCE não informado no código do Documento do QORB"};
+const Regra kProcLicitLote01{"PROC_LICIT_LOTE", 1,
+                             "Descrição do Lote da Licitação não Informado e é necessário"};
+} // namespace
+
 const QString kResolverLote = QStringLiteral(
     "Inclua o Lote nos itens em Compras > 04-Licitações > 04.03-Itens do Lote > Coluna Lote "
     "(Caso não tenha lote cadastrado, será necessário cadastrar um antes)");
@@ -22,7 +39,8 @@ QString verificaLote(UAplic &a) {
     QString lote = a.campo("PLICLOTE_NUMEROLOTE");
     const QString processo = a.campo("PROCLIC");
     if (vazio(lote)) {
-        erro(a, "Numero do Lote da Licitação Nº.: " + processo + " não Informado e é necessário.",
+        erro(a, kGeral15,
+             "Numero do Lote da Licitação Nº.: " + processo + " não Informado e é necessário.",
              kResolverLote);
     } else {
         bool letra = false;
@@ -30,7 +48,8 @@ QString verificaLote(UAplic &a) {
             letra = letra || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
                     (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
         if (letra) {
-            erro(a, "Numero do Lote da Licitação Nº.: " + processo + " com caracteres inválidos.",
+            erro(a, kGeral16,
+                 "Numero do Lote da Licitação Nº.: " + processo + " com caracteres inválidos.",
                  QStringLiteral("Informar somente Números no Lote nos itens em Compras > "
                                 "04-Licitações > 04.03-Itens do Lote > Coluna Lote (Caso não "
                                 "tenha lote cadastrado, será necessário cadastrar um antes)"));
@@ -111,7 +130,7 @@ void PROCESSO_LICITATORIO_DOCUMENTO(UAplic &a) {
             const QString pdf = "PLICDOC_" + a.Ano + a.DTemp.mid(3, 2) + "_" +
                                 Z(QString::number(a.RecNo()), 5) + ".PDF";
             if (!existeNaPastaDoTipo(a, pdf))
-                advertencia(a,
+                advertencia(a, kProcessoLicitatorioDocumento01,
                             "Arquivo " + a.Caminho + a.Pasta + pdf +
                                 " referente ao texto de Processo Licitatório não encontrado "
                                 "(Licitação n.º " +
@@ -120,7 +139,7 @@ void PROCESSO_LICITATORIO_DOCUMENTO(UAplic &a) {
                             "04.10.01-Imprimir Documentos para Licitação");
             const QString tipo = a.campo("PLICDOC_TIPODOCUMENTO");
             if (vazio(tipo) || tipo.trimmed() == QLatin1String("0"))
-                erro(a,
+                erro(a, kProcessoLicitatorioDocumento02,
                      "Tipo de Documento do TCE não informado no código do Documento do QORB "
                      "Nº.: " +
                          a.campo("CODIGO_QORB") + " e é necessário.",
@@ -194,7 +213,7 @@ void PROC_LICIT_LOTE(UAplic &a) {
                  [](UAplic &a, RecordDataset &ds) {
                      const QString lote = verificaLote(a);
                      if (vazio(a.campo("PLICLOTE_DESCRICAOLOTE")))
-                         erro(a,
+                         erro(a, kProcLicitLote01,
                               "Descrição do Lote da Licitação Nº.: " + a.campo("PROCLIC") +
                                   " não Informado e é necessário.",
                               kResolverLote);
@@ -264,7 +283,7 @@ void ITEM_PROC_LICIT(UAplic &a) {
             const QString lote = verificaLote(a);
             const QString unidade = a.campo("IPLIC_UNIDADEMEDIDA");
             if (vazio(unidade))
-                erro(a,
+                erro(a, kItemProcLicit01,
                      "Unidade de Medida ou Código do TCE da Unidade de Medida não informado para "
                      "o item " +
                          a.campo("IPLIC_NUMEROITEM") + " - " + a.campo("IPLIC_DESCRICAOITEM") +

@@ -12,6 +12,21 @@ namespace qorb {
 
 using namespace regras;
 
+namespace {
+// The checks of this source, with their codes (RegrasLog.h).
+const Regra kLrfEstimativaImpacto01{"LRF_ESTIMATIVA_IMPACTO", 1,
+                                    "Indicativo: Crie ou altere Arquivo confome solicitado pelo "
+                                    "Aplic"};
+const Regra kControleInternoNormas01{
+    "CONTROLE_INTERNO_NORMAS", 1,
+    "Arquivo referente ao texto de Controle Interno Normas não encontrado"};
+const Regra kControleInternoPlano01{
+    "CONTROLE_INTERNO_PLANO", 1,
+    "Arquivo referente ao texto de Controle Interno Normas não encontrado"};
+const Regra kLrfAudienciaPublica01{"LRF_AUDIENCIA_PUBLICA", 1,
+                                   "Indicativo: Arquivo da audiência pública não encontrado"};
+} // namespace
+
 QString anexoDaLinha(const UAplic &a, const char *prefixo) {
     return QLatin1String(prefixo) + a.Ano + a.Mes + QLatin1Char('_') + IntZero(5, a.RecNo()) +
            QStringLiteral(".PDF");
@@ -38,7 +53,8 @@ void LRF_AUDIENCIA_PUBLICA(UAplic &a) {
                  [](UAplic &a, RecordDataset &ds) {
                      const QString pdf = anexoDaLinha(a, "LAPUB_");
                      if (!existeNaPastaDoTipo(a, pdf))
-                         advertencia(a, "Indicativo: Arquivo " + pdf + " não encontrado",
+                         advertencia(a, kLrfAudienciaPublica01,
+                                     "Indicativo: Arquivo " + pdf + " não encontrado",
                                      "Data: " + a.campo("LRFAP_DATA") + " " +
                                          "Exercicio: " + a.campo("LRFAP_EXERCICIO") + " " +
                                          "Quadrimestre: " + a.campo("LRFAP_QUADRIMESTRE"));
@@ -89,9 +105,10 @@ void LRF_ESTIMATIVA_IMPACTO(UAplic &a) {
     gerarArquivo(a, "LRF_ESTIMATIVA_IMPACTO", sql, true, [](UAplic &a, RecordDataset &ds) {
         const QString pdf = "LRFEI_" + a.campo("CODIGO") + "_" + a.Mes + "_" + a.Ano + ".PDF";
         if (!existeNaPastaDoTipo(a, pdf))
-            advertencia(
-                a, "Indicativo: Crie ou altere Arquivo " + pdf + " confome solicitado pelo Aplic",
-                QString());
+            advertencia(a, kLrfEstimativaImpacto01,
+                        "Indicativo: Crie ou altere Arquivo " + pdf +
+                            " confome solicitado pelo Aplic",
+                        QString());
         gravar(ds, {{"LRFEI_NumSequencial", I(a.campo("CODIGO"))},
                     {"LRFEI_Data", D(a.campo("DATA"))},
                     {"TIMPLRF_Codigo", I(a.campo("TIPO"))},
@@ -183,7 +200,7 @@ void CONTROLE_INTERNO_NORMAS(UAplic &a) {
         const QString codigo = a.campo("CIN_CODIGO");
         const QString pdf = "CIN_" + a.Ano + a.Mes + "_" + Z(codigo, 5) + ".PDF";
         if (!existeNaPastaDoTipo(a, pdf))
-            advertencia(a,
+            advertencia(a, kControleInternoNormas01,
                         "Arquivo " + a.Caminho + a.Pasta + pdf +
                             " referente ao texto de Controle Interno Normas não encontrado "
                             "(Controle Interno Normas n.º " +
@@ -213,7 +230,7 @@ void CONTROLE_INTERNO_PLANO(UAplic &a) {
         const QString sistema = a.campo("CIN_SISTEMAADMINISTRATIVO");
         const QString pdf = "CIP_" + a.Ano + a.Mes + "_" + Z(sistema, 3) + ".PDF";
         if (!existeNaPastaDoTipo(a, pdf))
-            advertencia(a,
+            advertencia(a, kControleInternoPlano01,
                         "Arquivo " + a.Caminho + a.Pasta + pdf +
                             " referente ao texto de Controle Interno Normas não encontrado "
                             "(Controle Interno Plano n.º " +

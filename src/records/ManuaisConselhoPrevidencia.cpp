@@ -10,6 +10,15 @@ namespace qorb {
 using namespace regras;
 
 namespace {
+// The checks of this source, with their codes (RegrasLog.h).
+const Regra kMembroConselhoMunicipal01{
+    "MEMBRO_CONSELHO_MUNICIPAL", 1,
+    "Indicativo: Crie ou altere Arquivo confome solicitado pelo Aplic"};
+const Regra kReuniaoConselhoMunicipal01{"REUNIAO_CONSELHO_MUNICIPAL", 1,
+                                        "Indicativo: Arquivo da reunião não encontrado"};
+} // namespace
+
+namespace {
 
 // The council a member or meeting belongs to, as the missing-attachment warnings name it.
 QString conselhoDaLinha(const UAplic &a) {
@@ -55,9 +64,10 @@ void MEMBRO_CONSELHO_MUNICIPAL(UAplic &a) {
         // One attachment for every member of the run, numbered by the month.
         const QString pdf = "MCMUNIC_" + a.Ano + a.Mes + "_" + Z(a.Mes, 5) + ".PDF";
         if (!existeNaPastaDoTipo(a, pdf))
-            advertencia(
-                a, "Indicativo: Crie ou altere Arquivo " + pdf + " confome solicitado pelo Aplic",
-                conselhoDaLinha(a));
+            advertencia(a, kMembroConselhoMunicipal01,
+                        "Indicativo: Crie ou altere Arquivo " + pdf +
+                            " confome solicitado pelo Aplic",
+                        conselhoDaLinha(a));
         gravar(ds, {{"TCMUNIC_Codigo", S(a.campo("TCMUNIC_CODIGO"), 2)},
                     {"CMUNIC_NaturezaCodigo", S(a.campo("CMUNIC_NATUREZACODIGO"), 2)},
                     {"CMUNIC_DataInicio", D(a.campo("CMUNIC_DATAINICIO"))},
@@ -87,7 +97,8 @@ void REUNIAO_CONSELHO_MUNICIPAL(UAplic &a) {
                  [](UAplic &a, RecordDataset &ds) {
                      const QString pdf = anexoDaLinha(a, "RCMUNIC_");
                      if (!existeNaPastaDoTipo(a, pdf))
-                         advertencia(a, "Indicativo: Arquivo " + pdf + " não encontrado",
+                         advertencia(a, kReuniaoConselhoMunicipal01,
+                                     "Indicativo: Arquivo " + pdf + " não encontrado",
                                      conselhoDaLinha(a));
                      gravar(ds, {{"TCMUNIC_Codigo", S(a.campo("TCMUNIC_CODIGO"), 2)},
                                  {"CMUNIC_NaturezaCodigo", S(a.campo("CMUNIC_NATUREZACODIGO"), 2)},

@@ -11,6 +11,12 @@ namespace qorb {
 using namespace regras;
 
 namespace {
+// The checks of this source, with their codes (RegrasLog.h).
+const Regra kResponsavelPeriodoAtividade01{"RESPONSAVEL_PERIODO_ATIVIDADE", 1,
+                                           "Arquivo referente a Matricula não encontrado"};
+} // namespace
+
+namespace {
 
 // The responsibility type of accountants, the only officials whose CRC registration is sent.
 // The type is a court code kept with or without its leading zero ("06" or "6").
@@ -70,7 +76,7 @@ void RESPONSAVEL_PERIODO_ATIVIDADE(UAplic &a) {
                      if (ordenador == QLatin1String("S")) {
                          pdf = anexoDaLinha(a, "RESPATIV_");
                          if (!existeNaPastaDoTipo(a, pdf))
-                             advertencia(a,
+                             advertencia(a, kResponsavelPeriodoAtividade01,
                                          "Arquivo " + a.Caminho + a.Pasta + pdf +
                                              " referente a Matricula n.º   " +
                                              a.campo("PESS_MATRICULA") + " não encontrado",

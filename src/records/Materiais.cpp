@@ -10,6 +10,15 @@ namespace qorb {
 
 using namespace regras;
 
+namespace {
+// The checks of this source, with their codes (RegrasLog.h).
+const Regra kSeguroObrigatorioVeiculo01{
+    "SEGURO_OBRIGATORIO_VEICULO", 1, "Data de pagamento do Seguro Obrigatório não foi Informado"};
+const Regra kSeguroObrigatorioVeiculo02{
+    "SEGURO_OBRIGATORIO_VEICULO", 2, "Valor de pagamento do Seguro Obrigatório não foi Informado"};
+const Regra kVeiculo01{"VEICULO", 1, "Tipo do Veículo não Informado"};
+} // namespace
+
 // ---------------------------------------------------------------- MOVIMENTO_MATERIAL
 
 namespace {
@@ -123,7 +132,7 @@ void VEICULO(UAplic &a) {
             const QString placa = a.campo("VEIC_IDENTIFICACAO");
             const QString tipo = a.campo("VEIC_TIPO").trimmed();
             if (tipo.isEmpty())
-                erro(a, "Tipo do Veículo não Informado (Veiculo:" + placa + ")",
+                erro(a, kVeiculo01, "Tipo do Veículo não Informado (Veiculo:" + placa + ")",
                      QStringLiteral("Módulo Compras > Menu Frota > Cadastro de Veículos "));
             const QString unidade = a.campo("UNOR_CODIGO");
             gravar(ds, {{"VEIC_Identificacao", S(placa, 30)},
@@ -200,12 +209,12 @@ void SEGURO_OBRIGATORIO_VEICULO(UAplic &a) {
             const QString resolver =
                 QStringLiteral("Módulo Compras > 06.Frota > 06.01 Cadastro de Veículos");
             if (vazio(a.campo("VEIC_DATA")))
-                erro(a,
+                erro(a, kSeguroObrigatorioVeiculo01,
                      "Data de pagamento do Seguro Obrigatório não foi Informado (Veiculo Placa: " +
                          placa + ")",
                      resolver);
             if (vazio(a.campo("VEIC_VALOR")))
-                erro(a,
+                erro(a, kSeguroObrigatorioVeiculo02,
                      "Valor de pagamento do Seguro Obrigatório não foi Informado (Veiculo Placa: " +
                          placa + ")",
                      resolver);

@@ -7,6 +7,18 @@ namespace qorb {
 using namespace regras;
 
 namespace {
+// The checks of this source, with their codes (RegrasLog.h).
+const Regra kGeral17{kPrefixoGeral, 17,
+                     "Para Natureza de Contrato diferente de 1, o Numero do Aditivo do Contratado "
+                     "não pode ser vazio"};
+const Regra kGeral18{
+    kPrefixoGeral, 18,
+    "Para Natureza de Contrato diferente de 1, o Numero do Contrato precisa ser informado"};
+const Regra kGeral19{kPrefixoGeral, 19, "O Numero do Aditivo do Convênio não pode ser vazio"};
+const Regra kGeral20{kPrefixoGeral, 20, "O Numero do Convênio não pode conter somente zeros"};
+} // namespace
+
+namespace {
 
 const QString kResolverContratos =
     QStringLiteral("Módulo Contas > Cadastros Auxiliares > 12 - Contratos");
@@ -74,13 +86,13 @@ NumeroContrato VerificaCONT_NumAditivo(UAplic &a, const QString &natureza, const
                                        const QString &termo) {
     NumeroContrato n = formarNumeroContrato(codigo, termo, natureza);
     if (n.falta == NumeroContrato::Falta::Aditivo)
-        erro(a,
+        erro(a, kGeral17,
              "Para Natureza de Contrato diferente de 1, o Numero do Aditivo do Contratado "
              "(Contrato: " +
                  codigo + ") não pode ser vazio",
              kResolverContratos);
     else if (n.falta == NumeroContrato::Falta::Contrato)
-        erro(a,
+        erro(a, kGeral18,
              QStringLiteral(
                  "Para Natureza de Contrato diferente de 1, o Numero do Contrato precisa ser "
                  "informado."),
@@ -98,10 +110,12 @@ NumeroConvenio VerificaCONV_NumAditivo(UAplic &a, bool mostrarErros, const QStri
     if (!mostrarErros)
         return n;
     if (n.falta == NumeroConvenio::Falta::Aditivo)
-        erro(a, "O Numero do Aditivo do Convênio (Código: " + codigo + ") não pode ser vazio",
+        erro(a, kGeral19,
+             "O Numero do Aditivo do Convênio (Código: " + codigo + ") não pode ser vazio",
              kResolverContratos);
     else if (n.falta == NumeroConvenio::Falta::Convenio)
-        erro(a, "O Numero do Convênio (Código: " + codigo + ") não pode conter somente zeros",
+        erro(a, kGeral20,
+             "O Numero do Convênio (Código: " + codigo + ") não pode conter somente zeros",
              kResolverContratos);
     return n;
 }

@@ -13,6 +13,25 @@ namespace qorb {
 using namespace regras;
 
 namespace {
+// The checks of this source, with their codes (RegrasLog.h).
+const Regra kGeral21{kPrefixoGeral, 21, "Número do Termo do Comodato não pode ser vazio"};
+const Regra kGeral22{kPrefixoGeral, 22, "Número do Termo não pode ser vazio"};
+const Regra kGeral23{kPrefixoGeral, 23, "Tipo do Comodato não pode ser vazio"};
+const Regra kBaixaBensImoveis01{"BAIXA_BENS_IMOVEIS", 1,
+                                "Número da Licitação não informado para o Imóvel"};
+const Regra kBaixaBensMoveis01{
+    "BAIXA_BENS_MOVEIS", 1, "Identificação do Fornecedor não Encontrado no Cadastro do Patrimônio"};
+const Regra kBensMoveis01{"BENS_MOVEIS", 1, "Descrição do Bem não pode ser vazio"};
+const Regra kBensMoveis02{"BENS_MOVEIS", 2, "Campo Nota Fiscal não pode ser vazio"};
+const Regra kBensMoveis03{"BENS_MOVEIS", 3,
+                          "Número do CPF/CPNJ do Doador do Bem não pode ser vazio"};
+const Regra kBensMoveis04{"BENS_MOVEIS", 4, "Nome do Doador do Bem não pode ser vazio"};
+const Regra kBensMoveisEmpenho01{"BENS_MOVEIS_EMPENHO", 1, "Número do Empenho não pode ser vazio"};
+const Regra kBensMoveisEmpenho02{"BENS_MOVEIS_EMPENHO", 2, "Código do Orgão não pode ser vazio"};
+const Regra kBensMoveisEmpenho03{"BENS_MOVEIS_EMPENHO", 3, "Código da Unidade não pode ser vazio"};
+} // namespace
+
+namespace {
 
 const QString kCadastroBens =
     QStringLiteral("Módulo Patrimônio > Menu Patrimônio > Cadastro de Bens");
@@ -54,10 +73,10 @@ QString VerificaCOMD_NumTermo(UAplic &a, const QString &rotulo) {
     if (digitos.left(5).count(QLatin1Char('0')) != digitos.left(5).size())
         return Z(digitos, 11) + QLatin1Char('/') + a.campo("ANO");
     if (rotulo.isEmpty())
-        erro(a, QStringLiteral("Número do Termo do Comodato não pode ser vazio"),
+        erro(a, kGeral21, QStringLiteral("Número do Termo do Comodato não pode ser vazio"),
              QStringLiteral(" "));
     else
-        erro(a, QStringLiteral("Número do Termo não pode ser vazio"),
+        erro(a, kGeral22, QStringLiteral("Número do Termo não pode ser vazio"),
              kAlterePatrimonio + "Grupo/Chapa: " + rotulo);
     return QString();
 }
@@ -97,21 +116,25 @@ void BENS_MOVEIS(UAplic &a) {
         QString notaFiscal;
         Doador d;
         if (vazio(a.campo("MOV_DESCRICAO")))
-            erro(a, "Descrição do Bem não pode ser vazio (" + codigo + ")", kCadastroBens);
+            erro(a, kBensMoveis01, "Descrição do Bem não pode ser vazio (" + codigo + ")",
+                 kCadastroBens);
         if (tipo == QLatin1String("1")) {
             notaFiscal = a.campo("MOV_NUMNF");
             const QDate aquisicao =
                 dataDaColuna(a, a.campo("MOV_DATAAQUISICAO"), QStringLiteral("MOV_DATAAQUISICAO"));
             if (aquisicao >= QDate(2006, 1, 1) && vazio(notaFiscal))
-                erro(a, "Campo Nota Fiscal não pode ser vazio (" + codigo + ")", kCadastroBens);
+                erro(a, kBensMoveis02, "Campo Nota Fiscal não pode ser vazio (" + codigo + ")",
+                     kCadastroBens);
         } else if (tipo == QLatin1String("2")) {
             d = doador(a.campo("MOV_CPF_CNPJPESSOA"), a.campo("MOV_NOMEPESSOA"));
             const QString resolver = kCadastroBens + " (" + codigo + ")";
             if (vazio(d.identificacao))
-                erro(a, QStringLiteral("Número do CPF/CPNJ do Doador do Bem não pode ser vazio"),
+                erro(a, kBensMoveis03,
+                     QStringLiteral("Número do CPF/CPNJ do Doador do Bem não pode ser vazio"),
                      resolver);
             if (vazio(d.nome))
-                erro(a, QStringLiteral("Nome do Doador do Bem não pode ser vazio"), resolver);
+                erro(a, kBensMoveis04, QStringLiteral("Nome do Doador do Bem não pode ser vazio"),
+                     resolver);
         }
         gravar(ds, {{"MOV_NumRP", numeroBem(a.campo("MOV_NUMRP"))},
                     {"MOV_Descricao", S(a.campo("MOV_DESCRICAO"), 120)},
@@ -186,7 +209,7 @@ void BAIXA_BENS_MOVEIS(UAplic &a) {
             if (venda || modalidade == QLatin1String("2") || modalidade == QLatin1String("6")) {
                 fornecedor = cpfCnpj(a.campo("CG_IDENTIFICACAO"));
                 if (vazio(fornecedor))
-                    erro(a,
+                    erro(a, kBaixaBensMoveis01,
                          "Identificação do Fornecedor não Encontrado no Cadastro do Patrimônio "
                          "(Patrimônio n.º " +
                              a.campo("MOV_NUMRP") + ")!!!",
@@ -233,7 +256,7 @@ void BAIXA_BENS_IMOVEIS(UAplic &a) {
                                            16);
                              modalidadeLicitacao = S(a.campo("MLIC_CODIGO"), 2);
                          } else {
-                             erro(a,
+                             erro(a, kBaixaBensImoveis01,
                                   "Número da Licitação não informado para o Imóvel n.º " +
                                       Z(a.campo("IMOV_MATRICULA"), 20) + ")",
                                   QStringLiteral("Módulo Patrimônio"));
@@ -263,11 +286,14 @@ void BENS_MOVEIS_EMPENHO(UAplic &a) {
         [](UAplic &a, RecordDataset &ds) {
             const QString resolver = kAlterePatrimonio + "Grupo/Chapa: " + a.campo("MOV_NUMRP");
             if (vazio(a.campo("EMP_NUMERO")))
-                erro(a, QStringLiteral("Número do Empenho não pode ser vazio"), resolver);
+                erro(a, kBensMoveisEmpenho01,
+                     QStringLiteral("Número do Empenho não pode ser vazio"), resolver);
             if (vazio(a.campo("ORG_CODIGO")))
-                erro(a, QStringLiteral("Código do Orgão não pode ser vazio"), resolver);
+                erro(a, kBensMoveisEmpenho02, QStringLiteral("Código do Orgão não pode ser vazio"),
+                     resolver);
             if (vazio(a.campo("UNOR_CODIGO")))
-                erro(a, QStringLiteral("Código da Unidade não pode ser vazio"), resolver);
+                erro(a, kBensMoveisEmpenho03,
+                     QStringLiteral("Código da Unidade não pode ser vazio"), resolver);
             gravar(ds, {{"MOV_NumRP", numeroBem(a.campo("MOV_NUMRP"))},
                         {"ORG_Codigo", S(a.campo("ORG_CODIGO"), 2)},
                         {"UNOR_Codigo", S("0" + a.campo("UNOR_CODIGO"), 3)},
@@ -335,7 +361,7 @@ QString termoDoItem(UAplic &a) {
     const QString chapa = a.campo("CHAPA");
     const QString termo = VerificaCOMD_NumTermo(a, grupo + "/" + chapa);
     if (vazio(a.campo("ICOMD_TIPO")))
-        erro(a, QStringLiteral("Tipo do Comodato não pode ser vazio"),
+        erro(a, kGeral23, QStringLiteral("Tipo do Comodato não pode ser vazio"),
              kAlterePatrimonio + "Grupo: " + grupo + " Chapa: " + chapa);
     return termo;
 }

@@ -11,6 +11,13 @@ namespace qorb {
 using namespace regras;
 
 namespace {
+// The checks of this source, with their codes (RegrasLog.h).
+const Regra kDecreto01{"DECRETO", 1, "Arquivo referente ao Decreto não encontrado"};
+const Regra kDecreto02{"DECRETO", 2, "O conteúdo do campo \"DECR_VeicComunicacao\" é obrigatório"};
+const Regra kLei01{"LEI", 1, "Arquivo referente a Lei não encontrado"};
+} // namespace
+
+namespace {
 
 // The attached PDF a law or decree record names: prefix + year + month + "_" + the row number
 // as five digits + ".PDF" (LEI_201203_00002.PDF).
@@ -45,7 +52,7 @@ void LEI(UAplic &a) {
         if (municipal) {
             pdf = nomeArquivoPdf(a, "LEI_");
             if (!existeNaPastaDoTipo(a, pdf))
-                advertencia(a,
+                advertencia(a, kLei01,
                             "Arquivo " + a.Caminho + a.Pasta + pdf + " referente a Lei n.º   " +
                                 a.campo("LEI_NUMERO") + " não encontrado",
                             QString());
@@ -114,12 +121,12 @@ void DECRETO(UAplic &a) {
         const QString decreto = numeroLei(a.campo("DECR_NUMERO"), a.campo("ANODECRETO"));
         const QString pdf = nomeArquivoPdf(a, "DECR_");
         if (!existeNaPastaDoTipo(a, pdf))
-            advertencia(a,
+            advertencia(a, kDecreto01,
                         "Arquivo " + a.Caminho + a.Pasta + pdf + " referente ao Decreto  " +
                             decreto + " não encontrado",
                         QString());
         if (vazio(a.campo("LOCAL_PUBLICACAO")))
-            erro(a,
+            erro(a, kDecreto02,
                  "O conteúdo do campo \"DECR_VeicComunicacao\" (\"\") é obrigatório e deve estar "
                  "preenchido com um valor válido",
                  QString());

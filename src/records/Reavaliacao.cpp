@@ -11,6 +11,11 @@ namespace qorb {
 using namespace regras;
 
 namespace {
+// The checks of this source, with their codes (RegrasLog.h).
+const Regra kGeral24{kPrefixoGeral, 24, "Indicativo: Arquivo do ato não encontrado"};
+} // namespace
+
+namespace {
 
 // The attachment of an act: prefix + year + month + "_" + the row as 5 digits + ".PDF", sought in
 // the output folder of the type and in the output folder itself. A missing one is an
@@ -19,7 +24,7 @@ QString anexoDoAto(UAplic &a, const QString &prefixo, const QString &portaria) {
     const QString nome = prefixo + a.Ano + a.Mes + QLatin1Char('_') +
                          Z(QString::number(a.RecNo()), 5) + QStringLiteral(".PDF");
     if (!existeNaPastaDoTipo(a, nome) && !QFile::exists(findInFolderNoCase(a.Caminho, nome)))
-        advertencia(a, "Indicativo: Arquivo " + nome + " não encontrado",
+        advertencia(a, kGeral24, "Indicativo: Arquivo " + nome + " não encontrado",
                     "Portaria n.º " + portaria);
     return nome;
 }

@@ -12,6 +12,11 @@ namespace qorb {
 using namespace regras;
 
 namespace {
+// The checks of this source, with their codes (RegrasLog.h).
+const Regra kReceitaArrecadadaBco01{"RECEITA_ARRECADADA_BCO", 1, "Cód. Receita com valor Negativo"};
+} // namespace
+
+namespace {
 
 // The seven levels of the revenue code: the code of the level, the condition that keeps the
 // entries for which the level is distinct, and the grouping expression (bank files only).
@@ -114,7 +119,7 @@ void RECEITA_ARRECADADA_BCO(UAplic &a) {
                      const bool deducao = codigo.startsWith(QLatin1Char('9'));
                      if (!deducao && negativo(valor))
                          advertencia(
-                             a,
+                             a, kReceitaArrecadadaBco01,
                              "ADVERTÊNCIA: Cód. Receita \"" + codigo + "\" - Valor: \"" +
                                  formatoMilhar(textoParaNumero(valor)) + "\" com valor Negativo.",
                              QStringLiteral("Este valor sera incluido como positivo e feito uma "

@@ -9,6 +9,58 @@ namespace qorb {
 using namespace regras;
 
 namespace {
+// The checks of this source, with their codes (RegrasLog.h).
+const Regra kAgencia01{"AGENCIA", 1, "Codigo do Banco não pode ser vazio"};
+const Regra kAgencia02{"AGENCIA", 2,
+                       "Codigo do Banco não encontrado nas Tabela de Bancos do Aplic"};
+const Regra kAgencia03{"AGENCIA", 3, "Codigo do Agência não pode ser vazio"};
+const Regra kBancoNaoOficial01{
+    "BANCO_NAO_OFICIAL", 1,
+    "Codigo do Banco não encontrado nas Tabela de Bancos não Oficial do Aplic"};
+const Regra kCadastroGeral01{"CADASTRO_GERAL", 1, "Tipo do Fornecedor Inválido"};
+const Regra kCadastroGeral02{"CADASTRO_GERAL", 2,
+                             "Tipo de Empresa do Fornecedor não pode ser vazia"};
+const Regra kCadastroGeral03{"CADASTRO_GERAL", 3, "Nacionalidade do Fornecedor não pode ser vazio"};
+const Regra kCadastroGeral04{"CADASTRO_GERAL", 4, "Nome do Fornecedor não pode ser vazio"};
+const Regra kCadastroGeral05{"CADASTRO_GERAL", 5, "Endereco do Fornecedor não pode ser vazio"};
+const Regra kCadastroGeral06{"CADASTRO_GERAL", 6,
+                             "Bairro do Endereço do Fornecedor não pode ser vazio"};
+const Regra kCadastroGeral07{"CADASTRO_GERAL", 7, "Cidade do Fornecedor não pode ser vazio"};
+const Regra kCadastroGeral08{"CADASTRO_GERAL", 8,
+                             "Código do Municipio do Fornecedor não pode ser vazio"};
+const Regra kCadastroGeral09{"CADASTRO_GERAL", 9, "CEP da Cidade do Fornecedor não pode ser vazio"};
+const Regra kCadastroGeral10{"CADASTRO_GERAL", 10, "CEP da Cidade do Fornecedor inválido"};
+const Regra kCadastroGeral11{"CADASTRO_GERAL", 11, "UF da Cidade do Fornecedor não pode ser vazio"};
+const Regra kCadastroGeralSocio01{"CADASTRO_GERAL_SOCIO", 1,
+                                  "CPF/CNPJ do Fornecedor não pode ser vazio"};
+const Regra kCadastroGeralSocio02{"CADASTRO_GERAL_SOCIO", 2,
+                                  "CPF/CNPJ do Fornecedor (sócio) não pode ser vazio"};
+const Regra kCadastroGeralSocio03{"CADASTRO_GERAL_SOCIO", 3,
+                                  "Nome do Fornecedor (sócio) não pode ser vazio"};
+const Regra kContaBancaria01{"CONTA_BANCARIA", 1, "CNPJ da Entidade não pode ser vazio"};
+const Regra kContaBancaria02{"CONTA_BANCARIA", 2, "Codigo do Banco não pode ser vazio"};
+const Regra kContaBancaria03{"CONTA_BANCARIA", 3,
+                             "Codigo do Banco não encontrado nas Tabela de Bancos do Aplic"};
+const Regra kContaBancaria04{"CONTA_BANCARIA", 4, "Codigo do Agência não pode ser vazio"};
+const Regra kContaBancariaInativa01{"CONTA_BANCARIA_INATIVA", 1,
+                                    "Codigo do Banco não pode ser vazio"};
+const Regra kContaBancariaInativa02{"CONTA_BANCARIA_INATIVA", 2,
+                                    "Codigo do Banco não encontrado nas Tabela de Bancos do Aplic"};
+const Regra kContaBancariaInativa03{"CONTA_BANCARIA_INATIVA", 3,
+                                    "Codigo do Agência não pode ser vazio"};
+const Regra kOrgao01{"ORGAO", 1, "Nome do Orgão não pode ser vazio"};
+const Regra kOrgaoTipo01{"ORGAO_TIPO", 1, "Tipo do Orgão não pode ser vazio"};
+const Regra kProdutoUnidadeMedida01{
+    "PRODUTO_UNIDADE_MEDIDA", 1, "Unidade de Medida do TCE/MT do Indicador da Ação não Informado"};
+const Regra kProdutoUnidadeMedida02{"PRODUTO_UNIDADE_MEDIDA", 2, "Indicador da Ação não Informado"};
+const Regra kPrograma01{"PROGRAMA", 1, "Objetivo do Programa não pode ser vazio"};
+const Regra kPrograma02{"PROGRAMA", 2, "Nome do Programa não pode ser vazio"};
+const Regra kUnidadeOrcamentaria01{
+    "UNIDADE_ORCAMENTARIA", 1, "Data da Lei da Unidade Orçamentária do Orgão não pode ser vazio"};
+const Regra kUnidadeOrcamentaria02{"UNIDADE_ORCAMENTARIA", 2, "Nome do Orgão não pode ser vazio"};
+} // namespace
+
+namespace {
 
 const QString kDespesa =
     QStringLiteral("Módulo Contas > Cadastros Auxiliares > 1 - Tabela da Despesa");
@@ -35,7 +87,8 @@ void ORGAO(UAplic &a) {
         sqlDoTipo(a, {.cargaInicial = kOrgao, .orcamento = kOrgao, .mensal = kOrgaoMensal}), true,
         [](UAplic &a, RecordDataset &ds) {
             if (vazio(a.campo("ORG_NOME")))
-                erro(a, "Nome do Orgão não pode ser vazio (Poder:" + a.campo("ORG_CODIGO") + ")",
+                erro(a, kOrgao01,
+                     "Nome do Orgão não pode ser vazio (Poder:" + a.campo("ORG_CODIGO") + ")",
                      kDespesa);
             gravar(ds, {{"ORG_Codigo", S(a.campo("ORG_CODIGO"), 2)},
                         {"ORG_Nome", S(a.campo("ORG_NOME"), 120)}});
@@ -56,7 +109,8 @@ void ORGAO_TIPO(UAplic &a) {
         a, "ORGAO_TIPO", sqlDoTipo(a, {.orcamento = kOrgaoTipo, .mensal = kOrgaoTipoMensal}), true,
         [](UAplic &a, RecordDataset &ds) {
             if (vazio(a.campo("ORG_TIPO")))
-                erro(a, "Tipo do Orgão não pode ser vazio (Orgao:" + a.campo("ORG_CODIGO") + ")",
+                erro(a, kOrgaoTipo01,
+                     "Tipo do Orgão não pode ser vazio (Orgao:" + a.campo("ORG_CODIGO") + ")",
                      "Módulo Aplic > Configurações > Tipo de Orgão");
             gravar(ds, {{"ORG_Codigo", S(a.campo("ORG_CODIGO"), 2)},
                         {"ORG_Tipo", I(a.campo("ORG_TIPO"))}});
@@ -84,7 +138,7 @@ void UNIDADE_ORCAMENTARIA(UAplic &a) {
             const QString unidade = a.campo("ORG_CODIGO") + "." + Z(a.campo("UNOR_CODIGO"), 3);
             QString lei;
             if (vazio(a.campo("ANOLEI")))
-                erro(a,
+                erro(a, kUnidadeOrcamentaria01,
                      "Data da Lei da Unidade Orçamentária do Orgão não pode ser vazio (Orgão:" +
                          unidade + ")",
                      "Menu Lanç. Manual > 07 - Unidade Orçamentária");
@@ -92,7 +146,8 @@ void UNIDADE_ORCAMENTARIA(UAplic &a) {
                 lei = VerificaLEI(a, a.campo("LEI_NUMERO"), a.campo("ANOLEI"), true,
                                   a.campo("EMPRESA"));
             if (vazio(a.campo("UNOR_NOME")))
-                erro(a, "Nome do Orgão não pode ser vazio (Orgão:" + unidade + ")", kDespesa);
+                erro(a, kUnidadeOrcamentaria02,
+                     "Nome do Orgão não pode ser vazio (Orgão:" + unidade + ")", kDespesa);
             gravar(ds, {{"ORG_Codigo", S(a.campo("ORG_CODIGO"), 2)},
                         {"UNOR_Codigo", Z(a.campo("UNOR_CODIGO"), 3)},
                         {"UNOR_Nome", S(a.campo("UNOR_NOME"), 120)},
@@ -117,14 +172,14 @@ void AGENCIA(UAplic &a) {
     gerarArquivo(a, "AGENCIA", "banco", sql, true, [](UAplic &a, RecordDataset &ds) {
         const QString banco = a.campo("BCO_CODIGO");
         if (vazio(banco))
-            erro(a, "Codigo do Banco não pode ser vazio", kContaCorrente);
+            erro(a, kAgencia01, "Codigo do Banco não pode ser vazio", kContaCorrente);
         else if (!bancoNoAplic(a, banco))
-            erro(a,
+            erro(a, kAgencia02,
                  "Codigo do Banco não encontrado nas Tabela de Bancos do Aplic - Agência:" +
                      a.campo("AGN_CODIGO"),
                  kContaCorrente);
         if (vazio(a.campo("AGN_CODIGO")))
-            erro(a, "Codigo do Agência não pode ser vazio", kContaCorrente);
+            erro(a, kAgencia03, "Codigo do Agência não pode ser vazio", kContaCorrente);
         gravar(ds, {{"BCO_Codigo", S(banco, 3)},
                     {"AGN_Codigo", S(a.campo("AGN_CODIGO"), 10)},
                     {"AGN_Nome", S(a.campo("AGN_NOME"), 50)}});
@@ -155,14 +210,18 @@ void CONTA_BANCARIA(UAplic &a) {
         const QString cnpj = cpfCnpj(a.campo("CG_IDENTIFICACAO"));
         const QString banco = a.campo("BCO_CODIGO");
         if (vazio(cnpj))
-            erro(a, "CNPJ da Entidade não pode ser vazio (Conta: " + conta + ")", kContaCorrente);
+            erro(a, kContaBancaria01, "CNPJ da Entidade não pode ser vazio (Conta: " + conta + ")",
+                 kContaCorrente);
         if (vazio(banco))
-            erro(a, "Codigo do Banco não pode ser vazio (Conta: " + conta + ")", kContaCorrente);
+            erro(a, kContaBancaria02, "Codigo do Banco não pode ser vazio (Conta: " + conta + ")",
+                 kContaCorrente);
         else if (!bancoNoAplic(a, banco))
-            erro(a, "Codigo do Banco não encontrado nas Tabela de Bancos do Aplic",
+            erro(a, kContaBancaria03,
+                 "Codigo do Banco não encontrado nas Tabela de Bancos do Aplic",
                  kContaCorrente + " (Conta: " + conta + ")");
         if (vazio(a.campo("AGN_CODIGO")))
-            erro(a, "Codigo do Agência não pode ser vazio (Conta: " + conta + ")", kContaCorrente);
+            erro(a, kContaBancaria04, "Codigo do Agência não pode ser vazio (Conta: " + conta + ")",
+                 kContaCorrente);
         gravar(ds, {{"BCO_Codigo", S(banco, 3)},
                     {"AGN_Codigo", S(a.campo("AGN_CODIGO"), 10)},
                     {"CCBCO_Numero", S(conta, 16)},
@@ -190,14 +249,15 @@ void CONTA_BANCARIA_INATIVA(UAplic &a) {
             const QString conta = a.campo("CCBCO_NUMERO");
             const QString banco = a.campo("BCO_CODIGO");
             if (vazio(banco))
-                erro(a, "Codigo do Banco não pode ser vazio (Conta: " + conta + ")",
-                     kContaCorrente);
+                erro(a, kContaBancariaInativa01,
+                     "Codigo do Banco não pode ser vazio (Conta: " + conta + ")", kContaCorrente);
             else if (!bancoNoAplic(a, banco))
-                erro(a, "Codigo do Banco não encontrado nas Tabela de Bancos do Aplic",
+                erro(a, kContaBancariaInativa02,
+                     "Codigo do Banco não encontrado nas Tabela de Bancos do Aplic",
                      kContaCorrente);
             if (vazio(a.campo("AGN_CODIGO")))
-                erro(a, "Codigo do Agência não pode ser vazio (Conta: " + conta + ")",
-                     kContaCorrente);
+                erro(a, kContaBancariaInativa03,
+                     "Codigo do Agência não pode ser vazio (Conta: " + conta + ")", kContaCorrente);
             gravar(ds, {{"BCO_Codigo", S(banco, 3)},
                         {"AGN_Codigo", S(a.campo("AGN_CODIGO"), 10)},
                         {"CCBCO_Numero", S(conta, 16)},
@@ -221,7 +281,7 @@ void BANCO_NAO_OFICIAL(UAplic &a) {
                  [](UAplic &a, RecordDataset &ds) {
                      const QString banco = a.campo("BCONOF_CODIGO");
                      if (!bancoNaoOficialNoAplic(a, banco))
-                         erro(a,
+                         erro(a, kBancoNaoOficial01,
                               "Codigo do Banco (" + banco +
                                   ") não encontrado nas Tabela de Bancos não Oficial do Aplic",
                               "Módulo TCE/MT > Lançamento Manual > 1 Bancos não Oficiais");
@@ -257,7 +317,7 @@ void CADASTRO_GERAL(UAplic &a) {
         const IdentificacaoFornecedor id = verificaIdentificacaoFornecedor(
             a, a.campo("CG_IDENTIFICACAO"), a.campo("CG_TIPOPESSOA"), n);
         if (vazio(id.tipoPessoa))
-            erro(a, "Tipo do Fornecedor n.º " + n + " Inválido",
+            erro(a, kCadastroGeral01, "Tipo do Fornecedor n.º " + n + " Inválido",
                  kFornecedores + " - Informar(1 para Pessoa Juridica ou 2 para Pessoa Fisica)");
         // Only companies carry the company type, and only micro and small companies the
         // small-company code and the Simples option.
@@ -265,7 +325,8 @@ void CADASTRO_GERAL(UAplic &a) {
         if (id.tipoPessoa == QLatin1String("2")) {
             tipoEmpresa = a.campo("CG_TIPOEMPRESA");
             if (vazio(tipoEmpresa))
-                erro(a, "Tipo de Empresa do Fornecedor n.º " + n + " não pode ser vazia",
+                erro(a, kCadastroGeral02,
+                     "Tipo de Empresa do Fornecedor n.º " + n + " não pode ser vazia",
                      kFornecedores);
             if (!tipoEmpresa.isEmpty() && QStringLiteral("1,2").contains(tipoEmpresa)) {
                 microPequena = a.campo("CG_MICROPEQUENAEMPRESA");
@@ -279,25 +340,34 @@ void CADASTRO_GERAL(UAplic &a) {
             }
         }
         if (vazio(a.campo("CG_NACIONALIDADE")))
-            erro(a, "Nacionalidade do Fornecedor n.º " + n + "  não pode ser vazio", kFornecedores);
-        static const std::pair<const char *, const char *> obrigatorios[] = {
-            {"CG_NOME", "Nome do Fornecedor n.º "},
-            {"CG_ENDERECO", "Endereco do Fornecedor n.º "},
-            {"CG_BAIRRO", "Bairro do Endereço do Fornecedor n.º "},
-            {"CG_CIDADE", "Cidade do Fornecedor n.º "},
-            {"CG_CODMUNICIPIO", "Código do Municipio do Fornecedor n.º "},
+            erro(a, kCadastroGeral03,
+                 "Nacionalidade do Fornecedor n.º " + n + "  não pode ser vazio", kFornecedores);
+        struct Obrigatorio {
+            const char *coluna;
+            const char *texto;
+            const Regra &regra;
         };
-        for (const auto &[coluna, texto] : obrigatorios)
-            if (vazio(a.campo(coluna)))
-                erro(a, texto + n + " não pode ser vazio", kFornecedores);
+        static const Obrigatorio obrigatorios[] = {
+            {"CG_NOME", "Nome do Fornecedor n.º ", kCadastroGeral04},
+            {"CG_ENDERECO", "Endereco do Fornecedor n.º ", kCadastroGeral05},
+            {"CG_BAIRRO", "Bairro do Endereço do Fornecedor n.º ", kCadastroGeral06},
+            {"CG_CIDADE", "Cidade do Fornecedor n.º ", kCadastroGeral07},
+            {"CG_CODMUNICIPIO", "Código do Municipio do Fornecedor n.º ", kCadastroGeral08},
+        };
+        for (const Obrigatorio &o : obrigatorios)
+            if (vazio(a.campo(o.coluna)))
+                erro(a, o.regra, o.texto + n + " não pode ser vazio", kFornecedores);
         const QString codigoPostal = cep(a.campo("CG_CEP"));
         if (vazio(codigoPostal))
-            erro(a, "CEP da Cidade do Fornecedor n.º " + n + " não pode ser vazio", kFornecedores);
+            erro(a, kCadastroGeral09,
+                 "CEP da Cidade do Fornecedor n.º " + n + " não pode ser vazio", kFornecedores);
         else if (codigoPostal.size() != 9)
-            erro(a, "CEP da Cidade do Fornecedor n.º " + n + " inválido (" + codigoPostal + ")",
+            erro(a, kCadastroGeral10,
+                 "CEP da Cidade do Fornecedor n.º " + n + " inválido (" + codigoPostal + ")",
                  kFornecedores);
         if (vazio(a.campo("CG_UF")))
-            erro(a, "UF da Cidade do Fornecedor n.º " + n + " não pode ser vazio", kFornecedores);
+            erro(a, kCadastroGeral11, "UF da Cidade do Fornecedor n.º " + n + " não pode ser vazio",
+                 kFornecedores);
         gravar(ds,
                {{"CG_Identificacao", S(id.identificacao, 20)},
                 {"CG_TipoPessoa", S(id.tipoPessoa, 1)},
@@ -337,15 +407,16 @@ void CADASTRO_GERAL_SOCIO(UAplic &a) {
         const QString fornecedor = cpfCnpj(a.campo("CG_IDENTIFICACAO"));
         const QString socio = cpfCnpj(a.campo("CGS_IDENTIFICACAO"));
         if (vazio(fornecedor))
-            erro(a, "CPF/CNPJ do Fornecedor (Código: " + a.campo("CODIF") + ") não pode ser vazio",
+            erro(a, kCadastroGeralSocio01,
+                 "CPF/CNPJ do Fornecedor (Código: " + a.campo("CODIF") + ") não pode ser vazio",
                  kFornecedores);
         if (vazio(socio))
-            erro(a,
+            erro(a, kCadastroGeralSocio02,
                  "CPF/CNPJ do Fornecedor (Código: " + a.campo("CODIF_SOCIO") +
                      ") não pode ser vazio",
                  kFornecedores);
         if (vazio(a.campo("CGS_NOME")))
-            erro(a,
+            erro(a, kCadastroGeralSocio03,
                  "Nome do Fornecedor (Código: " + a.campo("CODIF_SOCIO") + ") não pode ser vazio",
                  kFornecedores);
         gravar(ds, {{"CG_Identificacao", S(fornecedor, 20)},
@@ -372,10 +443,10 @@ void PROGRAMA(UAplic &a) {
                  sqlDoTipo(a, {.orcamento = kProgramaOrcamento, .mensal = kProgramaMensal}), true,
                  [](UAplic &a, RecordDataset &ds) {
                      if (vazio(a.campo("PRG_OBJETIVO")))
-                         erro(a, "Objetivo do Programa não pode ser vazio",
+                         erro(a, kPrograma01, "Objetivo do Programa não pode ser vazio",
                               "Módulo Orçamento > Despesa > Metas e Indicadores ");
                      if (vazio(a.campo("PRG_DESCRICAO")))
-                         erro(a, "Nome do Programa não pode ser vazio",
+                         erro(a, kPrograma02, "Nome do Programa não pode ser vazio",
                               "Módulo Orçamento > Despesa > Tabela da Despesa");
                      gravar(ds, {{"PRG_Codigo", S(a.campo("PRG_CODIGO"), 4)},
                                  {"PRG_Descricao", S(a.campo("PRG_DESCRICAO"), 120)},
@@ -428,12 +499,13 @@ void PRODUTO_UNIDADE_MEDIDA(UAplic &a) {
             const QString resolver = QStringLiteral(
                 "Módulo PPA/LDO > Tabelas Auxiliares > 06 - Projeto/Atividade/Operação Especial");
             if (vazio(a.campo("UNIDADE_MT")))
-                erro(a,
+                erro(a, kProdutoUnidadeMedida01,
                      "Unidade de Medida do TCE/MT do Indicador da Ação n.º " + acao +
                          " não Informado",
                      resolver);
             if (vazio(a.campo("INDICADOR")))
-                erro(a, "Indicador da Ação n.º " + acao + " não Informado", resolver);
+                erro(a, kProdutoUnidadeMedida02, "Indicador da Ação n.º " + acao + " não Informado",
+                     resolver);
             gravar(ds, {{"PRUM_Codigo", S(acao, 10)},
                         {"UNMED_Codigo", S(a.campo("UNIDADE_MT"), 2)},
                         {"PRUM_DescricaoProduto", S(a.campo("INDICADOR"), 255)}});

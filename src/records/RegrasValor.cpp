@@ -123,14 +123,14 @@ bool tempestivo(const UAplic &a) {
     return a.TipoPasta == QLatin1String("TEMPESTIVO");
 }
 
-void erro(UAplic &a, const QString &descricao, const QString &resolver) {
+void erro(UAplic &a, const Regra &regra, const QString &descricao, const QString &resolver) {
     a.Advertencia = false;
-    a.Log(descricao, resolver, a.RecNo());
+    a.Log(regra, descricao, resolver, a.RecNo());
 }
 
-void advertencia(UAplic &a, const QString &descricao, const QString &resolver) {
+void advertencia(UAplic &a, const Regra &regra, const QString &descricao, const QString &resolver) {
     a.Advertencia = true;
-    a.Log(descricao, resolver, a.RecNo());
+    a.Log(regra, descricao, resolver, a.RecNo());
 }
 
 void gerarArquivo(UAplic &a, const QString &arquivo, const QString &tabelaAplic, const QString &sql,
@@ -172,6 +172,19 @@ bool bancoNaoOficialNoAplic(const UAplic &a, const QString &codigo) {
     return false;
 }
 
+namespace {
+// Checks many files share: GERAL.02 to GERAL.07 (GERAL.01 is the run's text guard).
+const Regra kPdfInvalido{kPrefixoGeral, 2, "Arquivo PDF anexado não é um PDF válido"};
+const Regra kFornecedorSemIdentificacao{kPrefixoGeral, 3,
+                                        "CPF/CNPJ do Fornecedor não pode ser vazio"};
+const Regra kFornecedorCpfInvalido{kPrefixoGeral, 4, "CPF do Fornecedor Inválido"};
+const Regra kFornecedorCnpjInvalido{kPrefixoGeral, 5, "CNPJ do Fornecedor Inválido"};
+const Regra kFornecedorIdentificacaoInvalida{kPrefixoGeral, 6, "CPF/CNPJ do Fornecedor Inválido"};
+const Regra kReceitaForaDoAplic{
+    kPrefixoGeral, 7,
+    "Cód. Receita não encontrado na tabela de ESPECIFICACAO_RECEITA do sistema APLIC"};
+} // namespace
+
 bool existeNaPastaDoTipo(UAplic &a, const QString &arquivo) {
     const QString caminho = findInFolderNoCase(a.Caminho + a.Pasta, arquivo);
     if (!QFile::exists(caminho))
@@ -179,7 +192,7 @@ bool existeNaPastaDoTipo(UAplic &a, const QString &arquivo) {
     if (arquivo.endsWith(QLatin1String(".PDF"), Qt::CaseInsensitive)) {
         const EstadoPdf estado = verificarPdf(caminho);
         if (estado != EstadoPdf::Valido)
-            advertencia(a,
+            advertencia(a, kPdfInvalido,
                         QStringLiteral("Arquivo ") + caminho +
                             QStringLiteral(" não é um PDF válido: ") + descreverPdf(estado),
                         QStringLiteral("Substitua o arquivo pelo documento em PDF"));
@@ -196,17 +209,21 @@ IdentificacaoFornecedor verificaIdentificacaoFornecedor(UAplic &a, const QString
     IdentificacaoFornecedor r;
     r.identificacao = cpfCnpj(numero);
     if (vazio(r.identificacao)) {
-        erro(a, "CPF/CNPJ do Fornecedor n.º " + fornecedor + " não pode ser vazio", resolver);
+        erro(a, kFornecedorSemIdentificacao,
+             "CPF/CNPJ do Fornecedor n.º " + fornecedor + " não pode ser vazio", resolver);
     } else if (r.identificacao.size() == 14) {
         r.tipoPessoa = vazio(tipoPessoa) ? QStringLiteral("1") : tipoPessoa;
         if (!ValidaCPF(r.identificacao))
-            erro(a, "CPF do Fornecedor n.º " + fornecedor + " Inválido", resolver);
+            erro(a, kFornecedorCpfInvalido, "CPF do Fornecedor n.º " + fornecedor + " Inválido",
+                 resolver);
     } else if (r.identificacao.size() == 18) {
         r.tipoPessoa = vazio(tipoPessoa) ? QStringLiteral("2") : tipoPessoa;
         if (!ValidaCNPJ(r.identificacao))
-            erro(a, "CNPJ do Fornecedor n.º " + fornecedor + " Inválido", resolver);
+            erro(a, kFornecedorCnpjInvalido, "CNPJ do Fornecedor n.º " + fornecedor + " Inválido",
+                 resolver);
     } else {
-        erro(a, "CPF/CNPJ do Fornecedor n.º " + fornecedor + " Inválido", resolver);
+        erro(a, kFornecedorIdentificacaoInvalida,
+             "CPF/CNPJ do Fornecedor n.º " + fornecedor + " Inválido", resolver);
     }
     return r;
 }
@@ -215,7 +232,7 @@ QString ProcuraReceitaManual(UAplic &a, const QString &codigo) {
     QString convertido = codigo;
     const bool ok = DM().DEVOLVE_CODRE(convertido);
     if (!ok || !a.localizarVer(QStringLiteral("ESPRC_CODIGO"), convertido))
-        advertencia(a,
+        advertencia(a, kReceitaForaDoAplic,
                     "ADVERTÊNCIA: Cód. Receita \"" + convertido +
                         "\"  não foi encontrado na tabela de ESPECIFICACAO_RECEITA do sistema "
                         "APLIC.",

@@ -4,13 +4,15 @@
 // values into a statement, the log calls, and the checks and court-table lookups that many
 // generators repeat.
 //
-// A generator reads like this:
+// A generator reads like this (kOrgaoNome declared above it as
+// `const Regra kOrgaoNome{"ORGAO", 1, "Nome do Orgão não informado"};`):
 //
 //   void ORGAO(UAplic &a) {
 //       gerarArquivo(a, "ORGAO", preencher(a, mensal(a) ? kOrgaoMensal : kOrgao), true,
 //                    [](UAplic &a, RecordDataset &ds) {
 //           if (vazio(a.campo("ORG_NOME")))
-//               erro(a, "Nome do Orgão ... (Poder:" + a.campo("ORG_CODIGO") + ")", "Módulo ...");
+//               erro(a, kOrgaoNome, "Nome do Orgão ... (Poder:" + a.campo("ORG_CODIGO") + ")",
+//                    "Módulo ...");
 //           gravar(ds, {{"ORG_Codigo", S(a.campo("ORG_CODIGO"), 2)},
 //                       {"ORG_Nome", S(a.campo("ORG_NOME"), 120)}});
 //       });
@@ -104,9 +106,11 @@ bool orcamento(const UAplic &a);
 bool mensal(const UAplic &a);
 bool tempestivo(const UAplic &a);
 
-// ---- Log calls on the current row of the statement.
-void erro(UAplic &a, const QString &descricao, const QString &resolver);
-void advertencia(UAplic &a, const QString &descricao, const QString &resolver);
+// ---- Log calls on the current row of the statement. Each names its rule (RegrasLog.h): a
+// constant declared at namespace scope in the source of the check, whose code is the court file
+// and the check's number ("EMPENHO.01"), or "GERAL" and a number for a check several files share.
+void erro(UAplic &a, const Regra &regra, const QString &descricao, const QString &resolver);
+void advertencia(UAplic &a, const Regra &regra, const QString &descricao, const QString &resolver);
 
 // ---- Courses that differ from the common one (Geradores.h, gerarArquivo).
 

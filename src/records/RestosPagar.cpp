@@ -10,6 +10,12 @@ namespace qorb {
 using namespace regras;
 
 namespace {
+// The checks of this source, with their codes (RegrasLog.h).
+const Regra kGeral25{kPrefixoGeral, 25, "Unidade Orçamentária Inválido (órgão não informado)"};
+const Regra kGeral26{kPrefixoGeral, 26, "Unidade Orçamentária Inválido (unidade não informada)"};
+} // namespace
+
+namespace {
 
 QString numeroEmpenho(const UAplic &a) {
     return numeroDocumento(a.campo("EMP_NUMERO"), a.campo("ANOEMPENHO"));
@@ -22,9 +28,9 @@ void verificaUnidade(UAplic &a) {
                           S(Z(a.campo("EMP_NUMERO"), 5) + "/" + a.campo("ANOEMPENHO"), 11) + ")";
     const QString resolver = QStringLiteral("Módulo Contas > Despesa > Empenho");
     if (a.campo("ORG_CODIGO").trimmed().isEmpty())
-        erro(a, texto, resolver);
+        erro(a, kGeral25, texto, resolver);
     if (a.campo("UNOR_CODIGO").trimmed().isEmpty())
-        erro(a, texto, resolver);
+        erro(a, kGeral26, texto, resolver);
 }
 
 } // namespace

@@ -9,6 +9,24 @@ namespace qorb {
 using namespace regras;
 
 namespace {
+// The checks of this source, with their codes (RegrasLog.h).
+const Regra kMovimentoBanco01{"MOVIMENTO_BANCO", 1, "Codigo do Banco não pode ser vazio"};
+const Regra kMovimentoBanco02{"MOVIMENTO_BANCO", 2,
+                              "Codigo do Banco não encontrado nas Tabela de Bancos do Aplic"};
+const Regra kMovimentoBanco03{"MOVIMENTO_BANCO", 3, "Codigo do Agência não pode ser vazio"};
+const Regra kTransferenciaBancaria01{"TRANSFERENCIA_BANCARIA", 1,
+                                     "Codigo do Banco não pode ser vazio"};
+const Regra kTransferenciaBancaria02{
+    "TRANSFERENCIA_BANCARIA", 2, "Codigo do Banco não encontrado nas Tabela de Bancos do Aplic"};
+const Regra kTransferenciaBancaria03{"TRANSFERENCIA_BANCARIA", 3,
+                                     "Codigo do Agência de origem não pode ser vazio"};
+const Regra kTransferenciaBancaria04{"TRANSFERENCIA_BANCARIA", 4,
+                                     "Codigo do Agência de destino não pode ser vazio"};
+const Regra kTransferenciaFinanceiraRlzd01{"TRANSFERENCIA_FINANCEIRA_RLZD", 1,
+                                           "Codigo da Entidade(TCE MT) não foi encontrado"};
+} // namespace
+
+namespace {
 
 constexpr char kTabelaBancos[] = "banco";
 constexpr char kResolverConta[] = "Módulo Contas > Conta Corrente > Manutenção";
@@ -58,14 +76,16 @@ void MOVIMENTO_BANCO(UAplic &a) {
         [](UAplic &a, RecordDataset &ds) {
             const QString banco = S(a.campo("BCO_CODIGO"), 3);
             if (vazio(banco))
-                erro(a, QStringLiteral("Codigo do Banco não pode ser vazio"), kResolverConta);
+                erro(a, kMovimentoBanco01, QStringLiteral("Codigo do Banco não pode ser vazio"),
+                     kResolverConta);
             else if (!bancoNoAplic(a, a.campo("BCO_CODIGO")))
-                erro(a,
+                erro(a, kMovimentoBanco02,
                      QStringLiteral("Codigo do Banco não encontrado nas Tabela de Bancos do Aplic"),
                      kResolverConta);
             const QString agencia = S(a.campo("AGN_CODIGO"), 10);
             if (vazio(agencia))
-                erro(a, QStringLiteral("Codigo do Agência não pode ser vazio"), kResolverConta);
+                erro(a, kMovimentoBanco03, QStringLiteral("Codigo do Agência não pode ser vazio"),
+                     kResolverConta);
             gravar(ds, {{"BCO_Codigo", banco},
                         {"AGN_Codigo", agencia},
                         {"CCBCO_Numero", S(a.campo("CCBCO_NUMERO"), 16)},
@@ -88,9 +108,10 @@ constexpr char kTransferencia[] =
 // The bank of one side of a transfer: empty, or missing from the court bank table.
 void verificaBancoTransferencia(UAplic &a, const QString &banco, const QString &conta) {
     if (vazio(banco))
-        erro(a, "Codigo do Banco não pode ser vazio (Conta: " + conta + ")", kResolverConta);
+        erro(a, kTransferenciaBancaria01,
+             "Codigo do Banco não pode ser vazio (Conta: " + conta + ")", kResolverConta);
     else if (!bancoNoAplic(a, banco))
-        erro(a,
+        erro(a, kTransferenciaBancaria02,
              "Codigo do Banco não encontrado nas Tabela de Bancos do Aplic (Conta: " + conta + ")",
              kResolverConta);
 }
@@ -103,11 +124,12 @@ void TRANSFERENCIA_BANCARIA(UAplic &a) {
                      const QString contaDestino = a.campo("CCBCO_NUMERODESTINO");
                      verificaBancoTransferencia(a, a.campo("BCO_CODIGOORIGEM"), contaOrigem);
                      if (OnlyDigit(a.campo("AGN_CODIGOORIGEM")).isEmpty())
-                         erro(a, QStringLiteral("Codigo do Agência não pode ser vazio"),
+                         erro(a, kTransferenciaBancaria03,
+                              QStringLiteral("Codigo do Agência não pode ser vazio"),
                               QString::fromUtf8(kResolverConta) + " (Conta: " + contaOrigem + ")");
                      verificaBancoTransferencia(a, a.campo("BCO_CODIGODESTINO"), contaDestino);
                      if (OnlyDigit(a.campo("AGN_CODIGODESTINO")).isEmpty())
-                         erro(a,
+                         erro(a, kTransferenciaBancaria04,
                               "Codigo do Agência não pode ser vazio  (Conta: " + contaDestino + ")",
                               kResolverConta);
                      gravar(ds, {{"BCO_CodigoOrigem", S(a.campo("BCO_CODIGOORIGEM"), 3)},
@@ -151,7 +173,7 @@ void TRANSFERENCIA_FINANCEIRA_RLZD(UAplic &a) {
                  sqlDoTipo(a, {.mensal = mensalRlzd.constData()}), false,
                  [](UAplic &a, RecordDataset &ds) {
                      if (vazio(a.campo("TRFREAL_COD_ENTIDADE")))
-                         erro(a,
+                         erro(a, kTransferenciaFinanceiraRlzd01,
                               "Codigo da Entidade(TCE MT) não foi encontrado (Entidade QORB: " +
                                   a.campo("ENTIDADEDESTINO") + ")",
                               QStringLiteral("Módulo TCE-MT > Configurações > Entidade"));

@@ -20,6 +20,9 @@ using namespace qorb;
 
 namespace {
 
+const Regra kNomeVazio{"ORGAO", 1, "Nome do Orgão não pode ser vazio"};
+const Regra kNomeSuspeito{"ORGAO", 2, "Nome suspeito"};
+
 // ORGAO from the scratch table: an empty name is an error, a name starting with "X" a warning.
 void orgaoDeTeste(UAplic &a) {
     a.ArqXML = "ORGAO.XML";
@@ -32,11 +35,12 @@ void orgaoDeTeste(UAplic &a) {
     while (!a.eof()) {
         const QString nome = a.campo("ORG_NOME");
         if (nome.trimmed().isEmpty())
-            a.Log("Nome do Orgão não pode ser vazio (Poder:" + a.campo("ORG_CODIGO") + ")",
+            a.Log(kNomeVazio,
+                  "Nome do Orgão não pode ser vazio (Poder:" + a.campo("ORG_CODIGO") + ")",
                   "Módulo Contas > Cadastros Auxiliares > 1 - Tabela da Despesa", a.RecNo());
         else if (nome.startsWith('X')) {
             a.Advertencia = true;
-            a.Log("Nome suspeito", "Verifique", a.RecNo());
+            a.Log(kNomeSuspeito, "Nome suspeito", "Verifique", a.RecNo());
         }
         const int r = ds.appendRow();
         ds.setValue(r, 0, a.campo("ORG_CODIGO"));
@@ -453,7 +457,7 @@ TEST(Run, GeneratorMistakesEndTheRunNamingTheFile) {
             if (!a.CRIAR_ARQ())
                 return;
             a.Advertencia = true;
-            a.Log("Achado anterior", "Verifique", 1);
+            a.Log(kNomeSuspeito, "Achado anterior", "Verifique", 1);
             RecordDataset ds;
             a.Fecha_arq(0, ds);
         });
@@ -678,7 +682,8 @@ TEST(Run, LogMessagesWithControlCharactersStillSave) {
     f.registro.registrar("ORGAO", [](UAplic &a) {
         if (!a.CRIAR_ARQ())
             return;
-        a.Log(QString("Nome do Orgão inválido (") + QChar(0x01) + "X)", "Verifique", 1);
+        a.Log(kNomeSuspeito, QString("Nome do Orgão inválido (") + QChar(0x01) + "X)", "Verifique",
+              1);
         RecordDataset ds;
         a.Fecha_arq(0, ds);
     });

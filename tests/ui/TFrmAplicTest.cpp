@@ -32,6 +32,8 @@ using namespace qorb;
 
 namespace {
 
+const Regra kNomeEntidade{"ORGAO", 90, "Nome da entidade"};
+
 enum class Achado { Nenhum, Erro, Advertencia };
 
 // A file of the entity's rows of TABEMPRESA, with a finding per row when asked.
@@ -51,8 +53,8 @@ struct GeradorDeTeste {
         while (!a.eof()) {
             if (achado != Achado::Nenhum) {
                 a.Advertencia = achado == Achado::Advertencia;
-                a.Log("Nome da entidade " + a.campo("NOME").trimmed(), "Verifique o cadastro",
-                      a.RecNo());
+                a.Log(kNomeEntidade, "Nome da entidade " + a.campo("NOME").trimmed(),
+                      "Verifique o cadastro", a.RecNo());
             }
             const int r = ds.appendRow();
             ds.setValue(r, 0, a.campo("CODIGO"));
