@@ -6,9 +6,6 @@
 
 #include <QHash>
 #include <QSet>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <cmath>
 #include <map>
 
@@ -285,57 +282,6 @@ namespace {
 constexpr char kDiario[] =
     R"sql(SELECT A.UG AS EMPRESA, A.SEQUENCIA, A.BALCO AS ECTCE_CODIGO, CASE WHEN A.IE = 34 THEN '3' ELSE '2' END as TMC_CODIGO, COALESCE(SUM(CAST(A.DEBIT AS NUMERIC(18,2))),0) AS MCC_VALORDEBITO, COALESCE(SUM(CAST(A.CREDI AS NUMERIC(18,2))),0) AS MCC_VALORCREDITO, A.DISCRI AS LCDTCE_HISTORICO FROM CONDIA_TCE A INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO  WHERE EXTRACT(MONTH FROM A.DATAE) = '{Mes}' AND A.IE IN (33,32,10,4,34)  AND EXTRACT(YEAR FROM A.DATAE) = (SELECT CADCLI.MEXER FROM CADCLI) GROUP BY A.UG, A.BALCO, A.SEQUENCIA, A.DISCRI, CASE WHEN A.IE = 34 THEN '3' ELSE '2' END ORDER BY A.SEQUENCIA ASC)sql";
 
-// Rows of the journal held at a time.
-constexpr int kLoteDiario = 2000;
-
-// Walks a statement's rows straight from the database cursor in batches of `lote`, so that a
-// result of any size never sits whole in memory: each batch, narrowed to the run's entity,
-// becomes the run's current rows and `porLinha` sees them one by one. The statement is listed
-// on the run's statement page like any other.
-void percorrerEmLotes(UAplic &a, const QString &sql, int lote,
-                      const std::function<void(UAplic &)> &porLinha) {
-    const QString bloco = QStringLiteral("\n--############ ") + a.ArqXML.toUpper() +
-                          QStringLiteral(") ############\n\n") + sql;
-    a.sqls << bloco;
-    if (a.observador)
-        a.observador->sqlAdicionado(bloco);
-    QSqlQuery q(DM().conexao());
-    q.setForwardOnly(true);
-    if (!q.exec(sql))
-        throw DatabaseError(q.lastError().text());
-    const QSqlRecord rec = q.record();
-    QStringList campos;
-    int cEmpresa = -1;
-    for (int i = 0; i < rec.count(); ++i) {
-        campos << rec.fieldName(i);
-        if (rec.fieldName(i).compare(QLatin1String("EMPRESA"), Qt::CaseInsensitive) == 0)
-            cEmpresa = i;
-    }
-    if (cEmpresa < 0)
-        throw ErroGerador((QStringLiteral("Consulta do arquivo ") + a.ArqXML +
-                           QStringLiteral(" sem a coluna EMPRESA, necessária para filtrar a "
-                                          "entidade"))
-                              .toStdString());
-    a.usarLinhas(Tabela(campos, {}));
-    const QString entidade = a.Entidade.isEmpty() ? QStringLiteral("0") : a.Entidade;
-    bool mais = true;
-    while (mais) {
-        std::vector<QVariantList> linhas;
-        while (int(linhas.size()) < lote && (mais = q.next())) {
-            if (entidade != QLatin1String("0") && textoDoValor(q.value(cEmpresa)) != entidade)
-                continue;
-            QVariantList l;
-            l.reserve(rec.count());
-            for (int i = 0; i < rec.count(); ++i)
-                l << q.value(i);
-            linhas.push_back(std::move(l));
-        }
-        if (linhas.empty())
-            break;
-        percorrer(a, Tabela(campos, std::move(linhas)), porLinha);
-    }
-}
-
 } // namespace
 
 void LANCAMENTO_CONTABIL_DIARIO_TCE(UAplic &a) {
@@ -344,7 +290,10 @@ void LANCAMENTO_CONTABIL_DIARIO_TCE(UAplic &a) {
         return;
     RecordDataset ds = criarDataset(u"LANCAMENTO_CONTABIL_DIARIO_TCE");
     const QString data = a.Dia + '/' + a.Mes + '/' + a.Ano;
-    percorrerEmLotes(a, sqlDoTipo(a, {.mensal = kDiario}), kLoteDiario, [&](UAplic &a) {
+    // The journal is the largest file of a month: its rows are read from the database in
+    // batches as the query step reads every statement.
+    a.SQL(sqlDoTipo(a, {.mensal = kDiario}), true);
+    while (!a.eof()) {
         gravar(ds, {{"ECTCE_Codigo", S(a.campo("ECTCE_CODIGO"), 11)},
                     {"MCC_Data", data},
                     {"TMC_Codigo", S(a.campo("TMC_CODIGO"), 1)},
@@ -352,7 +301,8 @@ void LANCAMENTO_CONTABIL_DIARIO_TCE(UAplic &a) {
                     {"LCDTCE_ValorDebito", V(a.campo("MCC_VALORDEBITO"))},
                     {"LCDTCE_ValorCredito", V(a.campo("MCC_VALORCREDITO"))},
                     {"LCDTCE_Historico", S(a.campo("LCDTCE_HISTORICO"), 255)}});
-    });
+        a.Incrementar();
+    }
     a.Fecha_arq(ds.rowCount(), ds);
 }
 
