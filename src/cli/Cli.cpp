@@ -5,6 +5,7 @@
 #include "Funcoes.h"
 #include "Gerar.h"
 #include "PreencherAnexosCommand.h"
+#include "RegrasCommand.h"
 #include "RelatorioCommand.h"
 #include "VerCommand.h"
 
@@ -59,6 +60,10 @@ const Verb kVerbs[] = {
      "      Compara duas remessas (pastas ou ZIPs) arquivo por arquivo: arquivos e registros\n"
      "      adicionados, removidos e alterados, com os campos alterados.\n"
      "      Saida: 0 iguais, 1 diferentes, 2 ilegivel, 4 falha no PDF, 64 opcoes invalidas."},
+    {"regras", runRegras,
+     "regras [--json]\n"
+     "      Lista os codigos das regras do log de erros (ARQUIVO.NN) com o seu texto.\n"
+     "      Saida: 0 sucesso, 64 opcoes invalidas."},
     {"ver", runVer,
      "ver ARQUIVO.XML [--csv|--json]\n"
      "      Mostra um arquivo XML de dados: os nomes dos campos e uma linha por registro.\n"

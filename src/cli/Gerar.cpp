@@ -4,6 +4,7 @@
 #include "Catalogo.h"
 #include "Funcoes.h"
 #include "Geradores.h"
+#include "LogErros.h"
 #include "Messages.h"
 #include "Paths.h"
 #include "RelatoriosProduto.h"
@@ -302,6 +303,7 @@ QJsonDocument json(const UAplic &a, const Opcoes &o, ResultadoGeracao r) {
         e["resolver"] = a.CdsLog.value(i, 5).trimmed();
         e["data"] = a.CdsLog.value(i, 6);
         e["hora"] = a.CdsLog.value(i, 7);
+        e["regra"] = a.CdsLog.value(i, kCampoRegra).trimmed();
         log.append(e);
     }
     QJsonObject root;
