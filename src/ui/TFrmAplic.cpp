@@ -81,6 +81,13 @@ public:
     }
 };
 
+// The log's rule code (its last field, after the court's eight) shown beside the status.
+void regraAoLadoDoStatus(QTableView *grade) {
+    QHeaderView *h = grade->horizontalHeader();
+    if (h->count() > 8 && h->visualIndex(8) != 1)
+        h->moveSection(h->visualIndex(8), 1);
+}
+
 QLabel *rotulo(const QString &texto, QWidget *parent, bool negrito = false) {
     auto *l = new QLabel(texto, parent);
     if (negrito) {
@@ -404,8 +411,9 @@ QWidget *TFrmAplic::montarLog() {
                                  QStringLiteral("Arquivo"), QStringLiteral("N.º Registros"),
                                  QStringLiteral("Descrição do Erro"),
                                  QStringLiteral("Como Resolver"), QStringLiteral("Data de Geração"),
-                                 QStringLiteral("Hora")});
+                                 QStringLiteral("Hora"), QStringLiteral("Regra")});
     GridLog->setModel(m_logModel);
+    regraAoLadoDoStatus(GridLog);
     prepararGrade(GridLog);
     GridLog->setItemDelegateForColumn(0, new DelegateStatusLog(GridLog));
     GridLog->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -628,6 +636,7 @@ void TFrmAplic::BtnConfirmaClick() {
                               janelaRegistrada(QStringLiteral("TFrmLicitTemp")));
     BtnFechar->setEnabled(true);
     m_logModel->setDataset(&m_aplic->CdsLog);
+    regraAoLadoDoStatus(GridLog);
     limparOrdenacao(GridLog);
     switch (m_resultado) {
     case ResultadoGeracao::Interrompida:

@@ -250,7 +250,11 @@ TEST_F(JanelaGerador, ErrorsPaintTheRowAndOpenTheLogPage) {
         titulos << grid->model()->headerData(c, Qt::Horizontal).toString();
     EXPECT_EQ(titulos,
               QStringList({"STATUS", "Tipo de Arquivo", "Arquivo", "N.º Registros",
-                           "Descrição do Erro", "Como Resolver", "Data de Geração", "Hora"}));
+                           "Descrição do Erro", "Como Resolver", "Data de Geração", "Hora",
+                           "Regra"}));
+    // The finding's rule code is shown beside its status.
+    EXPECT_EQ(grid->horizontalHeader()->visualIndex(8), 1);
+    EXPECT_EQ(grid->model()->index(0, 8).data().toString().trimmed(), "ORGAO.90");
     // "ORGAO.XML" is longer than "Arquivo", "N.º Registros" longer than "1"; a title never
     // shows cut (with its sort mark).
     QHeaderView *titulosGrid = grid->horizontalHeader();
