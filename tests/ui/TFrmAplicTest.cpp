@@ -248,10 +248,9 @@ TEST_F(JanelaGerador, ErrorsPaintTheRowAndOpenTheLogPage) {
     QStringList titulos;
     for (int c = 0; c < grid->model()->columnCount(); ++c)
         titulos << grid->model()->headerData(c, Qt::Horizontal).toString();
-    EXPECT_EQ(titulos,
-              QStringList({"STATUS", "Tipo de Arquivo", "Arquivo", "N.º Registros",
-                           "Descrição do Erro", "Como Resolver", "Data de Geração", "Hora",
-                           "Regra"}));
+    EXPECT_EQ(titulos, QStringList({"STATUS", "Tipo de Arquivo", "Arquivo", "N.º Registros",
+                                    "Descrição do Erro", "Como Resolver", "Data de Geração", "Hora",
+                                    "Regra"}));
     // The finding's rule code is shown beside its status.
     EXPECT_EQ(grid->horizontalHeader()->visualIndex(8), 1);
     EXPECT_EQ(grid->model()->index(0, 8).data().toString().trimmed(), "ORGAO.90");
