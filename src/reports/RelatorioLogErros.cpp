@@ -32,6 +32,27 @@ private:
     std::vector<int> m_ordem;
 };
 
+// A log read from LOG_ERROS.XML (the court's fields only): the rule code column, empty.
+class PipelineSemRegra : public DataPipeline {
+public:
+    explicit PipelineSemRegra(std::shared_ptr<DataPipeline> base)
+        : m_base(std::move(base)), m_campos(int(m_base->fieldNames().size())) {}
+    QString name() const override { return m_base->name(); }
+    QStringList fieldNames() const override {
+        return m_base->fieldNames() << QStringLiteral("REGRA");
+    }
+    int rowCount() const override { return m_base->rowCount(); }
+    QVariant value(int row, int field) const override {
+        return field < m_campos ? m_base->value(row, field) : QVariant();
+    }
+    using DataPipeline::blob;
+    using DataPipeline::value;
+
+private:
+    std::shared_ptr<DataPipeline> m_base;
+    int m_campos;
+};
+
 constexpr double kLargura = 197.3; // A4 portrait inside 6.35 mm margins
 
 ReportElement texto(ReportElement e, double tamanho, bool negrito = false) {
@@ -112,7 +133,7 @@ ReportTemplate modeloLogErros() {
               9));
 
     ReportGroup &descricao = t.addGroup(QStringLiteral("DESCRICAO"));
-    descricao.header.height = 12;
+    descricao.header.height = 17;
     descricao.header.add(
         texto(ReportElement::label(QStringLiteral("LblProblema"), QRectF(10, 0.5, 18, 5),
                                    QStringLiteral("Problema:")),
@@ -129,6 +150,15 @@ ReportTemplate modeloLogErros() {
         ReportElement::memo(QStringLiteral("Solucao"), QRectF(30, 6, kLargura - 30, 5));
     solucao.field = QStringLiteral("RESOLVER");
     descricao.header.add(texto(solucao, 9));
+    // The finding's rule code (the in-memory log's REGRA; a log read from LOG_ERROS.XML has none).
+    descricao.header.add(
+        texto(ReportElement::label(QStringLiteral("LblRegra"), QRectF(10, 11.5, 18, 5),
+                                   QStringLiteral("Regra:")),
+              9, true));
+    descricao.header.add(
+        texto(ReportElement::dataField(QStringLiteral("Regra"), QRectF(30, 11.5, 90, 5), QString(),
+                                       QStringLiteral("REGRA")),
+              9));
 
     t.detail().height = 0;
 
@@ -154,6 +184,8 @@ PipelineSet dadosLogErros(const RecordDataset &cdsLog, const std::vector<int> &o
     // A copy: the set may outlive the log it was made from (a temporary, a log rebuilt by the
     // next run).
     std::shared_ptr<DataPipeline> log = recordDatasetSnapshot(kPipelineLog, cdsLog);
+    if (cdsLog.fieldIndex(u"REGRA") < 0)
+        log = std::make_shared<PipelineSemRegra>(log);
     if (ordem.empty())
         dados.add(log);
     else

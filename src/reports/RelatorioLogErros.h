@@ -6,7 +6,8 @@
 // (ENDERE) and "CNPJ:" CGC, the title "ARQUIVO DE LOG DA GERAÇÃO DOS ARQUIVOS",
 // "DATA/HORA DA GERAÇÃO:" with DATA and HORA of the entry at the top of the page, and "Página:"
 // with the page number. Entries grouped by ARQUIVO ("Arquivo: "), REGISTRO ("Registro:") and
-// DESCRICAO ("Problema:" DESCRICAO and "Solução:" RESOLVER, both growing with their text).
+// DESCRICAO ("Problema:" DESCRICAO and "Solução:" RESOLVER, both growing with their text, and
+// "Regra:" the rule code REGRA of the in-memory log).
 // Page footer: "Data:" and "Hora:" of the printing.
 
 #include "DataPipeline.h"
