@@ -317,7 +317,13 @@ void UAplic::Incrementar() {
     processar();
 }
 
-void UAplic::Log(const QString &descricao, const QString &resolver, int registro) {
+namespace {
+// Texts the court file cannot hold, rewritten by the text guard when the file is closed.
+const Regra kTextoSubstituido{kPrefixoGeral, 1, "Texto gravado com caracteres substituídos"};
+} // namespace
+
+void UAplic::Log(const Regra &regra, const QString &descricao, const QString &resolver,
+                 int registro) {
     if (Advertencia) {
         TipoERRO = QStringLiteral("ADVERTENCIA");
     } else {
@@ -339,6 +345,8 @@ void UAplic::Log(const QString &descricao, const QString &resolver, int registro
     CdsLog.setValue(r, 5, semControlesXml(resolver));
     CdsLog.setDate(r, 6, now.date());
     CdsLog.setTime(r, 7, now.time());
+    if (CdsLog.fieldCount() > 8)
+        CdsLog.setValue(r, 8, regra.codigo());
     if (observador)
         observador->logAdicionado();
     processar();
@@ -357,7 +365,8 @@ void UAplic::Fecha_arq(int n, RecordDataset &dataset) {
     // reported on the record and field they came from.
     protegerTextos(dataset, [&](const TextoSubstituido &t) {
         Advertencia = true;
-        Log(QStringLiteral("ADVERTÊNCIA: Campo ") + t.campo + QStringLiteral(" gravado como \"") +
+        Log(kTextoSubstituido,
+            QStringLiteral("ADVERTÊNCIA: Campo ") + t.campo + QStringLiteral(" gravado como \"") +
                 t.gravado + QStringLiteral("\": ") + t.descricao,
             QStringLiteral("Corrija o texto no cadastro de origem"), t.linha + 1);
     });
@@ -425,14 +434,14 @@ void UAplic::iniciarLog() {
     m_logIniciado = true;
     apagarLogErros();
     CdsLog = RecordDataset();
-    CdsLog.setFields(camposLogErros());
-    saveDatapacket(CdsLog, ProgramFolder() + kLogErros);
+    CdsLog.setFields(camposLogEmMemoria());
+    salvarLogErros(CdsLog, ProgramFolder() + kLogErros);
     CdsLog.clear();
     CdsLog.setLogChanges(true);
 }
 
 void UAplic::salvarLog() {
-    saveDatapacket(CdsLog, ProgramFolder() + kLogErros);
+    salvarLogErros(CdsLog, ProgramFolder() + kLogErros);
 }
 
 void UAplic::salvarLogAposFalha() {

@@ -7,6 +7,7 @@
 #include "BaseDados.h"
 #include "Catalogo.h"
 #include "RecordDataset.h"
+#include "RegrasLog.h"
 
 #include <QDate>
 #include <QHash>
@@ -199,7 +200,8 @@ public:
     static constexpr int kLoteConsulta = 5000;
     void Incrementar();
     void Fecha_arq(int n, RecordDataset &dataset);
-    void Log(const QString &descricao, const QString &resolver, int registro);
+    // One finding in CdsLog, an error unless Advertencia is set, with the code of its rule.
+    void Log(const Regra &regra, const QString &descricao, const QString &resolver, int registro);
     void ArqAplic(const QString &nome);
     bool VerificaSeFazXML();
     void ProcedureVazia();
