@@ -54,7 +54,7 @@ public:
     }
     void processarEventos() override {
         if (g_interrompido && !m_a.Parar) {
-            err() << QStringLiteral("Interrompendo: o arquivo atual será concluído...\n");
+            err() << QStringLiteral("Interrompendo a geração...\n");
             err().flush();
             m_a.cancelar();
         }

@@ -196,6 +196,11 @@ void TDM::conectar(const QString &banco, const QString &usuario, const QString &
     }
 }
 
+void TDM::conectar(const ParametrosConexao &parametros) {
+    m_params = parametros;
+    conectar(parametros.banco, parametros.usuario, parametros.senha);
+}
+
 void TDM::desconectar() {
     // Only a connection this session added is touched, so that nothing reaches Qt's connection
     // registry after it is gone (at process exit).
@@ -487,7 +492,21 @@ bool TDM::DEVOLVE_CODRE(QString &codRec) {
     return result;
 }
 
+namespace {
+thread_local TDM *t_sessaoDaThread = nullptr;
+} // namespace
+
+SessaoDaThread::SessaoDaThread(TDM &sessao) : m_anterior(t_sessaoDaThread) {
+    t_sessaoDaThread = &sessao;
+}
+
+SessaoDaThread::~SessaoDaThread() {
+    t_sessaoDaThread = m_anterior;
+}
+
 TDM &DM() {
+    if (t_sessaoDaThread)
+        return *t_sessaoDaThread;
     static TDM instance;
     // The connection must close while Qt's driver plugins are still loaded.
     static const bool registered = [] {

@@ -112,6 +112,10 @@ public:
     // Connects to an explicit database file or "server:path", for tools and tests.
     void conectar(const QString &banco, const QString &usuario = QString(),
                   const QString &senha = QString());
+    // Connects with the settings another session used (a worker thread's own connection to
+    // the same database, under the same login). Throws DatabaseError.
+    void conectar(const ParametrosConexao &parametros);
+    const ParametrosConexao &parametros() const { return m_params; }
     void desconectar();
     bool conectado() const;
     QString banco() const { return m_params.banco; }
@@ -164,7 +168,21 @@ private:
     std::vector<std::pair<QString, QString>> m_balco; // BALCO, TIPO sorted by BALCO
 };
 
-// The one session of the process.
+// The session of the process; in a thread that installed one (SessaoDaThread), that one.
 TDM &DM();
+
+// Makes DM() answer the given session in the calling thread while the object lives: a worker
+// thread runs on a connection of its own, Qt's connections belonging to the thread that made
+// them.
+class SessaoDaThread {
+public:
+    explicit SessaoDaThread(TDM &sessao);
+    ~SessaoDaThread();
+    SessaoDaThread(const SessaoDaThread &) = delete;
+    SessaoDaThread &operator=(const SessaoDaThread &) = delete;
+
+private:
+    TDM *m_anterior;
+};
 
 } // namespace qorb

@@ -9,6 +9,7 @@ ConsoleMessages g_console;
 IMessages *g_sink = nullptr;
 EndHandler g_end;
 bool g_endRequested = false;
+thread_local IMessages *t_sink = nullptr;
 } // namespace
 
 void solicitarEncerramento(int codigo) {
@@ -51,7 +52,15 @@ QString defaultTitle(MsgKind kind) {
 }
 
 IMessages &messages() {
+    if (t_sink)
+        return *t_sink;
     return g_sink ? *g_sink : g_console;
+}
+
+IMessages *setThreadMessages(IMessages *sink) {
+    IMessages *previous = t_sink;
+    t_sink = sink;
+    return previous;
 }
 
 IMessages *setMessages(IMessages *sink) {

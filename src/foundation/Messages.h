@@ -39,6 +39,9 @@ QString defaultTitle(MsgKind kind);
 IMessages &messages();
 // Installs a sink (nullptr restores the default); returns the previous one.
 IMessages *setMessages(IMessages *sink);
+// Installs a sink for the calling thread only, ahead of the process's one (a worker thread's
+// messages go to the window that waits on them); nullptr removes it. Returns the previous one.
+IMessages *setThreadMessages(IMessages *sink);
 
 MsgButton ShowMessageEspecial(const QString &message, MsgKind kind,
                               const std::vector<MsgButton> &buttons, const QString &title = {},

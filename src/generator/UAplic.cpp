@@ -140,7 +140,17 @@ QString tamanhoKb(double kb) {
 void UAplic::processar() {
     if (observador)
         observador->processarEventos();
+    verificarParada();
 }
+
+void UAplic::verificarParada() {
+    if (!Parar && m_pedidoParada.pedido())
+        Parar = true;
+}
+
+namespace {
+const QString kStatusCancelado = QStringLiteral("CANCELADO");
+} // namespace
 
 void UAplic::notificarBarras() {
     if (observador)
@@ -150,6 +160,7 @@ void UAplic::notificarBarras() {
 // ---------------------------------------------------------------- generator operations
 
 bool UAplic::VerificaSeFazXML() {
+    verificarParada();
     bool faz = true;
     if (Parar) {
         faz = false;
@@ -218,6 +229,9 @@ QString marcadorRestante(const QString &t) {
 void UAplic::SQL(const QString &t, bool filtroEntidade, const QVariantList &parametros) {
     const QString bloco = QStringLiteral("\n--############ ") + ArqXML.toUpper() +
                           QStringLiteral(") ############\n\n") + t;
+    verificarParada();
+    if (Parar)
+        throw GeracaoCancelada();
     sqls << bloco;
     if (observador)
         observador->sqlAdicionado(bloco);
@@ -230,6 +244,7 @@ void UAplic::SQL(const QString &t, bool filtroEntidade, const QVariantList &para
     if (observador)
         observador->consultaAberta(ArqXML, t, parametros);
     Cursor cursor = DM().cursor(t, parametros);
+    verificarParada(); // a stop asked during the statement ends the row loop at once
     Tabela vazia(cursor.campos(), {});
     int colunaEmpresa = -1;
     if (filtroEntidade) {
@@ -373,7 +388,7 @@ void UAplic::Fecha_arq(int n, RecordDataset &dataset) {
     if (fazerComErros)
         ComErros = false;
     bool gravado = false;
-    if (!somenteVerificar && !ComErros && (n >= 1 || gerarSemRegistros)) {
+    if (!somenteVerificar && !ComErros && !Parar && (n >= 1 || gerarSemRegistros)) {
         saveDatapacket(dataset, destino);
         gravado = true;
     }
@@ -400,6 +415,8 @@ void UAplic::Fecha_arq(int n, RecordDataset &dataset) {
         }
         if (n == 0)
             l.icone = IconeArquivo::SemRegistros;
+        if (Parar)
+            l.status = kStatusCancelado; // stopped while it was being filled
         if (observador)
             observador->arquivoAtualizado(linhaAtual);
     }
@@ -476,6 +493,32 @@ void UAplic::semGerador(const ArquivoCatalogo &arquivo) {
         observador->rotulos();
     }
     ProcedureVazia();
+}
+
+void UAplic::descartarGravados() {
+    for (int i = 0; i < int(arquivos.size()); ++i) {
+        LinhaArquivo &l = arquivos[std::size_t(i)];
+        if (!l.gravado)
+            continue;
+        // The justification file is the user's own and is never removed by the run.
+        if (l.arquivo.compare(QLatin1String("JUSTIFICATIVA_NAO_ENVIO_DOC.XML"),
+                              Qt::CaseInsensitive) == 0)
+            continue;
+        QString pasta;
+        for (int t = 0; t < kTiposRemessa; ++t)
+            if (l.tipo == QString::fromUtf8(dadosTipo(TipoRemessa(t)).tipoPasta))
+                pasta = QString::fromUtf8(dadosTipo(TipoRemessa(t)).pasta);
+        const QString caminho = Caminho + pasta + l.arquivo;
+        if (QFile::exists(caminho) && !QFile::remove(caminho))
+            throw std::runtime_error(
+                (QStringLiteral("Não foi possível apagar o arquivo ") + caminho).toStdString());
+        l.gravado = false;
+        l.bytes = 0;
+        l.tamanho = tamanhoKb(0);
+        l.status = kStatusCancelado;
+        if (observador)
+            observador->arquivoAtualizado(i);
+    }
 }
 
 bool UAplic::verificaRestosAPagar() {
@@ -646,7 +689,19 @@ bool UAplic::executarTipo(TipoRemessa tipo) {
             // generator composes its statement names the right file and marks no other.
             ArqXML = nomeArquivoXml(*a);
             linhaAtual = -1;
-            (*g)(*this);
+            try {
+                (*g)(*this);
+            } catch (const GeracaoCancelada &) {
+                // Stopped before one of its statements: the file is counted and left unwritten.
+                if (linhaAtual >= 0) {
+                    arquivos[linhaAtual].status = kStatusCancelado;
+                    if (observador)
+                        observador->arquivoAtualizado(linhaAtual);
+                }
+                ++P1.posicao;
+                ++P3.posicao;
+                notificarBarras();
+            }
         } else if (a->produzido && !m_geradores.limitado())
             semGerador(*a);
         else
@@ -659,6 +714,16 @@ ResultadoGeracao UAplic::executar() {
     // 1. Reset.
     QtdErros = ErrosGeral = 0;
     Parar = cancelada = false;
+    // A request made before the run began stops it at once; none outlives the run, and neither
+    // does a statement left open by a generator that stopped early (its connection may be the
+    // run's own, closed when the run ends).
+    struct FimDaExecucao {
+        UAplic &a;
+        ~FimDaExecucao() {
+            a.m_pedidoParada.limpar();
+            a.m_cursor.reset();
+        }
+    } fimDaExecucao{*this};
     ComErros = Advertencia = false;
     TipoERRO.clear();
     sqls.clear();
@@ -734,6 +799,28 @@ ResultadoGeracao UAplic::executar() {
         return ResultadoGeracao::Falha;
     }
     cancelada = Parar;
+    if (cancelada) {
+        // Nothing of a stopped run is delivered: no ZIP, no manifest, no court file of it.
+        P2.posicao = P2.total;
+        notificarBarras();
+        bool apagados = false;
+        try {
+            apagados = std::any_of(arquivos.begin(), arquivos.end(),
+                                   [](const LinhaArquivo &l) { return l.gravado; });
+            descartarGravados();
+            salvarLog();
+        } catch (const std::exception &e) {
+            salvarLogAposFalha();
+            mostrarErro(QString::fromUtf8(e.what()));
+            return ResultadoGeracao::Cancelada;
+        }
+        mensagemFinal = QStringLiteral("Geração Cancelada pelo Usuário!");
+        if (apagados)
+            mensagemFinal +=
+                QStringLiteral("\n\nOs arquivos gravados antes do cancelamento foram apagados.");
+        atencao(mensagemFinal);
+        return ResultadoGeracao::Cancelada;
+    }
 
     try {
         P2.posicao = P2.total;

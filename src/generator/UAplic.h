@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <atomic>
 #include <functional>
 #include <map>
 #include <optional>
@@ -91,6 +92,28 @@ class ErroGerador : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// A stop request: set from any thread (the window's "Cancelar", Ctrl-C), seen by the run at its
+// next row or statement. Copying a run copies the request as it stands.
+class PedidoParada {
+public:
+    PedidoParada() = default;
+    PedidoParada(const PedidoParada &o) : m_pedido(o.pedido()) {}
+    PedidoParada &operator=(const PedidoParada &o) {
+        m_pedido.store(o.pedido(), std::memory_order_relaxed);
+        return *this;
+    }
+    void pedir() { m_pedido.store(true, std::memory_order_relaxed); }
+    void limpar() { m_pedido.store(false, std::memory_order_relaxed); }
+    bool pedido() const { return m_pedido.load(std::memory_order_relaxed); }
+
+private:
+    std::atomic<bool> m_pedido{false};
+};
+
+// Thrown by SQL when the run was asked to stop before its statement: the generator in progress
+// ends there. Not a std::exception, so that no generator's error handling takes it for a fault.
+struct GeracaoCancelada {};
 
 struct Barra {
     int posicao = 0;
@@ -170,8 +193,11 @@ public:
 
     // ---- The run (the "Iniciar Geração" click).
     ResultadoGeracao executar();
-    // Stop requested: the generator in progress finishes its file, later ones are skipped.
-    void cancelar() { Parar = true; }
+    // Stop requested; safe from any thread. The run stops within one row or before the next
+    // statement: the file in progress is not written, later ones are skipped, and the files
+    // this run wrote are removed (no ZIP, no manifest), so no partial remittance is left.
+    void cancelar() { m_pedidoParada.pedir(); }
+    bool paradaPedida() const { return m_pedidoParada.pedido(); }
 
     // ---- State of the run (the window's fields).
     QString Caminho, Pasta, TipoPasta, ArqXML, Dia, Mes, Ano, Entidade, DTemp, PathAplic;
@@ -211,7 +237,8 @@ public:
     const Tabela &CdsGeral() const { return m_cdsGeral; }
     void usarLinhas(Tabela linhas);
     int linha = 0;
-    bool eof() const { return linha >= m_cdsGeral.linhas(); }
+    // True as well once a stop was requested, so that the generator's row loop ends.
+    bool eof() const { return Parar || linha >= m_cdsGeral.linhas(); }
     // 1-based number of the current row, as the log reports it.
     int RecNo() const { return m_base + linha + 1; }
     // The current row's value of a column, as text ("" when null). A column the rows do not
@@ -245,8 +272,11 @@ private:
     void salvarLog();
     void salvarLogAposFalha();
     void semGerador(const ArquivoCatalogo &arquivo);
+    void verificarParada();
+    void descartarGravados();
 
     const RegistroGeradores &m_geradores;
+    PedidoParada m_pedidoParada;
     Tabela m_cdsGeral;
     // The statement's cursor while rows remain; the rows before the current batch; the entity
     // column and value the rows are narrowed to (-1: all).

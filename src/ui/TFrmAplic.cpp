@@ -129,6 +129,7 @@ TFrmAplic::TFrmAplic(const RegistroGeradores &geradores, QWidget *parent)
 }
 
 TFrmAplic::~TFrmAplic() {
+    m_execucao.reset(); // a run still going is stopped and waited for
     if (m_cursorOcupado)
         QApplication::restoreOverrideCursor();
     m_aplic->observador = nullptr;
@@ -625,11 +626,18 @@ void TFrmAplic::BtnConfirmaClick() {
         struct FimExecucao {
             TFrmAplic *w;
             ~FimExecucao() {
+                w->bloquearEntradas(false);
                 w->m_executando = false;
                 emit w->execucaoMudou(false);
             }
         } fim{this};
-        m_resultado = m_aplic->executar();
+        bloquearEntradas(true);
+        // The run goes on its own thread; this loop keeps the window alive until it ends.
+        m_execucao.reset();
+        m_execucao =
+            std::make_unique<ExecucaoAplic>(*m_aplic, static_cast<ObservadorGeracao &>(*this));
+        m_execucao->iniciar();
+        m_resultado = m_execucao->aguardar();
     }
     BtnConfirma->setEnabled(true);
     BtnLicitacoes->setEnabled(m_tipos[3]->isChecked() &&
@@ -670,8 +678,8 @@ void TFrmAplic::BtnConfirmaClick() {
 }
 
 void TFrmAplic::BtnFecharClick() {
-    m_aplic->cancelar();
-    BtnConfirma->setEnabled(true);
+    m_aplic->cancelar(); // safe while the run's thread goes on
+    BtnConfirma->setEnabled(!m_executando);
     BtnFechar->setEnabled(true);
     if (BtnFechar->text() == kFechar) {
         if (!m_executando)
@@ -722,13 +730,35 @@ void TFrmAplic::BtnImprimirClick() {
 
 // ---------------------------------------------------------------- watching the run
 
+void TFrmAplic::bloquearEntradas(bool bloquear) {
+    if (!bloquear) {
+        for (QWidget *w : m_entradasBloqueadas)
+            w->setEnabled(true);
+        m_entradasBloqueadas.clear();
+        return;
+    }
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             Cbent, Box, CbMes, EdDtTemp, EdtNum, BtnLocal, CheckErros, CheckZipar, NomeArqZIP,
+             CheckSemRegistros, CheckVerificar, CheckTodos, CheckXML}) {
+        if (w && w->isEnabled()) {
+            w->setEnabled(false);
+            m_entradasBloqueadas.push_back(w);
+        }
+    }
+}
+
+const std::vector<LinhaArquivo> &TFrmAplic::linhasArquivos() const {
+    return m_execucao ? m_execucao->quadro().arquivos : m_aplic->arquivos;
+}
+
 void TFrmAplic::atualizarLinha(int linha) {
-    if (linha < 0 || linha >= int(m_aplic->arquivos.size()))
+    const std::vector<LinhaArquivo> &arquivos = linhasArquivos();
+    if (linha < 0 || linha >= int(arquivos.size()))
         return;
     while (LstArqs->topLevelItemCount() <= linha)
         LstArqs->addTopLevelItem(new QTreeWidgetItem);
     QTreeWidgetItem *item = LstArqs->topLevelItem(linha);
-    const LinhaArquivo &l = m_aplic->arquivos[std::size_t(linha)];
+    const LinhaArquivo &l = arquivos[std::size_t(linha)];
     const QString textos[] = {l.arquivo, l.tipo, l.registros, l.data, l.tamanho, l.status};
     for (int c = 0; c < 6; ++c)
         item->setText(c, textos[c]);
@@ -749,19 +779,20 @@ void TFrmAplic::arquivoAdicionado(int linha) {
     atualizarLinha(linha);
     if (QTreeWidgetItem *item = LstArqs->topLevelItem(linha))
         LstArqs->scrollToItem(item);
-    m_forcarEventos = true;
 }
 
 void TFrmAplic::arquivoAtualizado(int linha) {
     atualizarLinha(linha);
-    m_forcarEventos = true;
 }
 
 void TFrmAplic::barras() {
-    barra(P1, m_aplic->P1);
-    barra(P2, m_aplic->P2);
-    barra(P3, m_aplic->P3);
-    if (m_executando && !m_botaoCancelar && m_aplic->P3.total > 0) {
+    // During a run the bars come from the copy the run's thread sends.
+    const QuadroGeracao *q = m_execucao ? &m_execucao->quadro() : nullptr;
+    const Barra &b3 = q ? q->P3 : m_aplic->P3;
+    barra(P1, q ? q->P1 : m_aplic->P1);
+    barra(P2, q ? q->P2 : m_aplic->P2);
+    barra(P3, b3);
+    if (m_executando && !m_botaoCancelar && b3.total > 0) {
         // From here on one click stops the run.
         m_botaoCancelar = true;
         BtnFechar->setText(kCancelar);
@@ -770,8 +801,8 @@ void TFrmAplic::barras() {
 }
 
 void TFrmAplic::rotulos() {
-    LblTipoPasta->setText(m_aplic->TipoPasta);
-    LblArqXML->setText(m_aplic->ArqXML);
+    LblTipoPasta->setText(m_execucao ? m_execucao->quadro().TipoPasta : m_aplic->TipoPasta);
+    LblArqXML->setText(m_execucao ? m_execucao->quadro().ArqXML : m_aplic->ArqXML);
 }
 
 void TFrmAplic::contadorErros(const QString &texto) {
@@ -781,13 +812,7 @@ void TFrmAplic::contadorErros(const QString &texto) {
 void TFrmAplic::logAdicionado() {}
 
 void TFrmAplic::processarEventos() {
-    // Rows come fast: the window repaints and takes clicks every few milliseconds, and at once
-    // when the file list changed.
-    if (!m_forcarEventos && m_relogioEventos.isValid() && m_relogioEventos.elapsed() < 15)
-        return;
-    m_forcarEventos = false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    m_relogioEventos.start();
+    // The run goes on its own thread: the window's event loop never waits for it.
 }
 
 void TFrmAplic::escolherPasta() {

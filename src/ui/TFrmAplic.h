@@ -2,12 +2,13 @@
 // The generator window "Gerador XML (Aplic)": collects the run's input (entity, remittance
 // types, month or tempestive date, output folder, options, the choice list), starts the run
 // (UAplic::executar) and watches it: the file list with its state icons, the three progress
-// bars, the error counter, then the validation log page. The run stays on the window's thread;
-// the window repaints and takes the "Cancela&r" click between rows.
+// bars, the error counter, then the validation log page. The run goes on a worker thread with
+// its own database connection (ExecucaoAplic): the window keeps repainting, answers the run's
+// questions and takes the "Cancela&r" click, which stops the run within one row.
 
+#include "ExecucaoAplic.h"
 #include "UAplic.h"
 
-#include <QElapsedTimer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -88,6 +89,10 @@ private:
     void mostrarPagina(Pagina p, bool visivel);
     void fecharJanela();
     void atualizarOpcoes();
+    // Disables the run's inputs while it goes on (they belong to the run's thread then), and
+    // gives back the state each had.
+    void bloquearEntradas(bool bloquear);
+    const std::vector<LinhaArquivo> &linhasArquivos() const;
 
     // ObservadorGeracao
     void arquivoAdicionado(int linha) override;
@@ -103,13 +108,13 @@ private:
     void sqlAdicionado(const QString &texto) override;
 
     std::unique_ptr<UAplic> m_aplic;
+    std::unique_ptr<ExecucaoAplic> m_execucao; // the last run, kept for what the window shows
+    std::vector<QWidget *> m_entradasBloqueadas;
     bool m_executando = false;
     bool m_mostrada = false;
     bool m_cursorOcupado = false;
     bool m_preenchendoEscolha = false;
     bool m_botaoCancelar = false;
-    bool m_forcarEventos = false;
-    QElapsedTimer m_relogioEventos;
     ResultadoGeracao m_resultado = ResultadoGeracao::Interrompida;
     std::unique_ptr<TfrmAguardeVista> m_aguarde;
 

@@ -24,6 +24,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -308,19 +309,25 @@ TEST_F(JanelaGerador, WarningsPaintTheRowInTheWindowFace) {
     EXPECT_TRUE(w->paginaVisivel(TFrmAplic::PaginaLog));
 }
 
-TEST_F(JanelaGerador, CancelarStopsTheRunAfterTheCurrentFile) {
+TEST_F(JanelaGerador, CancelarStopsTheRunAndKeepsNoFileOfIt) {
     const QStringList arquivos = primeirosMensais(2);
     ASSERT_EQ(arquivos.size(), 2);
     TFrmAplic *janela = nullptr;
     QString legendaDurante;
     GeradorDeTeste primeiro;
     primeiro.aoAbrir = [&] {
-        // A person clicks "Cancela&r" while the first file is being filled.
-        QTimer::singleShot(0, [&] {
-            auto *b = filho<QPushButton>(*janela, "BtnFechar");
-            legendaDurante = b->text();
-            QTest::mouseClick(b, Qt::LeftButton);
-        });
+        // A person clicks "Cancela&r" while the first file is being filled (the run goes on
+        // its own thread; the click on the window's).
+        QMetaObject::invokeMethod(
+            janela,
+            [&] {
+                auto *b = filho<QPushButton>(*janela, "BtnFechar");
+                legendaDurante = b->text();
+                QTest::mouseClick(b, Qt::LeftButton);
+            },
+            Qt::QueuedConnection);
+        for (int i = 0; i < 30000 && !janela->aplic().paradaPedida(); ++i)
+            QThread::msleep(1);
     };
     GeradorDeTeste segundo;
     registro.registrar(arquivos[0], [&](UAplic &a) { primeiro(a, arquivos[0]); });
@@ -334,7 +341,8 @@ TEST_F(JanelaGerador, CancelarStopsTheRunAfterTheCurrentFile) {
     auto *lista = filho<QTreeWidget>(*w, "LstArqs");
     ASSERT_EQ(lista->topLevelItemCount(), 1); // the second file and ORGAO were skipped
     EXPECT_EQ(lista->topLevelItem(0)->text(0), arquivos[0] + ".XML");
-    EXPECT_TRUE(QFile::exists(saida.path() + "MENSAL/" + arquivos[0] + ".XML"));
+    EXPECT_EQ(lista->topLevelItem(0)->text(5), "CANCELADO");
+    EXPECT_FALSE(QFile::exists(saida.path() + "MENSAL/" + arquivos[0] + ".XML"));
     EXPECT_FALSE(QFile::exists(saida.path() + "MENSAL/" + arquivos[1] + ".XML"));
     // The bars still ran to the end.
     auto *p3 = filho<QProgressBar>(*w, "P3");

@@ -428,17 +428,23 @@ TEST_F(Principal, WhileARunIsActiveTheWindowOpeningCommandsAreDisabled) {
     QWidget *filhaDurante = nullptr;
     RegistroGeradores registro;
     registro.registrar("ORGAO", [&](UAplic &) {
-        for (const char *c : comandos)
-            if (botao(w, c)->isEnabled())
-                habilitadosDurante << c;
-        menuDurante = w.acaoMenu("01 - Lei")->isEnabled();
-        // Reached some other way, they still open nothing.
-        w.BtnGeraisClick();
-        w.BtnFonteDespesaClick();
-        w.BtnTipoOrgaoClick();
-        w.acaoMenu("01 - Lei")->trigger();
-        w.BtnEntidadeClick();
-        filhaDurante = w.filhaAtual();
+        // The run goes on its own thread: the main window is looked at on its own.
+        QMetaObject::invokeMethod(
+            &w,
+            [&] {
+                for (const char *c : comandos)
+                    if (botao(w, c)->isEnabled())
+                        habilitadosDurante << c;
+                menuDurante = w.acaoMenu("01 - Lei")->isEnabled();
+                // Reached some other way, they still open nothing.
+                w.BtnGeraisClick();
+                w.BtnFonteDespesaClick();
+                w.BtnTipoOrgaoClick();
+                w.acaoMenu("01 - Lei")->trigger();
+                w.BtnEntidadeClick();
+                filhaDurante = w.filhaAtual();
+            },
+            Qt::BlockingQueuedConnection);
     });
     j.nomes << "TFrmAplic";
     registrarJanela("TFrmAplic", [&](QWidget *p) {
