@@ -123,8 +123,9 @@ int main(int argc, char **argv) {
         const qint64 ms = relogio.elapsed();
         const ResultadoGeracao r = janela.ultimoResultado();
         std::printf("longest stall %.1f ms\n", medidor.maiorTravamentoMs());
-        std::printf("run %lld ms, %d files listed, outcome %s, loop turns %d\n",
-                    static_cast<long long>(ms),
+        std::printf("run %lld ms, longest stall ended at %.0f ms, %d files listed, outcome %s, "
+                    "loop turns %d\n",
+                    static_cast<long long>(ms), medidor.fimDoMaiorMs(),
                     janela.findChild<QTreeWidget *>(QStringLiteral("LstArqs"))->topLevelItemCount(),
                     nomeResultado(r), medidor.voltas());
         std::fflush(stdout);

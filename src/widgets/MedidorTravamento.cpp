@@ -13,6 +13,7 @@ MedidorTravamento::MedidorTravamento(int periodoMs, QObject *parent)
 
 void MedidorTravamento::iniciar() {
     m_maiorNs = 0;
+    m_fimDoMaiorNs = 0;
     m_voltas = 0;
     m_relogio.start();
     m_ultimoNs = 0;
@@ -28,7 +29,10 @@ void MedidorTravamento::parar() {
 
 void MedidorTravamento::tique() {
     const qint64 agora = m_relogio.nsecsElapsed();
-    m_maiorNs = std::max(m_maiorNs, agora - m_ultimoNs);
+    if (agora - m_ultimoNs > m_maiorNs) {
+        m_maiorNs = agora - m_ultimoNs;
+        m_fimDoMaiorNs = agora;
+    }
     m_ultimoNs = agora;
     ++m_voltas;
 }

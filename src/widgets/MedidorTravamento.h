@@ -25,6 +25,8 @@ public:
     double maiorTravamentoMs() const;
     // The longest gap between two turns as measured, in milliseconds.
     double maiorIntervaloMs() const { return double(m_maiorNs) / 1e6; }
+    // When the longest gap ended, in milliseconds from the start (where to look for its cause).
+    double fimDoMaiorMs() const { return double(m_fimDoMaiorNs) / 1e6; }
     // Ticks seen since the start.
     int voltas() const { return m_voltas; }
     int periodoMs() const { return m_periodoMs; }
@@ -37,6 +39,7 @@ private:
     QElapsedTimer m_relogio;
     qint64 m_ultimoNs = 0;
     qint64 m_maiorNs = 0;
+    qint64 m_fimDoMaiorNs = 0;
     int m_voltas = 0;
 };
 

@@ -341,25 +341,26 @@ TEST_F(ExecucaoDemo, TheWindowsRunEqualsARunOnTheCallingThread) {
     medidor.iniciar();
     QTest::mouseClick(filho<QPushButton>(w, "BtnConfirma"), Qt::LeftButton);
     medidor.parar();
-    std::printf("[          ] window run: longest stall %.1f ms over %d turns\n",
-                medidor.maiorTravamentoMs(), medidor.voltas());
+    std::printf("[          ] window run: longest stall %.1f ms (ended at %.0f ms) over %d "
+                "turns\n",
+                medidor.maiorTravamentoMs(), medidor.fimDoMaiorMs(), medidor.voltas());
     const ResultadoGeracao rJanela = w.ultimoResultado();
     ASSERT_NE(rJanela, ResultadoGeracao::Falha) << msgs.shown.back().text.toStdString();
     ASSERT_NE(rJanela, ResultadoGeracao::Interrompida) << msgs.shown.back().text.toStdString();
     const QString msgJanela = w.aplic().mensagemFinal;
     const std::vector<LinhaArquivo> linhasJanela = w.aplic().arquivos;
-    // The log without its date and time columns.
-    const auto semMomento = [](const RecordDataset &log) {
+    // The log without its date and time columns, the output folder named alike.
+    const auto semMomento = [](const RecordDataset &log, const QString &pasta) {
         std::vector<QStringList> l;
         for (int r = 0; r < log.rowCount(); ++r) {
             QStringList linha;
             for (int c = 0; c < 6; ++c)
-                linha << log.value(r, c);
+                linha << QString(log.value(r, c)).replace(pasta, "SAIDA/");
             l.push_back(linha);
         }
         return l;
     };
-    const std::vector<QStringList> logJanela = semMomento(w.aplic().CdsLog);
+    const std::vector<QStringList> logJanela = semMomento(w.aplic().CdsLog, naJanelaPasta);
 
     UAplic a(registroGeradoresPrograma());
     a.pastaSaida = direta;
@@ -391,7 +392,7 @@ TEST_F(ExecucaoDemo, TheWindowsRunEqualsARunOnTheCallingThread) {
         EXPECT_EQ(item->text(5), x.status);
     }
     EXPECT_GT(gravados, 0);
-    EXPECT_EQ(semMomento(a.CdsLog), logJanela);
+    EXPECT_EQ(semMomento(a.CdsLog, direta), logJanela);
     EXPECT_EQ(arquivosDaPasta(direta), arquivosDaPasta(naJanelaPasta));
     auto *p3 = filho<QProgressBar>(w, "P3");
     EXPECT_EQ(p3->value(), p3->maximum());
