@@ -276,16 +276,24 @@ TEST(Sessao, ServerPathFormUsesAFirebirdServer) {
     // "Servidor" in QORB.INI makes the database path server:path, opened through a server.
     TempDir dir;
     ScopedEnv qorbDir("QORB_DIR", dir.path());
-    escreverQorbIni(dir.path(), dir.path(), "2012", {"Servidor=localhost"});
+    // The private server of scripts/test when there is one, else a server of this machine.
+    const QString servidor = qEnvironmentVariable("QORB_TEST_SERVIDOR", "localhost");
+    QStringList ini{"Servidor=" + servidor};
+    if (qEnvironmentVariableIsSet("QORB_TEST_SENHA"))
+        ini << "Usuario_BD=SYSDBA" << "Senha_BD=" + qEnvironmentVariable("QORB_TEST_SENHA");
+    escreverQorbIni(dir.path(), dir.path(), "2012", ini);
     TDM dm;
     ASSERT_TRUE(dm.ConexaoBeforeConnect());
-    EXPECT_EQ(dm.banco(), "localhost:" + dir.path() + "ARQ2012\\QORB2012.FDB");
+    EXPECT_EQ(dm.banco(), servidor + ":" + dir.path() + "ARQ2012\\QORB2012.FDB");
     try {
         dm.conectar();
     } catch (const DatabaseError &e) {
         if (e.text().contains("network", Qt::CaseInsensitive) ||
-            e.text().contains("connection", Qt::CaseInsensitive))
+            e.text().contains("connection", Qt::CaseInsensitive)) {
+            if (qEnvironmentVariableIsSet("QORB_TEST_SERVIDOR"))
+                FAIL() << "the test server did not answer: " << e.text().toStdString();
             GTEST_SKIP() << "no Firebird server listens on localhost: " << e.text().toStdString();
+        }
         // A server answered: it can only complain about the file, which does not exist there.
         EXPECT_TRUE(e.text().contains("QORB2012.FDB", Qt::CaseInsensitive) ||
                     e.text().contains("I/O error", Qt::CaseInsensitive))

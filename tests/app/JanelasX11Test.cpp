@@ -1,0 +1,227 @@
+// The windows on a real X server (run by CTest under xvfb-run with the xcb platform): every
+// window of the "Lanç. Manual" menu opens from its entry and by the name "--abrir" takes, is
+// shown and exposed on the display, titled; the "Anexos" group opens the annex catalogue; the
+// program itself started with "--abrir" puts the named window on the screen.
+#include "AbrirJanela.h"
+#include "BaseDados.h"
+#include "DemoInstall.h"
+#include "Gui.h"
+#include "JanelasManuais.h"
+#include "Messages.h"
+#include "TFrmPrincipalMT8.h"
+#include "TempDir.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+using namespace qorb;
+
+namespace {
+
+// What was seen of a window that opened.
+struct Vista {
+    QString classe;
+    QString titulo;
+    bool exposta = false;
+    bool naTela = false;
+};
+
+// Waits for the modal window an action opens, notes what the display shows of it, and closes it.
+class ObservaModais {
+public:
+    ObservaModais() {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            QWidget *w = QApplication::activeModalWidget();
+            if (!w)
+                return;
+            QWindow *h = w->windowHandle();
+            const bool exposta = h && h->isExposed();
+            // Give the X server a moment to map and expose the window before it is judged.
+            if (!exposta && m_espera.isValid() && m_espera.elapsed() < 3000)
+                return;
+            if (!m_espera.isValid() && !exposta) {
+                m_espera.start();
+                return;
+            }
+            Vista v;
+            const QString nome = w->objectName();
+            v.classe = nome.isEmpty()
+                           ? QString::fromLatin1(w->metaObject()->className()).section("::", -1)
+                           : nome;
+            v.titulo = w->windowTitle();
+            v.exposta = exposta;
+            const QRect tela = w->screen() ? w->screen()->geometry() : QRect();
+            v.naTela = tela.intersects(w->frameGeometry());
+            vistas << v;
+            m_espera.invalidate();
+            if (auto *d = qobject_cast<QDialog *>(w))
+                d->reject();
+            else
+                w->close();
+        });
+        m_timer.start(20);
+    }
+    QList<Vista> vistas;
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_espera;
+};
+
+struct JanelasX11Test : ::testing::Test {
+    TempDir d;
+    std::unique_ptr<ScopedEnv> qorbDir;
+    RecordingMessages msgs;
+    ScopedMessages scope{&msgs};
+    std::unique_ptr<TFrmPrincipalMT8> janela;
+    QString pasta;
+
+    void SetUp() override {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "not on an X server (platform "
+                         << QGuiApplication::platformName().toStdString()
+                         << "); CTest runs this under xvfb-run";
+        OpcoesDemo o;
+        o.pasta = d.path() + "demo";
+        o.usarCache = true;
+        criarInstalacaoDemo(o);
+        pasta = o.pasta + "/";
+        qorbDir = std::make_unique<ScopedEnv>("QORB_DIR", pasta);
+        registrarJanelasPrograma();
+        janela = std::make_unique<TFrmPrincipalMT8>();
+        janela->show();
+        ASSERT_TRUE(janela->FormShow()) << msgs.texts().join('\n').toStdString();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(janela.get()));
+    }
+    void TearDown() override {
+        janela.reset();
+        DM().desconectar();
+    }
+    // The menu entries that open a window: (entry text, window class).
+    QList<QPair<QString, QAction *>> entradasHabilitadas() const {
+        QList<QPair<QString, QAction *>> r;
+        for (QAction *a : janela->menuLancamentos()->actions()) {
+            const QList<QAction *> filhas = a->menu() ? a->menu()->actions() : QList<QAction *>{a};
+            for (QAction *s : filhas)
+                if (s->isEnabled() && !s->property("qorbJanela").toString().isEmpty())
+                    r << qMakePair(s->property("qorbJanela").toString(), s);
+        }
+        return r;
+    }
+    static void esperarSemModal() {
+        QElapsedTimer t;
+        t.start();
+        while (QApplication::activeModalWidget() && t.elapsed() < 5000)
+            QTest::qWait(20);
+    }
+};
+
+void conferir(const Vista &v, const QString &classe) {
+    EXPECT_EQ(v.classe, classe);
+    EXPECT_FALSE(v.titulo.trimmed().isEmpty()) << classe.toStdString();
+    EXPECT_TRUE(v.exposta) << classe.toStdString() << ": never exposed on the display";
+    EXPECT_TRUE(v.naTela) << classe.toStdString() << ": placed off the screen";
+}
+
+TEST_F(JanelasX11Test, EveryManualEntryWindowOpensFromItsMenuEntryAndByName) {
+    const auto entradas = entradasHabilitadas();
+    ASSERT_FALSE(entradas.isEmpty());
+    QStringList classes;
+    for (const auto &[classe, acao] : entradas) {
+        SCOPED_TRACE(classe.toStdString());
+        classes << classe;
+        {
+            ObservaModais observa;
+            acao->trigger();
+            esperarSemModal();
+            ASSERT_EQ(observa.vistas.size(), 1) << "from the menu";
+            conferir(observa.vistas[0], classe);
+        }
+        {
+            // The name "--abrir" takes.
+            const auto abrir = localizarJanela(*janela, classe);
+            ASSERT_TRUE(abrir);
+            ObservaModais observa;
+            abrir();
+            esperarSemModal();
+            ASSERT_EQ(observa.vistas.size(), 1) << "by --abrir";
+            conferir(observa.vistas[0], classe);
+        }
+    }
+    // Every window the family registers is reachable from the menu.
+    QStringList construidas = janelasManuaisConstruidas();
+    construidas.sort();
+    classes.sort();
+    classes.removeDuplicates();
+    EXPECT_EQ(classes, construidas);
+    EXPECT_TRUE(msgs.shown.empty()) << msgs.texts().join('\n').toStdString();
+}
+
+TEST_F(JanelasX11Test, TheAnexosGroupOpensTheAnnexCatalogue) {
+    if (!localizarJanela(*janela, "TFrmAnexos"))
+        GTEST_SKIP() << "the annex catalogue window is not registered";
+    auto *botao = janela->findChild<QWidget *>("BtnAnexos");
+    ASSERT_NE(botao, nullptr);
+    localizarJanela(*janela, "TFrmAnexos")();
+    QTest::qWait(100);
+    QWidget *filha = janela->filhaAtual();
+    ASSERT_NE(filha, nullptr);
+    EXPECT_STREQ(filha->metaObject()->className(), "qorb::TFrmAnexos");
+    EXPECT_TRUE(filha->isVisible());
+    EXPECT_TRUE(janela->windowHandle()->isExposed());
+    janela->fecharFilha();
+}
+
+#ifdef QORB_PROGRAMA
+// The names of the top-level windows the X server shows, through xwininfo.
+QStringList janelasNoServidor() {
+    QProcess p;
+    p.start("xwininfo", {"-root", "-tree"});
+    if (!p.waitForFinished(10000))
+        return {};
+    return QString::fromLocal8Bit(p.readAllStandardOutput()).split('\n');
+}
+
+TEST_F(JanelasX11Test, TheProgramStartedWithAbrirShowsTheWindow) {
+    if (QStandardPaths::findExecutable("xwininfo").isEmpty())
+        GTEST_SKIP() << "xwininfo is not installed (package x11-utils)";
+    janela.reset();
+    DM().desconectar();
+    QProcess programa;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QORB_DIR", pasta);
+    programa.setProcessEnvironment(env);
+    programa.start(QStringLiteral(QORB_PROGRAMA), {"--abrir", "TFrmSci"});
+    ASSERT_TRUE(programa.waitForStarted(10000));
+    // The manual-entry window's title is "TCE - MT"; the main window has its own.
+    QElapsedTimer t;
+    t.start();
+    int comTitulo = 0;
+    while (t.elapsed() < 60000 && programa.state() == QProcess::Running) {
+        comTitulo = janelasNoServidor().filter("\"TCE - MT\"").size();
+        if (comTitulo > 0)
+            break;
+        QTest::qWait(200);
+    }
+    programa.terminate();
+    if (!programa.waitForFinished(10000))
+        programa.kill();
+    EXPECT_GT(comTitulo, 0) << "no window titled \"TCE - MT\" appeared; stderr: "
+                            << programa.readAllStandardError().toStdString();
+}
+#endif
+
+} // namespace
