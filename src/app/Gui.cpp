@@ -2,6 +2,7 @@
 
 #include "AbrirJanela.h"
 #include "JanelasManuais.h"
+#include "JanelasManuais2.h"
 
 #include "GuiMessages.h"
 #include "IconesAplic.h"
@@ -84,6 +85,10 @@ void registrarJanelasPrograma() {
         registrarJanelaComArgs(classe, [classe](QWidget *p, const QVariantMap &args) {
             return criarJanelaManual(classe, p, args);
         });
+    // The justification of documents not sent and the tempestive bidding dates: no table of
+    // their own, so no descriptor.
+    for (const auto &[classe, fabrica] : janelasProprias2())
+        registrarJanelaComArgs(QString::fromLatin1(classe), fabrica);
 }
 
 namespace {

@@ -18,4 +18,12 @@ const std::vector<std::pair<const char *, FabricaJanela>> &janelasManuais2() {
     return f;
 }
 
+const std::vector<std::pair<const char *, FabricaJanelaPropria>> &janelasProprias2() {
+    static const std::vector<std::pair<const char *, FabricaJanelaPropria>> f{
+        {"TFrmJustificaDoc", janelas::justificaDoc},
+        {"TFrmLicitTemp", janelas::licitTemp},
+    };
+    return f;
+}
+
 } // namespace qorb

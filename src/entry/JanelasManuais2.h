@@ -4,9 +4,12 @@
 
 #include "DescritorJanela.h"
 
+#include <QVariantMap>
 #include <functional>
 #include <utility>
 #include <vector>
+
+class QWidget;
 
 namespace qorb {
 
@@ -16,6 +19,14 @@ using FabricaJanela = DescritorJanela (*)();
 
 // Class name and maker of each window of this set, in the order of the menu.
 const std::vector<std::pair<const char *, FabricaJanela>> &janelasManuais2();
+
+// The windows of this set that keep no manual-entry table, each made from its opener's
+// arguments: TFrmJustificaDoc, the justification of documents not sent, kept as a court file in
+// the output folder ("Caminho", the output folder; "Modo", the position of the remittance type:
+// 0 Carga Inicial, 1 Orçamento, 2 Mensal, 3 Tempestivos), and TFrmLicitTemp, the date each
+// bidding process was sent to the court, edited in place.
+using FabricaJanelaPropria = QWidget *(*)(QWidget *parent, const QVariantMap &args);
+const std::vector<std::pair<const char *, FabricaJanelaPropria>> &janelasProprias2();
 
 namespace janelas {
 // Active debt: inscriptions and write-offs.
@@ -39,6 +50,9 @@ bool anexarPdf(TFrmManual &w, const QString &caminho);
 // How "Anexar PDF" asks for the file (a file dialog; tests answer in its place).
 using EscolhaArquivo = std::function<QString(QWidget *parent)>;
 void definirEscolhaPdf(EscolhaArquivo escolha);
+// The justification of documents not sent and the tempestive bidding dates.
+QWidget *justificaDoc(QWidget *parent, const QVariantMap &args);
+QWidget *licitTemp(QWidget *parent, const QVariantMap &args);
 } // namespace janelas
 
 } // namespace qorb

@@ -8,6 +8,7 @@
 #include "Grade.h"
 #include "IconesAplic.h"
 #include "LogErros.h"
+#include "Manuais.h"
 #include "Messages.h"
 #include "Paths.h"
 #include "RecordDatasetModel.h"
@@ -37,6 +38,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QThread>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -88,6 +90,22 @@ void regraAoLadoDoStatus(QTableView *grade) {
         h->moveSection(h->visualIndex(8), 1);
 }
 
+// The justification window (registered as TFrmJustificaDoc) on the run's output folder and
+// remittance type, shown modally by the window's thread while the run waits for it to close.
+void abrirJustificativa(QWidget *janela, const QString &pasta, int tipo) {
+    const auto abrir = [janela, pasta, tipo] {
+        QVariantMap args;
+        args.insert(QStringLiteral("Caminho"), pasta);
+        args.insert(QStringLiteral("Modo"), tipo);
+        if (QWidget *w = criarJanela(QStringLiteral("TFrmJustificaDoc"), janela, args))
+            mostrarModal(w);
+    };
+    if (QThread::currentThread() == janela->thread())
+        abrir();
+    else
+        QMetaObject::invokeMethod(janela, abrir, Qt::BlockingQueuedConnection);
+}
+
 QLabel *rotulo(const QString &texto, QWidget *parent, bool negrito = false) {
     auto *l = new QLabel(texto, parent);
     if (negrito) {
@@ -126,9 +144,13 @@ TFrmAplic::TFrmAplic(const RegistroGeradores &geradores, QWidget *parent)
     setWindowIcon(iconePrograma());
     m_aplic->observador = this;
     montar();
+    // The run's justification step opens the justification window over this one.
+    definirJanelaJustificativa(
+        [this](const QString &pasta, int tipo) { abrirJustificativa(this, pasta, tipo); });
 }
 
 TFrmAplic::~TFrmAplic() {
+    definirJanelaJustificativa({});
     m_execucao.reset(); // a run still going is stopped and waited for
     if (m_cursorOcupado)
         QApplication::restoreOverrideCursor();

@@ -135,6 +135,8 @@ TEST_F(AbrirJanelaTest, TheMenuListsTheCatalogueAndEnablesTheWindowsBuilt) {
             construidas << e;
     // Exactly the windows built are enabled, whatever order they were registered in.
     QStringList esperadasConstruidas = janelasManuaisConstruidas();
+    // The justification window keeps a file, not a table: it has no descriptor.
+    esperadasConstruidas << "TFrmJustificaDoc";
     construidas.sort();
     esperadasConstruidas.sort();
     EXPECT_EQ(construidas, esperadasConstruidas);
