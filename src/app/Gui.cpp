@@ -1,6 +1,7 @@
 #include "Gui.h"
 
 #include "AbrirJanela.h"
+#include "JanelasDigitacao.h"
 #include "JanelasManuais.h"
 #include "JanelasManuais2.h"
 
@@ -21,6 +22,7 @@
 #include <unistd.h>
 
 #include "TFrmAnexoRelatorio.h"
+#include "TFrmAnexos.h"
 #include "TFrmClassificacao.h"
 #include "TFrmEntidade.h"
 #include "TFrmGeral.h"
@@ -79,6 +81,12 @@ void registrarJanelasPrograma() {
         registrarJanela(classe,
                         [classe](QWidget *p) { return TFrmAnexoRelatorio::criar(classe, p); });
     TFrmAnexoRelatorio::setAbridorDigitacao(
+        [](const QString &janela, QWidget *p) { mostrarModal(criarJanela(janela, p)); });
+    // The annex catalogue and the annex value-entry windows.
+    registrarJanela(QStringLiteral("TFrmAnexos"), [](QWidget *p) { return new TFrmAnexos(p); });
+    for (const QString &classe : janelasDigitacao())
+        registrarJanela(classe, [classe](QWidget *p) { return criarJanelaDigitacao(classe, p); });
+    TFrmAnexos::setAbridor(
         [](const QString &janela, QWidget *p) { mostrarModal(criarJanela(janela, p)); });
     // The manual-entry windows built on the window family.
     for (const QString &classe : janelasManuaisConstruidas())

@@ -92,6 +92,12 @@ struct MensagensResultado {
     QString erroExcluir = QStringLiteral("Erro ao Excluir o Regitro!!!");
     // Plain message boxes, without caption or icon, instead of information and error dialogs.
     bool simples = false;
+    // An empty gravado or excluido: the save or the delete ends silently.
+    // "Alterar" and "Excluir" with no row.
+    QString semAlterar = QStringLiteral("Não existem registros para alterar!!!");
+    QString semExcluir = QStringLiteral("Não existem registros para excluir!!!");
+    // Those two as warnings captioned "Atenção" instead of information.
+    bool semRegistrosAtencao = false;
 };
 
 struct BotaoExtra {
@@ -104,6 +110,9 @@ struct DescritorJanela {
     QString classe;    // the window's class name ("TFrmConsorcio")
     QString cabecalho; // the heading line
     QString tabela;    // the table kept (descritorTabela)
+    // The table's descriptor when it is not one of descritoresTabelas() (the annex tables);
+    // it must outlive the window.
+    const DescritorTabela *tabelaPropria = nullptr;
     std::vector<CampoJanela> campos;
     QList<ColunaGrade> grade; // the grid's columns; empty: every column of the dataset
     QStringList legendas;     // explanatory captions under the fields
@@ -130,6 +139,9 @@ struct DescritorJanela {
     std::function<void(TFrmManual &)> aoAlterar;  // the window's restrictions
     std::function<void(TFrmManual &)> aposGravar; // after a successful save
     std::function<void(TFrmManual &)> aoCancelar; // back in browse mode after a cancel
+    // After the checks of "Confirmar", before the row is saved (values the window sets itself);
+    // false stops the save, still editing.
+    std::function<bool(TFrmManual &)> antesGravar;
     // A field left while editing (after its code check).
     std::function<void(TFrmManual &, const QString &coluna)> aoSair;
     // A list, check box or radio group changed by the user.

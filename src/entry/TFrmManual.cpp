@@ -50,11 +50,20 @@ bool temDigitoOuLetra(const QString &s) {
     return false;
 }
 
+// "Alterar" or "Excluir" with no row.
+void semRegistros(const MensagensResultado &m, const QString &texto) {
+    if (m.semRegistrosAtencao)
+        ShowMessageEspecial(texto, MsgKind::Warning, {MsgButton::Ok}, QStringLiteral("Atenção"));
+    else
+        ShowMessageEspecial(texto, MsgKind::Information, {MsgButton::Ok},
+                            QStringLiteral("Informação"));
+}
+
 } // namespace
 
 TFrmManual::TFrmManual(DescritorJanela descritor, QWidget *parent, const QVariantMap &args)
     : QDialog(parent), m_desc(std::move(descritor)) {
-    m_tabela = descritorTabela(m_desc.tabela);
+    m_tabela = m_desc.tabelaPropria ? m_desc.tabelaPropria : descritorTabela(m_desc.tabela);
     if (!m_tabela)
         throw std::invalid_argument("tabela de lançamento desconhecida: " +
                                     m_desc.tabela.toStdString());
@@ -274,8 +283,7 @@ void TFrmManual::BtnIncluirClick() {
 
 void TFrmManual::BtnAlteraClick() {
     if (!m_dataset.active() || m_dataset.isEmpty()) {
-        ShowMessageEspecial(QStringLiteral("Não existem registros para alterar!!!"),
-                            MsgKind::Information, {MsgButton::Ok}, QStringLiteral("Informação"));
+        semRegistros(m_desc.mensagens, m_desc.mensagens.semAlterar);
         return;
     }
     estadoEdicao();
@@ -295,8 +303,7 @@ void TFrmManual::BtnAlteraClick() {
 
 void TFrmManual::BtnExcluirClick() {
     if (!m_dataset.active() || m_dataset.isEmpty()) {
-        ShowMessageEspecial(QStringLiteral("Não existem registros para excluir!!!"),
-                            MsgKind::Information, {MsgButton::Ok}, QStringLiteral("Informação"));
+        semRegistros(m_desc.mensagens, m_desc.mensagens.semExcluir);
         return;
     }
     if (ShowMessageEspecial(QStringLiteral("Deseja realmente Excluir o Registro?"),
@@ -348,6 +355,8 @@ void TFrmManual::BtnConfirmaClick() {
             return;
         }
     }
+    if (m_desc.antesGravar && !m_desc.antesGravar(*this))
+        return;
     const int erros = gravarNaTransacao(m_dataset, -1);
     if (erros != 0) {
         if (erros > 0)
@@ -397,6 +406,8 @@ void TFrmManual::reject() {
 }
 
 void TFrmManual::mensagemResultado(const QString &texto, bool erro) {
+    if (texto.isEmpty())
+        return;
     if (m_desc.mensagens.simples)
         ShowMessageEspecial(texto, MsgKind::Custom, {MsgButton::Ok});
     else if (erro)

@@ -1,0 +1,256 @@
+// The value-entry windows of the social-security annexes: contributions to the own scheme (VII)
+// and to the general scheme (VIII), the use of the resources (XXXII), the pay the contributions
+// are based on (XXXIII), the contribution rates (XXXIV) and the scheme's running costs (XLI).
+#include "BaseDados.h"
+#include "EstadoJanela.h"
+#include "JanelasDigitacao.h"
+#include "Messages.h"
+#include "TFrmAnexos.h"
+#include "TFrmManual.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace qorb::digitacao {
+namespace {
+
+struct Area {
+    const char *prefixo;
+    const char *aba;
+};
+const Area kAreas[] = {
+    {"ED", "Educação"}, {"SA", "Saúde"}, {"FU", "Fundef 60%"}, {"DE", "Demais Segurados"}};
+
+const char *const kRotulos[8] = {"Saldo Anterior não Transferido",
+                                 "Liquidado no Mês",
+                                 "Transferido no Mês",
+                                 "Saldo Devedor p/Mês seguinte",
+                                 "Saldo Anterior não Recolhido",
+                                 "Retido no Mês",
+                                 "Recolhido no Mês",
+                                 "Saldo Devedor p/Mês seguinte"};
+
+QString coluna(const char *prefixo, int n) {
+    return QStringLiteral("%1_VALOR%2").arg(QLatin1String(prefixo)).arg(n);
+}
+
+// What a group still owes after the month: the previous balance plus what was liquidated (or
+// retained) less what was transferred (or paid over). The balance is written when one of the
+// three values is left, and may still be typed over.
+void calcularSaldo(TFrmManual &w, const QString &col) {
+    if (!w.emEdicao() || col.size() != 9 || !col.mid(2).startsWith(QLatin1String("_VALOR")))
+        return;
+    const int n = col.right(1).toInt();
+    if (n == 4 || n == 8 || n < 1 || n > 8)
+        return;
+    const QString prefixo = col.left(2);
+    const int primeiro = n < 4 ? 1 : 5;
+    const auto valor = [&](int k) {
+        return w.valor(QStringLiteral("%1_VALOR%2").arg(prefixo).arg(k)).toDouble();
+    };
+    const double saldo = valor(primeiro) + valor(primeiro + 1) - valor(primeiro + 2);
+    // Whole cents, as the column keeps them.
+    w.definir(QStringLiteral("%1_VALOR%2").arg(prefixo).arg(primeiro + 3),
+              std::round(saldo * 100.0) / 100.0);
+}
+
+// "Preencher Valores Automaticamente": the month computed from the accounting data for the
+// entity typed, then the filled row put in edit.
+void preencher(TFrmManual &w, const QString &anexo) {
+    const QString mes = w.textoControle(QStringLiteral("MES")).trimmed();
+    const QString entidade = w.textoControle(QStringLiteral("ENTIDADE")).trimmed();
+    if (mes.isEmpty() || entidade.isEmpty()) {
+        ShowMessageEspecial(
+            QStringLiteral("É Necessário informar Empresa e Periodo antes de Prosseguir!"),
+            MsgKind::Custom, {MsgButton::Ok});
+        w.dataset().cancel();
+        w.BtnIncluirClick();
+        return;
+    }
+    w.dataset().cancel();
+    const bool ok = TFrmAnexos::MontaDadosAnexos(anexo, entidade, mes.left(2));
+    try {
+        w.dataset().close();
+        w.dataset().open();
+    } catch (const DatabaseError &e) {
+        mostrarErro(e.text());
+    }
+    if (!ok) {
+        w.BtnFecharClick();
+        return;
+    }
+    // The row just filled: the entity's, for the month and the exercise year.
+    QString ano;
+    try {
+        ano = DM().exercicio();
+    } catch (const DatabaseError &) {
+    }
+    const QString mm = QStringLiteral("%1").arg(mes.left(2).toInt(), 2, 10, QLatin1Char('0'));
+    ClientDataset &ds = w.dataset();
+    for (int r = 0; r < ds.recordCount(); ++r) {
+        if (ds.text(r, QStringLiteral("ENTIDADE")).trimmed() == entidade &&
+            ds.text(r, QStringLiteral("MES")) == mm && ds.text(r, QStringLiteral("ANO")) == ano) {
+            ds.setRecNo(r);
+            break;
+        }
+    }
+    w.BtnAlteraClick();
+}
+
+// The 32 values in four tabs, each with the groups "Patronal" and "Servidores".
+void montarAbas(TFrmManual &w) {
+    auto *painel = w.findChild<QWidget *>(QStringLiteral("PainelCampos"));
+    auto *layout = qobject_cast<QVBoxLayout *>(w.layout());
+    if (!painel || !layout)
+        return;
+    const QList<QLabel *> rotulos = painel->findChildren<QLabel *>();
+    const auto rotuloDe = [&](QWidget *controle) -> QLabel * {
+        for (QLabel *l : rotulos)
+            if (l->buddy() == controle)
+                return l;
+        return nullptr;
+    };
+    auto *abas = new QTabWidget(&w);
+    abas->setObjectName(QStringLiteral("PageControl1"));
+    for (const Area &a : kAreas) {
+        auto *pagina = new QWidget(abas);
+        pagina->setObjectName(QStringLiteral("Tab") + QLatin1String(a.prefixo));
+        auto *h = new QHBoxLayout(pagina);
+        for (const char *grupo : {"Patronal", "Servidores"}) {
+            const int primeiro = qstrcmp(grupo, "Patronal") == 0 ? 1 : 5;
+            auto *box = new QGroupBox(QString::fromLatin1(grupo), pagina);
+            box->setObjectName(QStringLiteral("Grp") + QLatin1String(a.prefixo) +
+                               QLatin1String(grupo));
+            auto *form = new QFormLayout(box);
+            for (int n = primeiro; n < primeiro + 4; ++n) {
+                QWidget *controle = w.controle(coluna(a.prefixo, n));
+                if (!controle)
+                    continue;
+                QLabel *rotulo = rotuloDe(controle);
+                if (rotulo)
+                    form->addRow(rotulo, controle);
+                else
+                    form->addRow(QString::fromUtf8(kRotulos[n - 1]), controle);
+            }
+            h->addWidget(box);
+        }
+        abas->addTab(pagina, QString::fromUtf8(a.aba));
+    }
+    layout->insertWidget(layout->indexOf(painel) + 1, abas);
+}
+
+DescritorJanela previdencia(const char *classe, const char *cabecalho, const char *tabela,
+                            const QString &anexo) {
+    DescritorJanela d = base(classe, cabecalho, tabela);
+    d.campos = {campoMes(), campoEntidadeAnexo()};
+    QStringList grade;
+    for (const Area &a : kAreas)
+        for (int n = 1; n <= 8; ++n) {
+            d.campos.push_back(campo(kRotulos[n - 1], coluna(a.prefixo, n).toLatin1().constData()));
+            grade << coluna(a.prefixo, n);
+        }
+    d.grade = digitacao::grade(*d.tabelaPropria, grade);
+    d.checagens = checagensMes();
+    d.checagens.push_back(obrig("ENTIDADE", "Campo Entidade Obrigatório!"));
+    d.botoes.push_back({QStringLiteral("Preencher Valores Automaticamente"),
+                        QStringLiteral("BtnPreencher"),
+                        [anexo](TFrmManual &w) { preencher(w, anexo); }});
+    d.aoSair = calcularSaldo;
+    return d;
+}
+
+void ajustarPrevidencia(TFrmManual &w) {
+    ajustarComum(w);
+    montarAbas(w);
+    // Enabled only while a row is included or altered.
+    if (QPushButton *b = w.botao(QStringLiteral("BtnPreencher"))) {
+        definirTag(b, 2);
+        b->setEnabled(w.emEdicao());
+    }
+}
+
+// Month, entity and the listed values; month and entity required.
+DescritorJanela mensal(const char *classe, const char *cabecalho, const char *tabela,
+                       std::vector<CampoJanela> valores) {
+    DescritorJanela d = base(classe, cabecalho, tabela);
+    d.campos = {campoMes(), campoEntidadeAnexo()};
+    QStringList grade;
+    for (CampoJanela &c : valores) {
+        grade << c.coluna + QLatin1Char('=') + c.rotulo;
+        d.campos.push_back(std::move(c));
+    }
+    d.grade = digitacao::grade(*d.tabelaPropria, grade);
+    d.checagens = checagensMes();
+    d.checagens.push_back(obrig("ENTIDADE", "Campo Entidade Obrigatório!"));
+    return d;
+}
+
+} // namespace
+
+std::vector<Janela> janelasPrevidencia() {
+    std::vector<Janela> j;
+    j.push_back({QStringLiteral("TFrmDigVII"),
+                 [] {
+                     return previdencia("TFrmDigVII", "Digitação do Anexo VII - RPPS",
+                                        "TCEMT_ANX_VII", QStringLiteral("VII"));
+                 },
+                 ajustarPrevidencia});
+    j.push_back({QStringLiteral("TFrmDigVIII"),
+                 [] {
+                     return previdencia("TFrmDigVIII", "Digitação do Anexo VIII - RGPS INSS",
+                                        "TCEMT_ANX_VIII", QStringLiteral("VIII"));
+                 },
+                 ajustarPrevidencia});
+    j.push_back({QStringLiteral("TFrmDigXXXII"),
+                 [] {
+                     return mensal("TFrmDigXXXII", "Digitação do Anexo XXXII", "TCEMT_ANX_XXXII",
+                                   {campo("Prov./Pensões", "VL_PROV"),
+                                    campo("Outros Ben.Prev.", "VL_OUTR"),
+                                    campo("Despesa Admin.", "VL_DADM"),
+                                    campo("Desp.Aplic.Finan.", "VL_DAPL")});
+                 },
+                 {}});
+    j.push_back({QStringLiteral("TFrmDigXXXIII"),
+                 [] {
+                     return mensal(
+                         "TFrmDigXXXIII", "Digitação do Anexo XXXIII", "TCEMT_ANX_XXXIII",
+                         {campo("Vlr. Prefeitura", "VL_PREF"), campo("Vlr. Câmara", "VL_CAMA"),
+                          campo("Vlr. Admin. Ind.", "VL_ADMI"), campo("Vlr. Inativos", "VL_INAT")});
+                 },
+                 {}});
+    j.push_back({QStringLiteral("TFrmDigXXXIV"),
+                 [] {
+                     return mensal("TFrmDigXXXIV", "Digitação do Anexo XXXIV", "TCEMT_ANX_XXXIV",
+                                   {campo("Alíq. Patronal", "AL_PATRONAL"),
+                                    campo("Fundamento Legal Patrontal", "FU_PATRONAL"),
+                                    campo("Alíq. Servidor", "AL_SERVIDOR"),
+                                    campo("Fundamento Legal Servidores", "FU_SERVIDOR"),
+                                    campo("Alíq. Inativos", "AL_INATIVOS"),
+                                    campo("Fundamento Legal Inativos", "FU_INATIVOS"),
+                                    campo("Alíq. Pensionista", "AL_PENSIONI"),
+                                    campo("Fundamento Legal Pensionistas", "FU_PENSIONI")});
+                 },
+                 {}});
+    j.push_back({QStringLiteral("TFrmDigXLI"),
+                 [] {
+                     DescritorJanela d =
+                         mensal("TFrmDigXLI", "Digitação do Anexo XLI", "TCEMT_ANX_XLI",
+                                {campo("Identificação da Despesa", "DESCRICAO"),
+                                 campo("Valor R$", "VALOR")});
+                     d.checagens.push_back(
+                         obrig("DESCRICAO", "Campo Identificação da Despesa Obrigatório!"));
+                     d.checagens.push_back(obrig("VALOR", "Campo Valor Obrigatório!"));
+                     return d;
+                 },
+                 // The month of annex XLI takes any two characters.
+                 [](TFrmManual &w) { ajustarComum(w, false); }});
+    return j;
+}
+
+} // namespace qorb::digitacao
