@@ -92,6 +92,8 @@ struct MensagensResultado {
     QString erroExcluir = QStringLiteral("Erro ao Excluir o Regitro!!!");
     // Plain message boxes, without caption or icon, instead of information and error dialogs.
     bool simples = false;
+    // The save error as an information box captioned "Informação" instead of an error dialog.
+    bool erroInformativo = false;
     // An empty gravado or excluido: the save or the delete ends silently.
     // "Alterar" and "Excluir" with no row.
     QString semAlterar = QStringLiteral("Não existem registros para alterar!!!");
@@ -126,6 +128,13 @@ struct DescritorJanela {
     bool recarregar = false;
     // The window asks for the court program folder when it is shown.
     bool precisaPastaAplic = false;
+    // A wait window shows while the rows are read on show.
+    bool esperaAoMostrar = false;
+    // The rows are edited in the grid itself, without an entry panel: "Alterar" keeps the grid
+    // enabled and lets its editable columns (ColunaGrade::editavel) take input cell by cell,
+    // row after row; "Confirmar" saves every row changed in one transaction. Browsing, the grid
+    // is enabled and read-only.
+    bool edicaoNaGrade = false;
     // Errors raised by the dataset itself (a refused value, post, edit, delete) go to the
     // database error translator; otherwise they are shown as they are.
     bool errosAoTradutor = false;

@@ -23,6 +23,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -49,6 +50,70 @@ bool temDigitoOuLetra(const QString &s) {
             return true;
     return false;
 }
+
+// A pattern box holding some of its characters but not all of them.
+bool incompleta(const QLineEdit *e) {
+    return !e->inputMask().isEmpty() && temDigitoOuLetra(e->text()) && !e->hasAcceptableInput();
+}
+
+// The cell editor of a window edited in its grid: the box its column would have in the entry
+// panel (a date box for dates, the column's pattern, digits or width). A pattern filled only in
+// part is never stored; it stays in its open cell when the focus goes elsewhere, so that
+// "Confirmar" can name it.
+class DelegateCelula : public DelegateGrade {
+public:
+    DelegateCelula(const DescritorTabela *tabela, ClientDatasetModel *modelo, QObject *parent)
+        : DelegateGrade(parent), m_tabela(tabela), m_modelo(modelo) {}
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &,
+                          const QModelIndex &index) const override {
+        auto *e = new QLineEdit(parent);
+        const int campo = m_modelo->campoDaColuna(index.column());
+        const ColunaTabela *c =
+            campo >= 0 ? m_tabela->coluna(m_modelo->dataset()->field(campo).nome) : nullptr;
+        prepararCaixa(e, c, c && c->tipo == TipoColuna::Data ? mascara::kData : QString());
+        return e;
+    }
+
+    void setModelData(QWidget *editor, QAbstractItemModel *model,
+                      const QModelIndex &index) const override {
+        auto *e = qobject_cast<QLineEdit *>(editor);
+        if (!e || incompleta(e))
+            return;
+        const QString valor = VinculoDados::valorDaCaixa(e);
+        if (valor == index.data(Qt::EditRole).toString())
+            return;
+        model->setData(index, valor, Qt::EditRole);
+    }
+
+protected:
+    bool eventFilter(QObject *obj, QEvent *event) override {
+        auto *e = qobject_cast<QLineEdit *>(obj);
+        if (e && !e->inputMask().isEmpty()) {
+            if (event->type() == QEvent::FocusOut && incompleta(e))
+                return false;
+            // An emptied pattern is a value too (none), which the view's own handling would
+            // drop as unacceptable.
+            if (!temDigitoOuLetra(e->text())) {
+                if (event->type() == QEvent::KeyPress) {
+                    const int tecla = static_cast<QKeyEvent *>(event)->key();
+                    if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+                        emit commitData(e);
+                        emit closeEditor(e, QAbstractItemDelegate::SubmitModelCache);
+                        return true;
+                    }
+                } else if (event->type() == QEvent::FocusOut) {
+                    emit commitData(e);
+                }
+            }
+        }
+        return DelegateGrade::eventFilter(obj, event);
+    }
+
+private:
+    const DescritorTabela *m_tabela;
+    ClientDatasetModel *m_modelo;
+};
 
 // "Alterar" or "Excluir" with no row.
 void semRegistros(const MensagensResultado &m, const QString &texto) {
@@ -108,6 +173,10 @@ TFrmManual::TFrmManual(DescritorJanela descritor, QWidget *parent, const QVarian
     m_modelo->setColunas(m_desc.grade);
     vincularGrade(m_grade, m_modelo);
     prepararGrade(m_grade, false);
+    if (m_desc.edicaoNaGrade) {
+        m_grade->setItemDelegate(new DelegateCelula(m_tabela, m_modelo, m_grade));
+        m_modelo->onErro = [this](const QString &texto) { mostrarErroDataset(texto); };
+    }
     connect(m_grade, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &i) {
         if (m_desc.btnAltera && i.isValid() && m_altera && m_altera->isEnabled())
             BtnAlteraClick();
@@ -122,6 +191,7 @@ TFrmManual::TFrmManual(DescritorJanela descritor, QWidget *parent, const QVarian
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(4, 1);
     layout->addWidget(painel);
+    painel->setVisible(!m_desc.campos.empty());
     for (const QString &legenda : m_desc.legendas) {
         auto *l = new QLabel(legenda, this);
         l->setObjectName(QStringLiteral("LblLegenda"));
@@ -205,6 +275,13 @@ void TFrmManual::estadoNavegacao() {
             l.widget->setPalette(p);
         }
     }
+    if (m_desc.edicaoNaGrade) {
+        // Browsing, the grid moves between whole rows and takes no input.
+        m_modelo->setEditavel(false);
+        m_grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        m_grade->setSelectionBehavior(QAbstractItemView::SelectRows);
+        m_grade->setEnabled(true);
+    }
     m_modo.clear();
 }
 
@@ -219,6 +296,16 @@ void TFrmManual::estadoEdicao() {
             if (l.pesquisa)
                 l.pesquisa->setEnabled(false);
         }
+    }
+    if (m_desc.edicaoNaGrade) {
+        // The grid is the entry: enabled, one cell at a time, its editable columns open to input.
+        m_grade->setEnabled(true);
+        aplicarCoresGrade(m_grade);
+        m_grade->setSelectionBehavior(QAbstractItemView::SelectItems);
+        m_grade->setEditTriggers(QAbstractItemView::AnyKeyPressed |
+                                 QAbstractItemView::DoubleClicked |
+                                 QAbstractItemView::EditKeyPressed);
+        m_modelo->setEditavel(true);
     }
     m_fechar->setEnabled(true);
     m_fechar->setText(kCancelar);
@@ -256,7 +343,13 @@ void TFrmManual::FormShow() {
     estadoNavegacao();
     if (m_desc.precisaPastaAplic)
         pastaAplic();
-    reabrir();
+    if (m_desc.esperaAoMostrar) {
+        TfrmAguardeVista espera(this);
+        espera.mostrar();
+        reabrir();
+    } else {
+        reabrir();
+    }
     AutoSizeDBGrid(m_grade);
     if (m_desc.aoMostrar)
         m_desc.aoMostrar(*this);
@@ -296,7 +389,10 @@ void TFrmManual::BtnAlteraClick() {
     } catch (const DatasetError &e) {
         mostrarErroDataset(e.text());
     }
-    focarPrimeiro();
+    if (m_desc.edicaoNaGrade)
+        m_grade->setFocus();
+    else
+        focarPrimeiro();
     if (m_desc.aoAlterar)
         m_desc.aoAlterar(*this);
 }
@@ -342,8 +438,33 @@ bool TFrmManual::conferirMascaras() {
     return true;
 }
 
+bool TFrmManual::terminarEdicaoGrade(bool gravar) {
+    if (!m_desc.edicaoNaGrade)
+        return true;
+    QWidget *editor = m_grade->indexWidget(m_grade->currentIndex());
+    if (!editor)
+        return true;
+    QAbstractItemDelegate *delegate = m_grade->itemDelegateForIndex(m_grade->currentIndex());
+    if (gravar) {
+        auto *e = qobject_cast<QLineEdit *>(editor);
+        if (e && incompleta(e)) {
+            const QString titulo =
+                m_modelo->headerData(m_grade->currentIndex().column(), Qt::Horizontal).toString();
+            ShowMessageEspecial(QStringLiteral("Campo %1 incompleto!!!").arg(titulo),
+                                MsgKind::Warning, {MsgButton::Ok}, QStringLiteral("Atenção"));
+            editor->setFocus();
+            return false;
+        }
+        emit delegate->commitData(editor);
+    }
+    emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return true;
+}
+
 void TFrmManual::BtnConfirmaClick() {
     if (!emEdicao())
+        return;
+    if (!terminarEdicaoGrade(true))
         return;
     if (!conferirMascaras())
         return;
@@ -383,6 +504,7 @@ void TFrmManual::BtnFecharClick() {
         QDialog::reject();
         return;
     }
+    terminarEdicaoGrade(false);
     estadoNavegacao();
     m_dataset.cancel();
     // What a failed save left cached is dropped too.
@@ -410,7 +532,7 @@ void TFrmManual::mensagemResultado(const QString &texto, bool erro) {
         return;
     if (m_desc.mensagens.simples)
         ShowMessageEspecial(texto, MsgKind::Custom, {MsgButton::Ok});
-    else if (erro)
+    else if (erro && !m_desc.mensagens.erroInformativo)
         ShowMessageEspecial(texto, MsgKind::Error, {MsgButton::Ok}, QStringLiteral("Erro"));
     else
         ShowMessageEspecial(texto, MsgKind::Information, {MsgButton::Ok},

@@ -37,6 +37,10 @@ class QToolButton;
 
 namespace qorb {
 
+// Gives an entry box its column's entry pattern (padrao, when given, replaces it), else the
+// digits an integer or decimal column takes, else the width of a text column.
+void prepararCaixa(QLineEdit *caixa, const ColunaTabela *coluna, const QString &padrao = {});
+
 class TFrmManual : public QDialog {
     Q_OBJECT
 
@@ -140,6 +144,9 @@ private:
     void reabrir();
     void focarPrimeiro();
     bool conferirMascaras();
+    // Ends the grid's open cell editor, keeping what it holds (gravar) or dropping it; false,
+    // after the message, when it holds a pattern filled only in part.
+    bool terminarEdicaoGrade(bool gravar);
     void mensagemResultado(const QString &texto, bool erro);
 
     DescritorJanela m_desc;

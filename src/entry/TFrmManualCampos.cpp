@@ -53,6 +53,24 @@ bool temDigitoOuLetra(const QString &s) {
 
 } // namespace
 
+void prepararCaixa(QLineEdit *caixa, const ColunaTabela *coluna, const QString &padrao) {
+    const QString p = !padrao.isEmpty() ? padrao : coluna ? coluna->mascara : QString();
+    if (!p.isEmpty()) {
+        caixa->setInputMask(p);
+    } else if (coluna && coluna->tipo == TipoColuna::Inteiro) {
+        caixa->setValidator(new QRegularExpressionValidator(
+            QRegularExpression(QStringLiteral("[0-9]{0,9}")), caixa));
+    } else if (coluna && coluna->tipo == TipoColuna::Decimal) {
+        caixa->setValidator(new QRegularExpressionValidator(
+            QRegularExpression(QStringLiteral("[0-9]{0,%1}(,[0-9]{0,%2})?")
+                                   .arg(coluna->tamanho - coluna->casas)
+                                   .arg(coluna->casas)),
+            caixa));
+    } else if (coluna && coluna->tamanho > 0) {
+        caixa->setMaxLength(coluna->tamanho);
+    }
+}
+
 void TFrmManual::criarCampo(QWidget *painel, QGridLayout *grid, int i, const CampoJanela &c) {
     Ligacao l;
     l.campo = c;
@@ -70,22 +88,7 @@ void TFrmManual::criarCampo(QWidget *painel, QGridLayout *grid, int i, const Cam
         QString padrao = c.mascara;
         if (padrao.isEmpty() && c.controle == Controle::Data)
             padrao = mascara::kData;
-        if (padrao.isEmpty() && l.coluna)
-            padrao = l.coluna->mascara;
-        if (!padrao.isEmpty()) {
-            e->setInputMask(padrao);
-        } else if (l.coluna && l.coluna->tipo == TipoColuna::Inteiro) {
-            e->setValidator(new QRegularExpressionValidator(
-                QRegularExpression(QStringLiteral("[0-9]{0,9}")), e));
-        } else if (l.coluna && l.coluna->tipo == TipoColuna::Decimal) {
-            e->setValidator(new QRegularExpressionValidator(
-                QRegularExpression(QStringLiteral("[0-9]{0,%1}(,[0-9]{0,%2})?")
-                                       .arg(l.coluna->tamanho - l.coluna->casas)
-                                       .arg(l.coluna->casas)),
-                e));
-        } else if (l.coluna && l.coluna->tamanho > 0) {
-            e->setMaxLength(l.coluna->tamanho);
-        }
+        prepararCaixa(e, l.coluna, padrao);
         connect(e, &QLineEdit::textEdited, this, [this, coluna = c.coluna] {
             if (Ligacao *lg = ligacao(coluna))
                 gravar(*lg);
