@@ -6,6 +6,7 @@ namespace qorb {
 const std::vector<std::pair<const char *, FabricaJanela>> &janelasManuais2() {
     using namespace janelas;
     static const std::vector<std::pair<const char *, FabricaJanela>> f{
+        {"TFrmUnidOrc", unidOrc},
         {"TFrmInscDivTrib", inscDivTrib},
         {"TFrmInscDivNTrib", inscDivNTrib},
         {"TFrmBxDivTrib", bxDivTrib},

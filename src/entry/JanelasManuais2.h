@@ -29,6 +29,8 @@ using FabricaJanelaPropria = QWidget *(*)(QWidget *parent, const QVariantMap &ar
 const std::vector<std::pair<const char *, FabricaJanelaPropria>> &janelasProprias2();
 
 namespace janelas {
+// The law of each budget unit, typed in the grid.
+DescritorJanela unidOrc();
 // Active debt: inscriptions and write-offs.
 DescritorJanela inscDivTrib();
 DescritorJanela inscDivNTrib();
