@@ -53,3 +53,11 @@ INSERT INTO TCEMT_ANX_XLI (CODIGO, ENTIDADE, MES, ANO, DESCRICAO, VALOR) VALUES 
 
 /* Annex XLII: a document not sent in March and why. */
 INSERT INTO TCEMT_ANX_XLII (MES, ANO, N_ITEM, ENTIDADE, DOCUMENTO, MOTIVO) VALUES ('03', '2012', 12, 1, 'EXTRATO BANCÁRIO DA CONTA 12.345-6 DO BANCO DO BRASIL', 'O banco não entregou o extrato de março até a data do envio; será remetido no mês seguinte.');
+
+/* Annex value entry (typed by the user): the general scheme's February row, whose balances the
+   March row carries over (the automatic filling of March falls back on it), and the address of
+   the person responsible for the special audit concluded in March. */
+INSERT INTO TCEMT_ANX_VIII (CODIGO, ENTIDADE, MES, ANO, ED_VALOR1, ED_VALOR2, ED_VALOR3, ED_VALOR4, ED_VALOR5, ED_VALOR6, ED_VALOR7, ED_VALOR8, SA_VALOR1, SA_VALOR2, SA_VALOR3, SA_VALOR4, SA_VALOR5, SA_VALOR6, SA_VALOR7, SA_VALOR8, FU_VALOR1, FU_VALOR2, FU_VALOR3, FU_VALOR4, FU_VALOR5, FU_VALOR6, FU_VALOR7, FU_VALOR8, DE_VALOR1, DE_VALOR2, DE_VALOR3, DE_VALOR4, DE_VALOR5, DE_VALOR6, DE_VALOR7, DE_VALOR8)
+  VALUES (0, 1, '02', '2012', 0, 2150.00, 2150.00, 0, 0, 1075.00, 1075.00, 0, 0, 1790.40, 1790.40, 0, 0, 895.20, 895.20, 0, 0, 960.00, 960.00, 0, 0, 480.00, 480.00, 0, 0, 6120.00, 5700.00, 420.00, 0, 3060.00, 3060.00, 0);
+UPDATE TCEMT_ANX_XXX SET ENDRESP = 'RUA DOS PIONEIROS, 455 - CENTRO - SANTA AURORA DO NORTE/MT'
+  WHERE ENTIDADE = 1 AND PROCESSO = 'TCE 007/2011' AND ENDRESP IS NULL;
