@@ -95,10 +95,7 @@ TEST_P(AnexosDemo, RenderizaComTituloColunasELinhas) {
     const PipelineSet dados = dadosAnexo(*d, p);
     DataPipeline *rel = dados.find(nomePipelineAnexo(*d));
     ASSERT_NE(rel, nullptr);
-    // The demo has no transfers to or from other entities and no procurement opened in March.
-    const QStringList semLinhas{"IV", "V", "XVI"};
-    if (!semLinhas.contains(d->numeral))
-        EXPECT_GT(rel->rowCount(), 0) << "demo rows for Anexo " << d->numeral.toStdString();
+    EXPECT_GT(rel->rowCount(), 0) << "demo rows for Anexo " << d->numeral.toStdString();
 
     const QString pdf = dir->path() + "anexo" + d->numeral + ".pdf";
     imprimirAnexoPdf(*d, p, pdf);
@@ -132,6 +129,31 @@ TEST_P(AnexosDemo, RenderizaComTituloColunasELinhas) {
                 << d->numeral.toStdString() << " total " << c.campo.toStdString() << " "
                 << esperado.toStdString();
         }
+}
+
+// The demo's transfers between entities and the processes opened in March, in their annexes.
+TEST_F(AnexosDemo, RepassesELicitacoesAbertasDeMarco) {
+    const struct {
+        const char *numeral;
+        const char *textos[3];
+    } casos[] = {
+        {"IV",
+         {"CÂMARA MUNICIPAL DE SANTA AURORA DO NORTE", "REPASSE FINANCEIRO CONCEDIDO",
+          "159.000,00"}},
+        {"V",
+         {"PREFEITURA MUNICIPAL DE SANTA AURORA DO NORTE", "REPASSE FINANCEIRO RECEBIDO",
+          "159.000,00"}},
+        {"XVI", {"PREGÃO PRESENCIAL - 000006/12", "21/03/2012", "MATERIAL DE LIMPEZA"}},
+    };
+    for (const auto &c : casos) {
+        const DescritorAnexo &d = *descritorAnexo(QString::fromLatin1(c.numeral));
+        const QString pdf = dir->path() + "marco" + d.numeral + ".pdf";
+        imprimirAnexoPdf(d, parametrosAnexo(d, 3, 0), pdf);
+        const QString texto = simplificado(paginasPdf(pdf).join(' '));
+        for (const char *t : c.textos)
+            EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << c.numeral << ": " << t << "\n"
+                                                              << texto.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Todos, AnexosDemo, ::testing::ValuesIn(todosNumerais()),
