@@ -8,19 +8,26 @@
 #include "ReportRenderer.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <ctime>
 #include <memory>
 
 using namespace qorb;
 
 namespace {
 
-constexpr int kTargetPages = 1000;
+// BENCH_REPORT_PAGES sets another size (a profiler run wants fewer pages).
+const int kTargetPages = [] {
+    bool ok = false;
+    const int n = qEnvironmentVariableIntValue("BENCH_REPORT_PAGES", &ok);
+    return ok && n > 0 ? n : 1000;
+}();
 
 ReportTemplate benchTemplate() {
     ReportTemplate t;
@@ -118,6 +125,12 @@ PipelineSet benchData(int rows) {
     return set;
 }
 
+double processCpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return ts.tv_sec + ts.tv_nsec / 1e9;
+}
+
 int pagesFor(int rows) {
     ReportLayout layout(benchTemplate(), benchData(rows));
     layout.run();
@@ -129,7 +142,7 @@ int rowsForTarget() {
     static int rows = 0;
     if (rows)
         return rows;
-    int guess = 40000;
+    int guess = kTargetPages * 47;
     for (int i = 0; i < 8; ++i) {
         const int pages = pagesFor(guess);
         if (pages == kTargetPages)
@@ -170,14 +183,19 @@ void BM_RenderPdf1000Pages(benchmark::State &state) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bench.pdf"));
     int pages = 0;
+    const double cpuStart = processCpuSeconds();
     for (auto _ : state) {
         ReportRenderer r(t, data);
         r.renderToPdf(path);
         pages = r.pageCount();
     }
+    const double cpu = processCpuSeconds() - cpuStart;
     state.counters["pages"] = pages;
     state.counters["pages/s"] = benchmark::Counter(static_cast<double>(pages) * state.iterations(),
                                                    benchmark::Counter::kIsRate);
+    // On a machine shared with other work the wall clock says little: pages per second of
+    // processor time, too.
+    state.counters["pages/s_cpu"] = cpu > 0 ? pages * state.iterations() / cpu : 0;
     state.counters["PDF_MB"] = QFileInfo(path).size() / 1048576.0;
 }
 
@@ -190,6 +208,14 @@ int main(int argc, char **argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    // BENCH_REPORT_PDF=file writes the benchmark's report once into the file, with a fixed print
+    // date, and stops: the pages to compare when the rendering changes.
+    if (const QString keep = qEnvironmentVariable("BENCH_REPORT_PDF"); !keep.isEmpty()) {
+        ReportRenderer r(benchTemplate(), benchData(rowsForTarget()));
+        r.setPrintDateTime(QDateTime(QDate(2012, 3, 31), QTime(10, 30)));
+        r.renderToPdf(keep);
+        return 0;
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

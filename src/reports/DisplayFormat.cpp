@@ -1,5 +1,6 @@
 #include "DisplayFormat.h"
 
+#include <QHash>
 #include <QLocale>
 #include <QStringList>
 #include <cmath>
@@ -196,6 +197,32 @@ QString applySection(const NumberSection &sec, const QString &intIn, const QStri
     return intOut + kDecimal + fracOut;
 }
 
+// A number pattern's sections, parsed once per thread: a report formats thousands of values
+// with the same few patterns.
+struct NumberPattern {
+    NumberSection positive, negative, zero;
+    bool hasNegative = false, hasZero = false;
+};
+
+const NumberPattern &numberPattern(const QString &pattern) {
+    thread_local QHash<QString, NumberPattern> cache;
+    auto it = cache.constFind(pattern);
+    if (it != cache.constEnd())
+        return *it;
+    if (cache.size() >= 256)
+        cache.clear();
+    const QStringList secs = sections(pattern);
+    NumberPattern p;
+    p.positive = parseSection(secs[0]);
+    p.hasNegative = secs.size() > 1 && !secs[1].isEmpty();
+    p.hasZero = secs.size() > 2 && !secs[2].isEmpty();
+    if (p.hasNegative)
+        p.negative = parseSection(secs[1]);
+    if (p.hasZero)
+        p.zero = parseSection(secs[2]);
+    return *cache.insert(pattern, std::move(p));
+}
+
 QString pad2(int v) {
     return QString::number(v).rightJustified(2, '0');
 }
@@ -226,18 +253,18 @@ QString formatNumber(double value, const QString &pattern) {
             s = QStringLiteral("0");
         return s.replace('.', kDecimal);
     }
-    const QStringList secs = sections(pattern);
-    const NumberSection positive = parseSection(secs[0]);
-    const bool hasNegative = secs.size() > 1 && !secs[1].isEmpty();
-    const bool hasZero = secs.size() > 2 && !secs[2].isEmpty();
+    const NumberPattern &parsed = numberPattern(pattern);
+    const NumberSection &positive = parsed.positive;
+    const bool hasNegative = parsed.hasNegative;
+    const bool hasZero = parsed.hasZero;
 
     const bool negative = value < 0;
-    const NumberSection sec = negative && hasNegative ? parseSection(secs[1]) : positive;
+    const NumberSection &sec = negative && hasNegative ? parsed.negative : positive;
     QString intDigits, fracDigits;
     roundDecimal(value, sec.maxFrac, intDigits, fracDigits);
     if (allZero(intDigits) && allZero(fracDigits)) {
         if (hasZero) {
-            const NumberSection z = parseSection(secs[2]);
+            const NumberSection &z = parsed.zero;
             roundDecimal(0, z.maxFrac, intDigits, fracDigits);
             return applySection(z, intDigits, fracDigits);
         }

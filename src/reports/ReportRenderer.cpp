@@ -3,7 +3,6 @@
 #include "ReportPainting.h"
 
 #include <QFileInfo>
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -34,23 +33,71 @@ QPen makePen(const ReportElement &e, QColor color) {
 
 } // namespace
 
-// Fonts and their metrics per element, kept across pages.
+// Fonts per element and the single-line texts already shaped with them, kept across pages: a
+// text that comes back (headings, group names, dates, page footers) is shaped once, and any
+// text is shaped once for both its width and its drawing.
 class ReportRenderer::FontCache {
 public:
+    struct Shaped {
+        std::unique_ptr<QTextLayout> layout;
+        double advance = 0; // width of the line, trailing blanks included
+        double height = 0;  // ascent + descent
+        QTextLine line() const { return layout->lineAt(0); }
+    };
     struct Entry {
         QFont font;
-        QFontMetricsF metrics;
+        // The font as a painter on the device uses it (its letter spacing follows the device's
+        // resolution), and the texts shaped with it.
+        QFont deviceFont;
+        QPoint deviceDpi;
+        std::unordered_map<QString, Shaped> texts;
     };
-    const Entry &get(const ReportElement &e) {
+
+    Entry &get(const ReportElement &e, const QPaintDevice *device) {
         auto it = m_entries.find(&e);
-        if (it == m_entries.end()) {
-            const QFont font = ReportLayout::makeFont(e.font);
-            it = m_entries.emplace(&e, Entry{font, QFontMetricsF(font)}).first;
+        if (it == m_entries.end())
+            it = m_entries.emplace(&e, Entry{ReportLayout::makeFont(e.font), {}, {}, {}}).first;
+        Entry &entry = it->second;
+        const QPoint dpi(device->logicalDpiX(), device->logicalDpiY());
+        if (entry.deviceDpi != dpi) {
+            entry.deviceFont = QFont(entry.font, device);
+            entry.deviceDpi = dpi;
+            entry.texts.clear();
         }
-        return it->second;
+        return entry;
+    }
+
+    // The text laid out on one line as QPainter::drawText lays out a single line (no wrapping,
+    // trailing blanks kept). Null for a text drawText would break into lines.
+    const Shaped *shaped(Entry &entry, const QString &text) {
+        for (const QChar c : text)
+            if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::LineSeparator)
+                return nullptr;
+        auto it = entry.texts.find(text);
+        if (it != entry.texts.end())
+            return &it->second;
+        // Texts met once (numbers, names) would only fill memory: start over past a bound.
+        if (entry.texts.size() >= kMaxTexts)
+            entry.texts.clear();
+        Shaped s;
+        s.layout = std::make_unique<QTextLayout>(text, entry.deviceFont);
+        s.layout->setCacheEnabled(true); // keep the glyphs for the next drawing
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        option.setFlags(QTextOption::IncludeTrailingSpaces);
+        s.layout->setTextOption(option);
+        s.layout->beginLayout();
+        QTextLine line = s.layout->createLine();
+        line.setLineWidth(0x01000000);
+        line.setPosition(QPointF(0, 0));
+        s.layout->endLayout();
+        s.advance = line.horizontalAdvance();
+        s.height = line.height();
+        return &entry.texts.emplace(text, std::move(s)).first->second;
     }
 
 private:
+    static constexpr size_t kMaxTexts = 4096;
     std::unordered_map<const ReportElement *, Entry> m_entries;
 };
 
@@ -123,19 +170,36 @@ void paintItem(QPainter &p, const LaidItem &it, int page, int pages,
         const QString text =
             it.deferred ? ReportLayout::resolvePageText(it.text, page + 1, pages) : it.text;
         if (!text.isEmpty()) {
-            const auto &entry = fonts.get(e);
-            p.setFont(entry.font);
+            auto &entry = fonts.get(e, p.device());
             p.setPen(e.color);
             const int flags = alinhamentoTexto(e, false);
             const QRectF box = it.rect - ReportLayout::textInsets(e);
-            if (entry.metrics.horizontalAdvance(text) > box.width() + 1) {
-                // Too wide: cut at the box's sides, never at its top or bottom.
-                p.save();
-                p.setClipRect(box.adjusted(0, -box.height(), 0, box.height()), Qt::IntersectClip);
+            const ReportRenderer::FontCache::Shaped *shaped = fonts.shaped(entry, text);
+            if (!shaped) {
+                p.setFont(entry.font);
                 p.drawText(box, flags | Qt::TextDontClip, text);
-                p.restore();
             } else {
-                p.drawText(box, flags | Qt::TextDontClip, text);
+                // Placed in the box as drawText places a single line.
+                double x = box.left();
+                if (flags & Qt::AlignRight)
+                    x += box.width() - shaped->advance;
+                else if (flags & Qt::AlignHCenter)
+                    x += (box.width() - shaped->advance) / 2;
+                double y = box.top();
+                if (flags & Qt::AlignBottom)
+                    y += box.height() - shaped->height;
+                else if (flags & Qt::AlignVCenter)
+                    y += (box.height() - shaped->height) / 2;
+                if (shaped->advance > box.width() + 1) {
+                    // Too wide: cut at the box's sides, never at its top or bottom.
+                    p.save();
+                    p.setClipRect(box.adjusted(0, -box.height(), 0, box.height()),
+                                  Qt::IntersectClip);
+                    shaped->line().draw(&p, QPointF(x, y));
+                    p.restore();
+                } else {
+                    shaped->line().draw(&p, QPointF(x, y));
+                }
             }
         }
     }
