@@ -161,6 +161,8 @@ TEST_F(AbrirJanelaTest, AWindowOpensByItsMenuTextItsCaptionOrItsClassName) {
         {"10 - Controle Interno > SCI", "TFrmSci"},
         {"SCI", "TFrmSci"},
         {"Saldo da Dívida", "TFrmDividaSaldo"},
+        {"Inscrição", "TFrmDividaPublica"},
+        {"TFrmDocumentosDiversos", "TFrmDocumentosDiversos"},
         {"tfrmdividasaldo", "TFrmDividaSaldo"},
         {"TFrmGeral", "TFrmGeral"},
         {"Gerais", "TFrmGeral"},
@@ -184,7 +186,7 @@ TEST_F(AbrirJanelaTest, AWindowOpensByItsMenuTextItsCaptionOrItsClassName) {
 }
 
 TEST_F(AbrirJanelaTest, AnUnknownNameIsRefusedWithTheNames) {
-    for (const char *nome : {"XYZ", "", "Inscrição",
+    for (const char *nome : {"XYZ", "", "Inscrição Dívida",
                              "08 - Diária (Transferido p/ Contas > "
                              "Liquidação)"})
         EXPECT_FALSE(localizarJanela(*janela, QString::fromUtf8(nome))) << nome;
