@@ -3,9 +3,9 @@
 
 namespace qorb {
 
-const std::vector<std::pair<const char *, FabricaJanela>> &janelasManuais2() {
+const std::vector<std::pair<const char *, FabricaDescritor>> &janelasManuais2() {
     using namespace janelas;
-    static const std::vector<std::pair<const char *, FabricaJanela>> f{
+    static const std::vector<std::pair<const char *, FabricaDescritor>> f{
         {"TFrmUnidOrc", unidOrc},
         {"TFrmInscDivTrib", inscDivTrib},
         {"TFrmInscDivNTrib", inscDivNTrib},

@@ -15,10 +15,10 @@ namespace qorb {
 
 class TFrmManual;
 
-using FabricaJanela = DescritorJanela (*)();
+using FabricaDescritor = DescritorJanela (*)();
 
 // Class name and maker of each window of this set, in the order of the menu.
-const std::vector<std::pair<const char *, FabricaJanela>> &janelasManuais2();
+const std::vector<std::pair<const char *, FabricaDescritor>> &janelasManuais2();
 
 // The windows of this set that keep no manual-entry table, each made from its opener's
 // arguments: TFrmJustificaDoc, the justification of documents not sent, kept as a court file in

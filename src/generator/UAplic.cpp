@@ -564,7 +564,7 @@ bool UAplic::preChecagens() {
     if (zipar && nomeZip.trimmed().isEmpty()) {
         atencao(QStringLiteral("Necessário Informar o Nome do Arquivo ZIP!"));
         if (observador)
-            observador->focar(CampoJanela::NomeZip);
+            observador->focar(CampoDaRemessa::NomeZip);
         return false;
     }
     if (itemEntidade.trimmed().isEmpty()) {
@@ -593,7 +593,7 @@ bool UAplic::preChecagens() {
                                    "referente do mês de ") +
                     IntZero(2, mes - 1) + QStringLiteral("!!!"));
         if (observador)
-            observador->focar(CampoJanela::Sequencia);
+            observador->focar(CampoDaRemessa::Sequencia);
         return false;
     }
     if (!somenteVerificar)
@@ -663,7 +663,7 @@ bool UAplic::executarTipo(TipoRemessa tipo) {
         if (OnlyDigit(dataTempestivo).isEmpty() || !d8.isValid()) {
             atencao(QStringLiteral("Informe a Data de Referência dos Tempestivos!!!"));
             if (observador)
-                observador->focar(CampoJanela::DataTempestivo);
+                observador->focar(CampoDaRemessa::DataTempestivo);
             return false;
         }
         DTemp = QString(dataTempestivo.trimmed()).replace('/', '.');

@@ -121,7 +121,7 @@ struct Barra {
 };
 
 // Fields of the window that a pre-check can ask to focus.
-enum class CampoJanela { NomeZip, Sequencia, DataTempestivo };
+enum class CampoDaRemessa { NomeZip, Sequencia, DataTempestivo };
 
 // What the window (or the command line) does while a run goes on. Every hook is optional.
 class ObservadorGeracao {
@@ -135,7 +135,7 @@ public:
     virtual void logAdicionado() {}
     virtual void processarEventos() {} // repaint; let a "Cancelar" click arrive
     virtual void escolherPasta() {}    // the output folder is missing
-    virtual void focar(CampoJanela) {}
+    virtual void focar(CampoDaRemessa) {}
     virtual void ocupado(bool /*sim*/) {} // busy cursor and wait window
     virtual void sqlAdicionado(const QString & /*texto*/) {}
     // The statement a generator's query step runs for a file, as the database receives it

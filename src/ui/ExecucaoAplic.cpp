@@ -60,7 +60,7 @@ public:
         m_e.chamarEsperando([&j = m_e.m_janela] { j.escolherPasta(); });
     }
 
-    void focar(CampoJanela campo) override {
+    void focar(CampoDaRemessa campo) override {
         enviarPendentes();
         m_e.postar([&j = m_e.m_janela, campo] { j.focar(campo); });
     }

@@ -841,15 +841,15 @@ void TFrmAplic::escolherPasta() {
     BtnLocalClick();
 }
 
-void TFrmAplic::focar(CampoJanela campo) {
+void TFrmAplic::focar(CampoDaRemessa campo) {
     switch (campo) {
-    case CampoJanela::NomeZip:
+    case CampoDaRemessa::NomeZip:
         NomeArqZIP->setFocus();
         break;
-    case CampoJanela::Sequencia:
+    case CampoDaRemessa::Sequencia:
         EdtNum->setFocus();
         break;
-    case CampoJanela::DataTempestivo:
+    case CampoDaRemessa::DataTempestivo:
         EdDtTemp->setFocus();
         break;
     }

@@ -103,7 +103,7 @@ private:
     void logAdicionado() override;
     void processarEventos() override;
     void escolherPasta() override;
-    void focar(CampoJanela campo) override;
+    void focar(CampoDaRemessa campo) override;
     void ocupado(bool sim) override;
     void sqlAdicionado(const QString &texto) override;
 

@@ -4,6 +4,8 @@
 #include "UiFixture.h"
 
 #include "Datapacket.h"
+#include "JanelasManuais.h"
+#include "JanelasManuais2.h"
 #include "Manuais.h"
 #include "RegistroJanelas.h"
 #include "TFrmAplic.h"
@@ -17,14 +19,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-
-// From JanelasManuais.h and JanelasManuais2.h, whose window descriptors name a CampoJanela of
-// their own, as does the run's header.
-namespace qorb {
-QWidget *criarJanelaManual(const QString &classe, QWidget *parent, const QVariantMap &args);
-using FabricaJanelaPropria = QWidget *(*)(QWidget *parent, const QVariantMap &args);
-const std::vector<std::pair<const char *, FabricaJanelaPropria>> &janelasProprias2();
-} // namespace qorb
 
 using namespace qorb;
 
@@ -161,6 +155,9 @@ TEST_F(JanelasDoGerador, AMensalRunCarriesTheTypedJustificationAndOfficial) {
     mes->setCurrentIndex(2);
     ASSERT_EQ(mes->currentText(), "03 - MARÇO");
     QTest::mouseClick(filho<QToolButton>(*w, "BtnLocal"), Qt::LeftButton);
+    auto *seq = filho<QLineEdit>(*w, "EdtNum");
+    seq->clear();
+    QTest::keyClicks(seq, "5");
     // "Deseja fazer a Justificativa dos Documentos não Enviados?" is answered Yes; the window
     // opens on the run's folder and type, and a justification is typed there.
     QString pastaDaJanela;
