@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -199,8 +200,25 @@ void BM_RenderPdf1000Pages(benchmark::State &state) {
     state.counters["PDF_MB"] = QFileInfo(path).size() / 1048576.0;
 }
 
+// What a preview does before it shows anything: lay out every page (the footers print "page n
+// of m") and paint the first one at the screen's resolution.
+void BM_PreviewFirstPage(benchmark::State &state) {
+    const int rows = rowsForTarget();
+    const ReportTemplate t = benchTemplate();
+    const PipelineSet data = benchData(rows);
+    int pages = 0;
+    for (auto _ : state) {
+        ReportRenderer r(t, data);
+        pages = r.pageCount();
+        const QImage first = r.pageImage(0, 96);
+        benchmark::DoNotOptimize(first.constBits());
+    }
+    state.counters["pages"] = pages;
+}
+
 BENCHMARK(BM_Paginate1000Pages)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_RenderPdf1000Pages)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+BENCHMARK(BM_PreviewFirstPage)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 } // namespace
 
