@@ -45,7 +45,7 @@ TEST(RegrasCodigos, WellFormedUniqueAndUnderAFileWithAGenerator) {
         const QString arquivo = r.codigo.section(QLatin1Char('.'), 0, 0);
         if (arquivo != QLatin1String(kPrefixoGeral)) {
             EXPECT_NE(arquivoPorNome(arquivo), nullptr) << r.codigo.toStdString();
-            EXPECT_TRUE(geradores.contains(arquivo)) << r.codigo.toStdString();
+            EXPECT_TRUE(geradores.contem(arquivo)) << r.codigo.toStdString();
         }
     }
     // GERAL names no court file.
