@@ -227,11 +227,9 @@ INSTANTIATE_TEST_SUITE_P(Casos, Empenhos, testing::ValuesIn(kCasos), nomeDoCaso)
 // ---- Every statement of the expenditure files, as a run sends it, is the corpus entry.
 
 #include "CorpusSql.h"
-#include "DemoInstall.h"
 
 #include <QRegularExpression>
 #include <QSet>
-#include <map>
 
 namespace {
 
@@ -337,42 +335,14 @@ TEST(DespesaDemo, CadaArquivoTemRegistrosEOsDefeitosPlantadosChegamAoLog) {
                                "ANULACAO_ESTORNO_DIARIA",
                                "SOLICITACAO",
                                "RECIBO_PAGTO_EVENTUAL"};
-    TempDir dir;
-    OpcoesDemo o;
-    o.pasta = dir.path() + "demo";
-    o.usarCache = true;
-    criarInstalacaoDemo(o);
-    ScopedEnv qorbDir{"QORB_DIR", dir.path() + "demo/"};
-    RecordingMessages msgs;
-    ScopedMessages scope{&msgs};
-    RegistroGeradores geradores, registro;
-    registrarGeradores(geradores);
+    ExecucaoDemo d = executarNaDemo(todos);
+    ASSERT_EQ(d.resultado, ResultadoGeracao::ComErros) << d.mensagem;
     for (const QString &arquivo : todos)
-        registro.registrar(arquivo, *geradores.buscar(arquivo));
-    registro.limitarAosRegistrados(true);
-    DM().conectar();
-    const QString saida = dir.path() + "saida/";
-    QDir().mkpath(saida);
-    UAplic a(registro);
-    a.pastaSaida = saida;
-    a.itemEntidade = UAplic::itemDeEntidade(1, "PREFEITURA MUNICIPAL DE SANTA AURORA DO NORTE");
-    a.tipos = {true, true, true, false};
-    a.indiceMes = 2;
-    a.sequenciaConciliacao = "1";
-    const ResultadoGeracao r = a.executar();
-    DM().desconectar();
-    ASSERT_EQ(r, ResultadoGeracao::ComErros)
-        << (msgs.shown.empty() ? std::string() : msgs.shown.back().text.toStdString());
-
-    std::map<QString, int> registros;
-    for (const LinhaArquivo &l : a.arquivos)
-        registros[l.arquivo.chopped(4)] += l.quantidade;
-    for (const QString &arquivo : todos)
-        EXPECT_GT(registros[arquivo], 0) << arquivo.toStdString();
+        EXPECT_GT(d.registros[arquivo], 0) << arquivo.toStdString();
     QStringList erros;
-    for (int i = 0; i < a.CdsLog.rowCount(); ++i)
-        erros << a.CdsLog.value(i, u"STATUS") + " | " + a.CdsLog.value(i, u"TIPOARQUIVO") + " | " +
-                     a.CdsLog.value(i, u"ARQUIVO") + " | " + a.CdsLog.value(i, u"DESCRICAO");
+    for (int i = 0; i < d.log.rowCount(); ++i)
+        erros << d.log.value(i, u"STATUS") + " | " + d.log.value(i, u"TIPOARQUIVO") + " | " +
+                     d.log.value(i, u"ARQUIVO") + " | " + d.log.value(i, u"DESCRICAO");
     const QStringList plantados = {
         "ERRO | MENSAL | ANULACAO_LIQUIDACAO_EMPENHO.XML | Histórico da Anulação de Liquidação do "
         "Empenho não pode ser vazio (Empenho: 000008/2012, Liquidação de Anulação: 000002/2012)",

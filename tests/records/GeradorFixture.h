@@ -7,6 +7,7 @@
 #include "BaseDados.h"
 #include "Catalogo.h"
 #include "Datapacket.h"
+#include "DemoInstall.h"
 #include "Geradores.h"
 #include "Messages.h"
 #include "RecordDataset.h"
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <map>
 #include <ostream>
 #include <stdexcept>
 #include <vector>
@@ -210,4 +212,50 @@ inline void verificarCaso(const CasoGerador &c) {
     for (const QString &l : c.log)
         esperado << QString(l).replace(QStringLiteral("{saida}"), f.saida);
     EXPECT_EQ(GeradorFixture::log(a).join('\n').toStdString(), esperado.join('\n').toStdString());
+}
+
+// A run of entity 1 on a demo install (Carga Inicial, Orçamento and the Mensal of March 2012)
+// with only the generators of the given files registered, as the demo tests of each group of
+// files read it.
+struct ExecucaoDemo {
+    qorb::ResultadoGeracao resultado = qorb::ResultadoGeracao::Falha;
+    std::string mensagem;             // the last message shown, empty when none was
+    std::map<QString, int> registros; // records of each file (no ".XML"), summed over the types
+    qorb::RecordDataset log;          // the run's in-memory log
+};
+
+inline ExecucaoDemo executarNaDemo(const QStringList &arquivos, bool gerarSemRegistros = false) {
+    TempDir dir;
+    qorb::OpcoesDemo o;
+    o.pasta = dir.path() + "demo";
+    o.usarCache = true;
+    qorb::criarInstalacaoDemo(o);
+    ScopedEnv qorbDir{"QORB_DIR", dir.path() + "demo/"};
+    qorb::RecordingMessages msgs;
+    qorb::ScopedMessages scope{&msgs};
+    qorb::RegistroGeradores geradores, registro;
+    qorb::registrarGeradores(geradores);
+    for (const QString &arquivo : arquivos)
+        registro.registrar(arquivo, *geradores.buscar(arquivo));
+    registro.limitarAosRegistrados(true);
+    qorb::DM().conectar();
+    const QString saida = dir.path() + "saida/";
+    QDir().mkpath(saida);
+    qorb::UAplic a(registro);
+    a.pastaSaida = saida;
+    a.itemEntidade =
+        qorb::UAplic::itemDeEntidade(1, "PREFEITURA MUNICIPAL DE SANTA AURORA DO NORTE");
+    a.tipos = {true, true, true, false};
+    a.indiceMes = 2;
+    a.sequenciaConciliacao = "1";
+    a.gerarSemRegistros = gerarSemRegistros;
+    ExecucaoDemo e;
+    e.resultado = a.executar();
+    qorb::DM().desconectar();
+    if (!msgs.shown.empty())
+        e.mensagem = msgs.shown.back().text.toStdString();
+    for (const qorb::LinhaArquivo &l : a.arquivos)
+        e.registros[l.arquivo.chopped(4)] += l.quantidade;
+    e.log = std::move(a.CdsLog);
+    return e;
 }

@@ -210,9 +210,6 @@ INSTANTIATE_TEST_SUITE_P(Casos, Patrimonio, testing::ValuesIn(kCasos), nomeDoCas
 // a run that produces it, with the planted faults as its only errors.
 
 #include "CorpusSql.h"
-#include "DemoInstall.h"
-
-#include <map>
 
 namespace {
 
@@ -329,45 +326,16 @@ TEST(PatrimonioDemo, CadaArquivoTemRegistrosEOsDefeitosPlantadosChegamAoLog) {
     // The files the module keeps empty by design.
     const QStringList vazios = {"COMISSAO_INV_BENS_MOVEIS", "EXECUCAO_DIV_ATIVA_TRIBUTARIA",
                                 "EXECUCAO_DIV_ATIVA_NAO_TRIBUT"};
-    TempDir dir;
-    OpcoesDemo o;
-    o.pasta = dir.path() + "demo";
-    o.usarCache = true;
-    criarInstalacaoDemo(o);
-    ScopedEnv qorbDir{"QORB_DIR", dir.path() + "demo/"};
-    RecordingMessages msgs;
-    ScopedMessages scope{&msgs};
-    RegistroGeradores geradores, registro;
-    registrarGeradores(geradores);
-    for (const QString &arquivo : todos)
-        registro.registrar(arquivo, *geradores.buscar(arquivo));
-    registro.limitarAosRegistrados(true);
-    DM().conectar();
-    const QString saida = dir.path() + "saida/";
-    QDir().mkpath(saida);
-    UAplic a(registro);
-    a.pastaSaida = saida;
-    a.itemEntidade = UAplic::itemDeEntidade(1, "PREFEITURA MUNICIPAL DE SANTA AURORA DO NORTE");
-    a.tipos = {true, true, true, false};
-    a.indiceMes = 2;
-    a.sequenciaConciliacao = "1";
-    a.gerarSemRegistros = true;
-    const ResultadoGeracao r = a.executar();
-    DM().desconectar();
-    ASSERT_EQ(r, ResultadoGeracao::ComErros)
-        << (msgs.shown.empty() ? std::string() : msgs.shown.back().text.toStdString());
-
-    std::map<QString, int> registros;
-    for (const LinhaArquivo &l : a.arquivos)
-        registros[l.arquivo.chopped(4)] += l.quantidade;
+    ExecucaoDemo d = executarNaDemo(todos, true);
+    ASSERT_EQ(d.resultado, ResultadoGeracao::ComErros) << d.mensagem;
     for (const QString &arquivo : todos)
         if (!vazios.contains(arquivo))
-            EXPECT_GT(registros[arquivo], 0) << arquivo.toStdString();
+            EXPECT_GT(d.registros[arquivo], 0) << arquivo.toStdString();
     QStringList erros;
-    for (int i = 0; i < a.CdsLog.rowCount(); ++i)
-        if (a.CdsLog.value(i, u"STATUS") == QLatin1String("ERRO"))
-            erros << a.CdsLog.value(i, u"TIPOARQUIVO") + " | " + a.CdsLog.value(i, u"ARQUIVO") +
-                         " | " + a.CdsLog.value(i, u"DESCRICAO");
+    for (int i = 0; i < d.log.rowCount(); ++i)
+        if (d.log.value(i, u"STATUS") == QLatin1String("ERRO"))
+            erros << d.log.value(i, u"TIPOARQUIVO") + " | " + d.log.value(i, u"ARQUIVO") + " | " +
+                         d.log.value(i, u"DESCRICAO");
     EXPECT_EQ(erros.join('\n').toStdString(),
               QStringList({"CARGA INICIAL | VEICULO.XML | Tipo do Veículo não Informado "
                            "(Veiculo:NJL7788)",
