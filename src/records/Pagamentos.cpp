@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <cmath>
+#include <concepts>
 
 namespace qorb {
 
@@ -28,6 +29,22 @@ QString numeroPagamento(const UAplic &a) {
 // An amount in whole cents, so that sums of amounts do not drift.
 qint64 centavos(const QString &valor) {
     return valor.trimmed().isEmpty() ? 0 : std::llround(textoParaNumero(valor) * 100.0);
+}
+
+// Appends a record of a payment document: the file's own fields, then the paying account (bank,
+// agency, account and type 3 when paid through a bank, nothing when paid in cash) and the
+// creditor's account, which is never sent.
+template <std::same_as<Campo>... Proprios>
+void gravarComConta(RecordDataset &ds, const UAplic &a, bool banco, const Proprios &...proprios) {
+    gravar(ds, {proprios...,
+                {"BCO_Codigo", banco ? S(a.campo("BCO_CODIGO"), 3) : QString()},
+                {"AGN_Codigo", banco ? S(a.campo("AGN_CODIGO"), 10) : QString()},
+                {"CCBCO_Numero", banco ? S(a.campo("CCBCO_NUMERO"), 16) : QString()},
+                {"CCBCO_Tipo", banco ? QStringLiteral("3") : QString()},
+                {"BCO_CodigoCredor", ""},
+                {"AGN_CodigoCredor", ""},
+                {"CCBCO_NumeroCredor", ""},
+                {"CCBCO_TipoCredor", ""}});
 }
 
 } // namespace
@@ -89,18 +106,9 @@ void PAGAMENTO_EMPENHO_DOCUMENTO(UAplic &a) {
             }
             const bool banco = tipo != QLatin1String("3");
             documentos.insert(chave, ds.rowCount());
-            gravar(ds, {{"PGTODOC_NumDocumento", documento},
-                        {"PGTODOC_TipoDocumento", tipo},
-                        {"PGTO_Numero", pagamento},
-                        {"PGTODOC_Valor", V(a.campo("PGTODOC_VALOR"))},
-                        {"BCO_Codigo", banco ? S(a.campo("BCO_CODIGO"), 3) : QString()},
-                        {"AGN_Codigo", banco ? S(a.campo("AGN_CODIGO"), 10) : QString()},
-                        {"CCBCO_Numero", banco ? S(a.campo("CCBCO_NUMERO"), 16) : QString()},
-                        {"CCBCO_Tipo", banco ? QStringLiteral("3") : QString()},
-                        {"BCO_CodigoCredor", ""},
-                        {"AGN_CodigoCredor", ""},
-                        {"CCBCO_NumeroCredor", ""},
-                        {"CCBCO_TipoCredor", ""}});
+            gravarComConta(ds, a, banco, Campo{"PGTODOC_NumDocumento", documento},
+                           Campo{"PGTODOC_TipoDocumento", tipo}, Campo{"PGTO_Numero", pagamento},
+                           Campo{"PGTODOC_Valor", V(a.campo("PGTODOC_VALOR"))});
         });
 }
 
@@ -190,26 +198,17 @@ void DESCONTO_LIQUIDADO_PAGO(UAplic &a) {
     gerarArquivo(a, "DESCONTO_LIQUIDADO_PAGO", sql, true, [](UAplic &a, RecordDataset &ds) {
         // A cash account has no account type: then no bank fields.
         const bool banco = !a.campo("CCBCO_TIPO").isEmpty();
-        gravar(ds, {{"ORG_Codigo", S(a.campo("ORG_CODIGO"), 2)},
-                    {"UNOR_Codigo", Z(a.campo("UNOR_CODIGO"), 3)},
-                    {"EMP_Numero", numeroEmpenho(a)},
-                    {"LIQ_Numero", numeroLiquidacao(a)},
-                    {"DLIQ_OrigemDesconto", S(a.campo("DLIQ_ORIGEMDESCONTO"), 1)},
-                    {"TDBG_Codigo", S(a.campo("TDBG_CODIGO"), 2)},
-                    {"DLP_NumSequencial", I(a.campo("DLP_NUMSEQUENCIAL"))},
-                    {"DLP_ExercicioReferencia", S(a.campo("DLP_EXERCICIOREFERENCIA"), 4)},
-                    {"DLP_MesReferencia", Z(a.campo("DLP_MESREFERENCIA"), 2)},
-                    {"DLP_Data", D(a.campo("DLP_DATA"))},
-                    {"DLP_Valor", V(a.campo("DLP_VALOR"))},
-                    {"DLP_TipoDocumento", S(a.campo("DLP_TIPODOCUMENTO"), 1)},
-                    {"BCO_Codigo", banco ? S(a.campo("BCO_CODIGO"), 3) : QString()},
-                    {"AGN_Codigo", banco ? S(a.campo("AGN_CODIGO"), 10) : QString()},
-                    {"CCBCO_Numero", banco ? S(a.campo("CCBCO_NUMERO"), 16) : QString()},
-                    {"CCBCO_Tipo", banco ? QStringLiteral("3") : QString()},
-                    {"BCO_CodigoCredor", ""},
-                    {"AGN_CodigoCredor", ""},
-                    {"CCBCO_NumeroCredor", ""},
-                    {"CCBCO_TipoCredor", ""}});
+        gravarComConta(
+            ds, a, banco, Campo{"ORG_Codigo", S(a.campo("ORG_CODIGO"), 2)},
+            Campo{"UNOR_Codigo", Z(a.campo("UNOR_CODIGO"), 3)},
+            Campo{"EMP_Numero", numeroEmpenho(a)}, Campo{"LIQ_Numero", numeroLiquidacao(a)},
+            Campo{"DLIQ_OrigemDesconto", S(a.campo("DLIQ_ORIGEMDESCONTO"), 1)},
+            Campo{"TDBG_Codigo", S(a.campo("TDBG_CODIGO"), 2)},
+            Campo{"DLP_NumSequencial", I(a.campo("DLP_NUMSEQUENCIAL"))},
+            Campo{"DLP_ExercicioReferencia", S(a.campo("DLP_EXERCICIOREFERENCIA"), 4)},
+            Campo{"DLP_MesReferencia", Z(a.campo("DLP_MESREFERENCIA"), 2)},
+            Campo{"DLP_Data", D(a.campo("DLP_DATA"))}, Campo{"DLP_Valor", V(a.campo("DLP_VALOR"))},
+            Campo{"DLP_TipoDocumento", S(a.campo("DLP_TIPODOCUMENTO"), 1)});
     });
 }
 
