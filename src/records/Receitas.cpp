@@ -6,6 +6,7 @@
 
 #include <QSet>
 #include <cmath>
+#include <concepts>
 
 namespace qorb {
 
@@ -95,6 +96,36 @@ private:
     QSet<QString> m_chaves;
 };
 
+// What opens a record of the bank files: the revenue code (the court's, through the manual
+// table), the receipt date and the bank account, always of type 3.
+struct ContaReceita {
+    QString codigo, data, banco, agencia, conta, tipo;
+
+    // The fields that identify the record, before the file's own.
+    QStringList chave() const { return {codigo, data, banco, agencia, conta, tipo}; }
+};
+
+ContaReceita lerContaReceita(UAplic &a) {
+    return {ProcuraReceitaManual(a, a.campo("ESPRC_Codigo")),
+            D(a.campo("RCARB_DATA")),
+            S(a.campo("BCO_CODIGO"), 3),
+            S(a.campo("AGN_CODIGO"), 10),
+            S(a.campo("CCBCO_NUMERO"), 16),
+            QStringLiteral("3")};
+}
+
+// Appends a record of a bank file: the revenue and account fields, then the file's own.
+template <std::same_as<Campo>... Proprios>
+void gravarNaConta(RecordDataset &ds, const ContaReceita &c, const Proprios &...proprios) {
+    gravar(ds, {{"ESPRC_Codigo", S(c.codigo, 16)},
+                {"RCARB_Data", c.data},
+                {"BCO_Codigo", c.banco},
+                {"AGN_Codigo", c.agencia},
+                {"CCBCO_Numero", c.conta},
+                {"CCBCO_Tipo", c.tipo},
+                proprios...});
+}
+
 constexpr char kTabelaReceita[] = "ESPECIFICACAO_RECEITA";
 
 } // namespace
@@ -114,30 +145,19 @@ void RECEITA_ARRECADADA_BCO(UAplic &a) {
     gerarArquivo(a, "RECEITA_ARRECADADA_BCO", kTabelaReceita,
                  porNivelDeReceita(a, {.mensal = kReceitaBancoBloco}, kReceitaBancoOrdem), true,
                  [&gravados](UAplic &a, RecordDataset &ds) {
-                     const QString codigo = ProcuraReceitaManual(a, a.campo("ESPRC_Codigo"));
+                     const ContaReceita c = lerContaReceita(a);
                      const QString valor = a.campo("RCARB_VALBANCO");
-                     const bool deducao = codigo.startsWith(QLatin1Char('9'));
+                     const bool deducao = c.codigo.startsWith(QLatin1Char('9'));
                      if (!deducao && negativo(valor))
                          advertencia(
                              a, kReceitaArrecadadaBco01,
-                             "ADVERTÊNCIA: Cód. Receita \"" + codigo + "\" - Valor: \"" +
+                             "ADVERTÊNCIA: Cód. Receita \"" + c.codigo + "\" - Valor: \"" +
                                  formatoMilhar(textoParaNumero(valor)) + "\" com valor Negativo.",
                              QStringLiteral("Este valor sera incluido como positivo e feito uma "
                                             "devolução em outro xml."));
-                     const QString data = D(a.campo("RCARB_DATA"));
-                     const QString banco = S(a.campo("BCO_CODIGO"), 3);
-                     const QString agencia = S(a.campo("AGN_CODIGO"), 10);
-                     const QString conta = S(a.campo("CCBCO_NUMERO"), 16);
-                     const QString tipo = QStringLiteral("3");
-                     if (!gravados.nova({codigo, data, banco, agencia, conta, tipo}))
+                     if (!gravados.nova(c.chave()))
                          return;
-                     gravar(ds, {{"ESPRC_Codigo", S(codigo, 16)},
-                                 {"RCARB_Data", data},
-                                 {"BCO_Codigo", banco},
-                                 {"AGN_Codigo", agencia},
-                                 {"CCBCO_Numero", conta},
-                                 {"CCBCO_Tipo", tipo},
-                                 {"RCARB_ValBanco", V(semSinal(valor))}});
+                     gravarNaConta(ds, c, Campo{"RCARB_ValBanco", V(semSinal(valor))});
                  });
 }
 
@@ -181,33 +201,21 @@ void ANULACAO_ESTORNO_REC_ARREC_BCO(UAplic &a) {
     gerarArquivo(a, "ANULACAO_ESTORNO_REC_ARREC_BCO", kTabelaReceita,
                  porNivelDeReceita(a, {.mensal = kAnulacaoBancoBloco}, kAnulacaoBancoOrdem), true,
                  [&gravados](UAplic &a, RecordDataset &ds) {
-                     const QString codigo = ProcuraReceitaManual(a, a.campo("ESPRC_Codigo"));
-                     const QString data = D(a.campo("RCARB_DATA"));
-                     const QString banco = S(a.campo("BCO_CODIGO"), 3);
-                     const QString agencia = S(a.campo("AGN_CODIGO"), 10);
-                     const QString conta = S(a.campo("CCBCO_NUMERO"), 16);
-                     const QString tipo = QStringLiteral("3");
+                     const ContaReceita c = lerContaReceita(a);
                      const QString tipoAnulacao = S(a.campo("AERAB_Tipo"), 1);
                      const QString dataAnulacao = D(a.campo("AERAB_DATA"));
                      const QString sequencia = I(a.campo("AERAB_NumSequencial"));
-                     if (!gravados.nova({codigo, data, banco, agencia, conta, tipo, tipoAnulacao,
-                                         dataAnulacao, sequencia}))
+                     if (!gravados.nova(c.chave() << tipoAnulacao << dataAnulacao << sequencia))
                          return;
-                     gravar(ds, {{"ESPRC_Codigo", S(codigo, 16)},
-                                 {"RCARB_Data", data},
-                                 {"BCO_Codigo", banco},
-                                 {"AGN_Codigo", agencia},
-                                 {"CCBCO_Numero", conta},
-                                 {"CCBCO_Tipo", tipo},
-                                 {"AERAB_Tipo", tipoAnulacao},
-                                 {"AERAB_Data", dataAnulacao},
-                                 {"AERAB_NumSequencial", sequencia},
-                                 {"AERAB_Valor", V(a.campo("RCARB_VALBANCO"))},
-                                 {"AERAB_Motivo", S(a.campo("AERAB_Motivo"), 120)},
-                                 {"BCO_CodigoCredora", QString()},
-                                 {"AGN_CodigoCredora", QString()},
-                                 {"CCBCO_NumeroCredora", QString()},
-                                 {"CCBCO_TipoCredora", QString()}});
+                     gravarNaConta(ds, c, Campo{"AERAB_Tipo", tipoAnulacao},
+                                   Campo{"AERAB_Data", dataAnulacao},
+                                   Campo{"AERAB_NumSequencial", sequencia},
+                                   Campo{"AERAB_Valor", V(a.campo("RCARB_VALBANCO"))},
+                                   Campo{"AERAB_Motivo", S(a.campo("AERAB_Motivo"), 120)},
+                                   Campo{"BCO_CodigoCredora", QString()},
+                                   Campo{"AGN_CodigoCredora", QString()},
+                                   Campo{"CCBCO_NumeroCredora", QString()},
+                                   Campo{"CCBCO_TipoCredora", QString()});
                  });
 }
 
