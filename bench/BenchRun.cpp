@@ -5,7 +5,8 @@
 // the peak memory of the run (the process's resident high-water mark, reset before it), the
 // records and bytes written; per file the time its generator took and its floor: the same
 // statements the generators ran through UAplic::SQL (captured with their bound values), run
-// again through the same driver and fetched to the last row with no work per row. The last
+// again through the same driver in one transaction (as the run reads) and fetched to the last
+// row with no work per row. The last
 // line sums both runs: "run/floor R; peak M MB; longest stall S ms".
 
 #include "BaseDados.h"
@@ -169,6 +170,8 @@ Totais executar(const QString &titulo, const std::array<bool, kTiposRemessa> &ti
                 "run ms", "piso ms", "razao");
     qint64 registros = 0, bytes = 0, linhasPiso = 0;
     double pisoMs = 0;
+    // The floor reads in one transaction, as the run does.
+    DM().iniciarTransacao();
     for (auto &[linha, f] : medidor.arquivos) {
         if (linha < int(a.arquivos.size())) {
             f.registros = a.arquivos[linha].quantidade;
@@ -187,6 +190,7 @@ Totais executar(const QString &titulo, const std::array<bool, kTiposRemessa> &ti
                         ? "-"
                         : qPrintable(QString::number(ms / f.pisoMs, 'f', 2)));
     }
+    DM().commit();
     std::printf("total: run %.1f ms, piso %.1f ms, razao %.2f; %lld registros, %lld bytes "
                 "gravados; %lld linhas lidas no piso; pico %.1f MB\n",
                 runMs, pisoMs, pisoMs > 0 ? runMs / pisoMs : 0.0,

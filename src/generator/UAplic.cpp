@@ -722,6 +722,14 @@ ResultadoGeracao UAplic::executar() {
         ~FimDaExecucao() {
             a.m_pedidoParada.limpar();
             a.m_cursor.reset();
+            if (a.m_transacaoPropria) {
+                a.m_transacaoPropria = false;
+                try {
+                    DM().commit(); // nothing was written: this only ends the snapshot
+                } catch (const std::exception &) {
+                    DM().rollback();
+                }
+            }
         }
     } fimDaExecucao{*this};
     ComErros = Advertencia = false;
@@ -749,6 +757,12 @@ ResultadoGeracao UAplic::executar() {
     } desocupa{observador};
 
     try {
+        // Every statement of the run reads in one transaction: the files agree with each other
+        // (one snapshot of the books), and no statement pays for a transaction of its own.
+        if (DM().conectado() && !DM().emTransacao()) {
+            DM().iniciarTransacao();
+            m_transacaoPropria = true;
+        }
         if (!preChecagens())
             return ResultadoGeracao::Interrompida;
         iniciarLog();

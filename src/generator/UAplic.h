@@ -286,6 +286,7 @@ private:
     int m_colunaEmpresa = -1;
     QString m_entidadeFiltro;
     bool m_logIniciado = false;
+    bool m_transacaoPropria = false; // the run began the session's transaction and ends it
     mutable std::unordered_map<const char *, int> m_colunasLiterais;
     mutable QHash<QString, int> m_colunas;
 };
