@@ -253,10 +253,15 @@ void imprimirTabela(const UAplic &a) {
     const int n = a.CdsLog.rowCount();
     if (n > 0) {
         out() << QStringLiteral("\nLog de Erros (%1):\n").arg(n);
-        for (int r = 0; r < n; ++r)
+        for (int r = 0; r < n; ++r) {
+            // The finding's rule code, "[EMPENHO.01]", ahead of its text.
+            const QString regra = a.CdsLog.value(r, kCampoRegra).trimmed();
             out() << a.CdsLog.value(r, 0).trimmed() << "  " << a.CdsLog.value(r, 2).trimmed()
-                  << "  Registro " << a.CdsLog.value(r, 3) << ": " << a.CdsLog.value(r, 4).trimmed()
-                  << QStringLiteral("  >> ") << a.CdsLog.value(r, 5).trimmed() << "\n";
+                  << "  Registro " << a.CdsLog.value(r, 3) << ": "
+                  << (regra.isEmpty() ? QString() : "[" + regra + "] ")
+                  << a.CdsLog.value(r, 4).trimmed() << QStringLiteral("  >> ")
+                  << a.CdsLog.value(r, 5).trimmed() << "\n";
+        }
     }
 }
 

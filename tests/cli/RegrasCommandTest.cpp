@@ -1,5 +1,5 @@
 // `qorb-tcemt regras`: the listing of the rule codes, and the code of every finding of a run in
-// `gerar --json`.
+// `gerar --json` and in the plain log of `gerar`.
 #include "Cli.h"
 #include "DemoInstall.h"
 #include "RegrasLog.h"
@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -30,6 +31,29 @@ Saida regras(const QStringList &args) {
     out.flush();
     err.flush();
     return {codigo, o, e};
+}
+
+// Runs the program's `gerar` on a fresh demo install (Mensal of March 2012, entity 1) with the
+// extra options; returns its standard output.
+QByteArray gerarNaDemo(const QStringList &opcoes) {
+    TempDir d;
+    OpcoesDemo o;
+    o.pasta = d.path() + "demo";
+    o.usarCache = true;
+    criarInstalacaoDemo(o);
+    const QString saida = d.path() + "saida";
+    QDir().mkpath(saida);
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QORB_DIR", o.pasta);
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(QORB_TCEMT_EXE),
+            QStringList{"gerar", "--entidade", "1", "--tipo", "mensal", "--mes", "03",
+                        "--conciliacao", "1", "--saida", saida} +
+                opcoes);
+    EXPECT_TRUE(p.waitForFinished(600000));
+    EXPECT_LE(p.exitCode(), 2) << p.readAllStandardError().toStdString();
+    return p.readAllStandardOutput();
 }
 
 } // namespace
@@ -75,23 +99,7 @@ TEST(RegrasCli, EveryFindingOfARunCarriesAListedCode) {
     for (const QJsonValue &v : QJsonDocument::fromJson(regras({"--json"}).out.toUtf8()).array())
         listadas.insert(v.toObject()["regra"].toString());
 
-    TempDir d;
-    OpcoesDemo o;
-    o.pasta = d.path() + "demo";
-    o.usarCache = true;
-    criarInstalacaoDemo(o);
-    const QString saida = d.path() + "saida";
-    QDir().mkpath(saida);
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QORB_DIR", o.pasta);
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(QORB_TCEMT_EXE),
-            {"gerar", "--entidade", "1", "--tipo", "mensal", "--mes", "03", "--conciliacao", "1",
-             "--saida", saida, "--json", "--verificar"});
-    ASSERT_TRUE(p.waitForFinished(600000));
-    const QByteArray out = p.readAllStandardOutput();
-    ASSERT_LE(p.exitCode(), 2) << p.readAllStandardError().toStdString();
+    const QByteArray out = gerarNaDemo({"--json", "--verificar"});
     const QJsonArray log = QJsonDocument::fromJson(out).object()["log"].toArray();
     ASSERT_FALSE(log.isEmpty());
     for (const QJsonValue &v : log) {
@@ -102,4 +110,29 @@ TEST(RegrasCli, EveryFindingOfARunCarriesAListedCode) {
         EXPECT_TRUE(arquivo == "GERAL" || e["arquivo"].toString() == arquivo + ".XML")
             << regra.toStdString() << " " << e["arquivo"].toString().toStdString();
     }
+}
+
+// The plain log of `gerar` puts each finding's code in brackets ahead of its text.
+TEST(RegrasCli, ThePlainLogOfARunShowsEachFindingsCode) {
+    const QString out =
+        QString::fromUtf8(gerarNaDemo({"--arquivos", "ANULACAO_LIQUIDACAO_EMPENHO"}));
+    // "Log de Erros (N):" and its N lines.
+    static const QRegularExpression titulo(QStringLiteral("\nLog de Erros \\((\\d+)\\):\n"));
+    const QRegularExpressionMatch t = titulo.match(out);
+    ASSERT_TRUE(t.hasMatch()) << out.toStdString();
+    const int n = t.captured(1).toInt();
+    ASSERT_GT(n, 0);
+    const QStringList linhas = out.mid(t.capturedEnd()).split('\n').mid(0, n);
+    ASSERT_EQ(linhas.size(), n) << out.toStdString();
+    static const QRegularExpression forma(
+        QStringLiteral("^(ERRO|ADVERT\\S*)  \\S+  Registro \\d+: \\[([A-Z0-9_]+\\.\\d\\d)\\] \\S"));
+    for (const QString &l : linhas) {
+        const QRegularExpressionMatch m = forma.match(l);
+        ASSERT_TRUE(m.hasMatch()) << l.toStdString();
+        EXPECT_TRUE(codigoRegraValido(m.captured(2))) << l.toStdString();
+    }
+    EXPECT_TRUE(
+        out.contains(QStringLiteral(": [ANULACAO_LIQUIDACAO_EMPENHO.01] Histórico da "
+                                    "Anulação de Liquidação do Empenho não pode ser vazio")))
+        << out.toStdString();
 }
