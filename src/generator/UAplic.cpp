@@ -435,6 +435,61 @@ void UAplic::ArqAplic(const QString &nome) {
     carregarTabelaAplic(CdsVer, PathAplic, nome);
 }
 
+namespace {
+
+// The key of a statement with its bound values: the text, then each value's type and text.
+QString chaveConsulta(const QString &sql, const QVariantList &parametros) {
+    QString k = sql;
+    for (const QVariant &v : parametros) {
+        k += QChar(0x1f);
+        k += QString::number(v.isNull() ? -1 : v.typeId());
+        k += QChar(0x1e);
+        k += v.toString();
+    }
+    return k;
+}
+
+// Lookups a run keeps; past this the memory is given back and filled again as needed.
+constexpr qsizetype kMaxConsultasMemorizadas = 50000;
+
+} // namespace
+
+const Tabela &UAplic::consultaDaExecucao(const QString &sql, const QVariantList &parametros) {
+    const QString chave = chaveConsulta(sql, parametros);
+    auto it = m_consultas.constFind(chave);
+    if (it != m_consultas.constEnd())
+        return *it;
+    Tabela t = DM().abrir(sql, parametros);
+    if (m_consultas.size() >= kMaxConsultasMemorizadas)
+        m_consultas.clear();
+    return *m_consultas.insert(chave, std::move(t));
+}
+
+QString UAplic::acharNaPasta(const QString &pasta, const QString &nome) {
+    const QString exato = joinPath(pasta, nome);
+    if (QFileInfo::exists(exato))
+        return exato;
+    auto it = m_pastas.find(pasta);
+    if (it == m_pastas.end()) {
+        QHash<QString, QString> nomes;
+        const QDir dir(pasta.isEmpty() ? QStringLiteral(".") : pasta);
+        for (const QString &e : dir.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot |
+                                              QDir::Hidden | QDir::System)) {
+            const QString chave = e.toCaseFolded();
+            if (!nomes.contains(chave)) // the first in name order, as a search finds
+                nomes.insert(chave, e);
+        }
+        it = m_pastas.insert(pasta, std::move(nomes));
+    }
+    const auto achado = it->constFind(nome.toCaseFolded());
+    return achado == it->constEnd() ? exato : joinPath(pasta, *achado);
+}
+
+void UAplic::esquecerExecucao() {
+    m_consultas.clear();
+    m_pastas.clear();
+}
+
 bool UAplic::localizarVer(const QString &coluna, const QString &valor) const {
     const int c = CdsVer.fieldIndex(coluna);
     if (c < 0)
@@ -722,6 +777,7 @@ ResultadoGeracao UAplic::executar() {
         ~FimDaExecucao() {
             a.m_pedidoParada.limpar();
             a.m_cursor.reset();
+            a.esquecerExecucao();
             if (a.m_transacaoPropria) {
                 a.m_transacaoPropria = false;
                 try {
@@ -732,6 +788,7 @@ ResultadoGeracao UAplic::executar() {
             }
         }
     } fimDaExecucao{*this};
+    esquecerExecucao();
     ComErros = Advertencia = false;
     TipoERRO.clear();
     sqls.clear();

@@ -257,6 +257,14 @@ public:
     // Exact match of a value in one column of CdsVer.
     bool localizarVer(const QString &coluna, const QString &valor) const;
 
+    // The rows of a small lookup statement (a law, a supplier's name), read once per run: the
+    // run reads one snapshot of the books, so the same statement with the same values answers
+    // the same rows until it ends. Not for a file's own rows (SQL streams those).
+    const Tabela &consultaDaExecucao(const QString &sql, const QVariantList &parametros = {});
+    // The path of a file in a folder, its name matched without regard to case (as
+    // findInFolderNoCase), the folder read once per run: attachments are not made while it runs.
+    QString acharNaPasta(const QString &pasta, const QString &nome);
+
     // The date of "today" for the log and the file list; tests may fix it.
     std::function<QDateTime()> agora;
 
@@ -287,6 +295,9 @@ private:
     QString m_entidadeFiltro;
     bool m_logIniciado = false;
     bool m_transacaoPropria = false; // the run began the session's transaction and ends it
+    void esquecerExecucao();
+    QHash<QString, Tabela> m_consultas;               // consultaDaExecucao
+    QHash<QString, QHash<QString, QString>> m_pastas; // acharNaPasta: folder -> lower -> name
     mutable std::unordered_map<const char *, int> m_colunasLiterais;
     mutable QHash<QString, int> m_colunas;
 };

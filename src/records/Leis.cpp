@@ -38,7 +38,7 @@ QString VerificaLEI(UAplic &a, const QString &numero, const QString &ano, bool r
         const qlonglong e = entidade.trimmed().toLongLong(&ok);
         parametros << (ok ? QVariant(e) : QVariant(QMetaType(QMetaType::LongLong)));
     }
-    if (!DM().abrir(sql, parametros).vazia())
+    if (!a.consultaDaExecucao(sql, parametros).vazia())
         return lei + QLatin1Char('/') + ano;
     if (reportar)
         a.Log(kLeiNaoCadastrada, "Lei não esta cadastrada na tabela de Leis (Lei:" + numero + ")",

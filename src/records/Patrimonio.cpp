@@ -60,11 +60,12 @@ QDate dataDaColuna(const UAplic &a, const QString &texto, const QString &coluna)
 
 } // namespace
 
-QString AchaCNPJFornecedor(const QString &cnpj) {
-    // The tax number is bound, never spliced.
-    return DM()
-        .abrir(QStringLiteral("Select FIRST 1 NOME from DESFOR where insmf = ?  Order by codif "),
-               {cnpj})
+QString AchaCNPJFornecedor(UAplic &a, const QString &cnpj) {
+    // The tax number is bound, never spliced; each number is looked up once per run.
+    return a
+        .consultaDaExecucao(
+            QStringLiteral("Select FIRST 1 NOME from DESFOR where insmf = ?  Order by codif "),
+            {cnpj})
         .primeiro(QStringLiteral("NOME"));
 }
 
@@ -99,10 +100,10 @@ struct Doador {
 
 // The donor of a donated asset: the punctuated tax number and the name, or the name of the first
 // supplier registered under that number.
-Doador doador(const QString &cpfCnpjDoador, const QString &nome) {
+Doador doador(UAplic &a, const QString &cpfCnpjDoador, const QString &nome) {
     Doador d{cpfCnpj(cpfCnpjDoador), nome};
     if (vazio(d.nome))
-        d.nome = AchaCNPJFornecedor(d.identificacao);
+        d.nome = AchaCNPJFornecedor(a, d.identificacao);
     return d;
 }
 } // namespace
@@ -126,7 +127,7 @@ void BENS_MOVEIS(UAplic &a) {
                 erro(a, kBensMoveis02, "Campo Nota Fiscal não pode ser vazio (" + codigo + ")",
                      kCadastroBens);
         } else if (tipo == QLatin1String("2")) {
-            d = doador(a.campo("MOV_CPF_CNPJPESSOA"), a.campo("MOV_NOMEPESSOA"));
+            d = doador(a, a.campo("MOV_CPF_CNPJPESSOA"), a.campo("MOV_NOMEPESSOA"));
             const QString resolver = kCadastroBens + " (" + codigo + ")";
             if (vazio(d.identificacao))
                 erro(a, kBensMoveis03,
@@ -171,7 +172,7 @@ void BENS_IMOVEIS(UAplic &a) {
         const QString tipo = a.campo("IMOV_TIPOAQUISICAO");
         Doador d;
         if (tipo == QLatin1String("2"))
-            d = doador(a.campo("IMOV_CPF_CNPJPESSOA"), a.campo("IMOV_NOMEPESSOA"));
+            d = doador(a, a.campo("IMOV_CPF_CNPJPESSOA"), a.campo("IMOV_NOMEPESSOA"));
         gravar(ds, {{"IMOV_Matricula", numeroBem(a.campo("IMOV_MATRICULA"))},
                     {"IMOV_Cartorio", QString()},
                     {"IMOV_Descricao", S(a.campo("IMOV_DESCRICAO"), 120)},

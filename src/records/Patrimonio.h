@@ -9,7 +9,7 @@ namespace qorb {
 
 // The name of the first supplier registered under the tax number as written (punctuated), or
 // empty text.
-QString AchaCNPJFornecedor(const QString &cnpj);
+QString AchaCNPJFornecedor(UAplic &a, const QString &cnpj);
 
 // The loan term of the current row (columns COMD_NUMTERMO and ANO) as the court writes it: all
 // the term's digits as Z(11), "/" and the year. A term whose first five digits are zero logs an

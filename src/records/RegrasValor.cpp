@@ -186,7 +186,7 @@ const Regra kReceitaForaDoAplic{
 } // namespace
 
 bool existeNaPastaDoTipo(UAplic &a, const QString &arquivo) {
-    const QString caminho = findInFolderNoCase(a.Caminho + a.Pasta, arquivo);
+    const QString caminho = a.acharNaPasta(a.Caminho + a.Pasta, arquivo);
     if (!QFile::exists(caminho))
         return false;
     if (arquivo.endsWith(QLatin1String(".PDF"), Qt::CaseInsensitive)) {
