@@ -60,9 +60,7 @@ public:
         f.consultas.insert(f.consultas.end(), m_pendentes.begin(), m_pendentes.end());
         m_pendentes.clear();
     }
-    void arquivoAtualizado(int linha) override {
-        arquivo(linha).fimNs = m_relogio.nsecsElapsed();
-    }
+    void arquivoAtualizado(int linha) override { arquivo(linha).fimNs = m_relogio.nsecsElapsed(); }
     void consultaAberta(const QString &arquivoXml, const QString &sql,
                         const QVariantList &parametros) override {
         if (m_a.linhaAtual >= 0 && m_a.linhaAtual < int(m_a.arquivos.size()) &&
@@ -184,8 +182,7 @@ Totais executar(const QString &titulo, const std::array<bool, kTiposRemessa> &ti
         bytes += f.bytes;
         const double ms = double(f.fimNs - f.inicioNs) / 1e6;
         std::printf("%-48s %-14s %9d %11lld %10.1f %10.1f %7s\n", qPrintable(f.nome),
-                    qPrintable(f.tipo), f.registros, static_cast<long long>(f.bytes), ms,
-                    f.pisoMs,
+                    qPrintable(f.tipo), f.registros, static_cast<long long>(f.bytes), ms, f.pisoMs,
                     f.consultas.empty() || f.pisoMs < 0.05
                         ? "-"
                         : qPrintable(QString::number(ms / f.pisoMs, 'f', 2)));
@@ -193,9 +190,9 @@ Totais executar(const QString &titulo, const std::array<bool, kTiposRemessa> &ti
     DM().commit();
     std::printf("total: run %.1f ms, piso %.1f ms, razao %.2f; %lld registros, %lld bytes "
                 "gravados; %lld linhas lidas no piso; pico %.1f MB\n",
-                runMs, pisoMs, pisoMs > 0 ? runMs / pisoMs : 0.0,
-                static_cast<long long>(registros), static_cast<long long>(bytes),
-                static_cast<long long>(linhasPiso), double(pico) / 1024.0);
+                runMs, pisoMs, pisoMs > 0 ? runMs / pisoMs : 0.0, static_cast<long long>(registros),
+                static_cast<long long>(bytes), static_cast<long long>(linhasPiso),
+                double(pico) / 1024.0);
     std::fflush(stdout);
     return {runMs, pisoMs, pico};
 }
