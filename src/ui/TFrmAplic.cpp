@@ -118,9 +118,17 @@ QLabel *rotulo(const QString &texto, QWidget *parent, bool negrito = false) {
 
 void barra(QProgressBar *b, const Barra &v) {
     const int total = std::max(1, v.total);
+    const int posicao = std::clamp(v.posicao, 0, total);
+    if (b->maximum() == total && b->value() == posicao)
+        return;
+    // QProgressBar repaints at once on a new value, and a repaint flushes every pending update
+    // of the window: three bars moving meant three whole-window paints per progress step. With
+    // updates held the new value is painted with the rest at the loop's next paint.
+    b->setUpdatesEnabled(false);
     if (b->maximum() != total)
         b->setRange(0, total);
-    b->setValue(std::clamp(v.posicao, 0, total));
+    b->setValue(posicao);
+    b->setUpdatesEnabled(true);
 }
 
 } // namespace
