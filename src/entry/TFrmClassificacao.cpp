@@ -1,4 +1,5 @@
 #include "TFrmClassificacao.h"
+#include "ComponentesJanela.h"
 
 #include "BaseDados.h"
 #include "Datapacket.h"
@@ -157,12 +158,7 @@ TFrmClassificacao::TFrmClassificacao(Descricao descricao, QWidget *parent)
     m_dataset.onReconcileError = [](const QString &m) { Tratar_Erro(m); };
 
     auto *layout = new QVBoxLayout(this);
-    m_cabecalho = new QLabel(m_descricao.cabecalho, this);
-    m_cabecalho->setObjectName(QStringLiteral("LblCabecalho"));
-    QFont f = m_cabecalho->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.3);
-    m_cabecalho->setFont(f);
+    m_cabecalho = novoCabecalho(m_descricao.cabecalho, this);
     layout->addWidget(m_cabecalho);
 
     auto *grade = new GradeEdicao(this);

@@ -1,4 +1,5 @@
 #include "TFrmGeral.h"
+#include "ComponentesJanela.h"
 
 #include "BaseDados.h"
 #include "Datapacket.h"
@@ -55,12 +56,7 @@ TFrmGeral::TFrmGeral(QWidget *parent) : QDialog(parent) {
     m_cliente.onReconcileError = [](const QString &m) { Tratar_Erro(m); };
 
     auto *layout = new QVBoxLayout(this);
-    auto *cabecalho = new QLabel(QStringLiteral("Configurações Gerais"), this);
-    cabecalho->setObjectName(QStringLiteral("LblCabecalho"));
-    QFont f = cabecalho->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.3);
-    cabecalho->setFont(f);
+    auto *cabecalho = novoCabecalho(QStringLiteral("Configurações Gerais"), this);
     layout->addWidget(cabecalho);
 
     layout->addWidget(new QLabel(

@@ -4,6 +4,7 @@
 #include "BaseDados.h"
 #include "ClientDataset.h"
 #include "ClientDatasetModel.h"
+#include "ComponentesJanela.h"
 #include "Funcoes.h"
 #include "Grade.h"
 #include "JanelasManuais2.h"
@@ -32,25 +33,6 @@ namespace {
 
 const QString kCaption = QStringLiteral("TCE - MT");
 const QString kFechar = QStringLiteral("Fecha&r");
-
-QLabel *novoCabecalho(const QString &texto, QWidget *pai) {
-    auto *l = new QLabel(texto, pai);
-    l->setObjectName(QStringLiteral("LblCabecalho"));
-    QFont f = l->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.3);
-    l->setFont(f);
-    return l;
-}
-
-QPushButton *novoBotao(const QString &texto, const QString &nome, QWidget *pai,
-                       QHBoxLayout *linha) {
-    auto *b = new QPushButton(texto, pai);
-    b->setObjectName(nome);
-    b->setAutoDefault(false);
-    linha->addWidget(b);
-    return b;
-}
 
 const QString kSqlLicitacoes = QStringLiteral(
     "select proclic, licit, datae, dtpub, dthom, comp, dtenvio_tce from cadlic order by proclic "

@@ -1,4 +1,5 @@
 #include "TFrmManual.h"
+#include "ComponentesJanela.h"
 
 #include "BaseDados.h"
 #include "Datapacket.h"
@@ -155,12 +156,7 @@ TFrmManual::TFrmManual(DescritorJanela descritor, QWidget *parent, const QVarian
         m_dataset.onNewRecord = [](ClientDataset &ds) { ds.setValue(QStringLiteral("CODIGO"), 0); };
 
     auto *layout = new QVBoxLayout(this);
-    m_cabecalho = new QLabel(m_desc.cabecalho, this);
-    m_cabecalho->setObjectName(QStringLiteral("LblCabecalho"));
-    QFont f = m_cabecalho->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.3);
-    m_cabecalho->setFont(f);
+    m_cabecalho = novoCabecalho(m_desc.cabecalho, this);
     layout->addWidget(m_cabecalho);
 
     m_grade = new QTableView(this);
@@ -200,31 +196,26 @@ TFrmManual::TFrmManual(DescritorJanela descritor, QWidget *parent, const QVarian
 
     auto *botoes = new QHBoxLayout;
     botoes->addStretch(1);
-    const auto novoBotao = [&](const QString &texto, const QString &nome) {
-        auto *b = new QPushButton(texto, this);
-        b->setObjectName(nome);
-        b->setAutoDefault(false);
-        botoes->addWidget(b);
-        return b;
+    const auto botao = [&](const QString &texto, const QString &nome) {
+        return novoBotao(texto, nome, this, botoes);
     };
     if (m_desc.incluir)
-        m_incluir = novoBotao(QStringLiteral("Incluir"), QStringLiteral("BtnIncluir"));
+        m_incluir = botao(QStringLiteral("Incluir"), QStringLiteral("BtnIncluir"));
     if (m_desc.alterar)
-        m_altera =
-            novoBotao(QStringLiteral("Alterar"),
-                      m_desc.btnAltera ? QStringLiteral("BTNALTERA") : QStringLiteral("BtnAltera"));
+        m_altera = botao(QStringLiteral("Alterar"), m_desc.btnAltera ? QStringLiteral("BTNALTERA")
+                                                                     : QStringLiteral("BtnAltera"));
     if (m_desc.excluir)
-        m_excluirBtn = novoBotao(QStringLiteral("Excluir"), QStringLiteral("BtnExcluir"));
+        m_excluirBtn = botao(QStringLiteral("Excluir"), QStringLiteral("BtnExcluir"));
     for (const BotaoExtra &extra : m_desc.botoes) {
-        QPushButton *b = novoBotao(extra.texto, extra.nome);
+        QPushButton *b = botao(extra.texto, extra.nome);
         connect(b, &QPushButton::clicked, this, [this, acao = extra.acao] {
             if (acao)
                 acao(*this);
         });
     }
-    m_confirma = novoBotao(QStringLiteral("Confirmar"), QStringLiteral("BtnConfirma"));
+    m_confirma = botao(QStringLiteral("Confirmar"), QStringLiteral("BtnConfirma"));
     definirTag(m_confirma, 2);
-    m_fechar = novoBotao(kFechar, QStringLiteral("BtnFechar"));
+    m_fechar = botao(kFechar, QStringLiteral("BtnFechar"));
     layout->addLayout(botoes);
     if (m_incluir)
         connect(m_incluir, &QPushButton::clicked, this, &TFrmManual::BtnIncluirClick);
