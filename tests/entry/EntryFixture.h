@@ -15,6 +15,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -121,6 +123,23 @@ struct EntryFixture : ::testing::Test {
     }
 
     QStringList textos() const { return msgs.texts(); }
+    // The text of the last message shown, or empty.
+    QString ultima() const { return msgs.shown.empty() ? QString() : msgs.shown.back().text; }
+    // Types into a box as a person would: focus, clear, type.
+    static void digitar(QLineEdit *e, const QString &texto) {
+        ASSERT_NE(e, nullptr);
+        ASSERT_TRUE(e->isEnabled()) << e->objectName().toStdString();
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Backspace);
+        e->home(false);
+        QTest::keyClicks(e, texto);
+    }
+    static void clicar(QPushButton *b) {
+        ASSERT_NE(b, nullptr);
+        ASSERT_TRUE(b->isEnabled()) << b->text().toStdString();
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
 
     // Shows a window and makes it the active one, so the focus moves as it does for a person.
     static bool ativar(QWidget &w) {

@@ -251,22 +251,6 @@ struct JanelasConselhosLeisTest : EntryFixture {
         return d ? std::make_unique<TFrmManual>(std::move(*d)) : nullptr;
     }
 
-    static void digitar(QLineEdit *e, const QString &texto) {
-        ASSERT_NE(e, nullptr);
-        ASSERT_TRUE(e->isEnabled());
-        e->setFocus();
-        e->selectAll();
-        QTest::keyClick(e, Qt::Key_Backspace);
-        e->home(false);
-        QTest::keyClicks(e, texto);
-    }
-
-    static void clicar(QPushButton *b) {
-        ASSERT_NE(b, nullptr);
-        ASSERT_TRUE(b->isEnabled()) << b->text().toStdString();
-        QTest::mouseClick(b, Qt::LeftButton);
-    }
-
     // Puts a value into the field's control as a person would.
     static void preencher(TFrmManual &w, const QString &coluna, const QString &valor) {
         if (QLineEdit *e = w.edit(coluna)) {
@@ -287,8 +271,6 @@ struct JanelasConselhosLeisTest : EntryFixture {
             FAIL() << "no control for " << coluna.toStdString();
         }
     }
-
-    QString ultima() const { return msgs.shown.empty() ? QString() : msgs.shown.back().text; }
 };
 
 } // namespace

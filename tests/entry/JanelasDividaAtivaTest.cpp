@@ -35,16 +35,6 @@ struct JanelasDividaAtivaTest : EntryFixture {
         return std::make_unique<TFrmManual>(std::move(*d));
     }
 
-    static void digitar(QLineEdit *e, const QString &texto) {
-        ASSERT_NE(e, nullptr);
-        ASSERT_TRUE(e->isEnabled());
-        e->setFocus();
-        e->selectAll();
-        QTest::keyClick(e, Qt::Key_Backspace);
-        e->home(false);
-        QTest::keyClicks(e, texto);
-    }
-
     static void sair(QLineEdit *e) { QTest::keyClick(e, Qt::Key_Return); }
 
     // Runs acao on the lookup dialog once it is the active modal window (a wait window may
@@ -66,14 +56,6 @@ struct JanelasDividaAtivaTest : EntryFixture {
             }
         });
     }
-
-    static void clicar(QPushButton *b) {
-        ASSERT_NE(b, nullptr);
-        ASSERT_TRUE(b->isEnabled()) << b->text().toStdString();
-        QTest::mouseClick(b, Qt::LeftButton);
-    }
-
-    QString ultima() const { return msgs.shown.empty() ? QString() : msgs.shown.back().text; }
 };
 
 } // namespace

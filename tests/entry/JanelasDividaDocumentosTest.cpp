@@ -36,16 +36,6 @@ struct JanelasDividaDocumentosTest : EntryFixture {
         return std::make_unique<TFrmManual>(std::move(*d));
     }
 
-    static void digitar(QLineEdit *e, const QString &texto) {
-        ASSERT_NE(e, nullptr);
-        ASSERT_TRUE(e->isEnabled()) << e->objectName().toStdString();
-        e->setFocus();
-        e->selectAll();
-        QTest::keyClick(e, Qt::Key_Backspace);
-        e->home(false);
-        QTest::keyClicks(e, texto);
-    }
-
     static void sair(QLineEdit *e) { QTest::keyClick(e, Qt::Key_Return); }
 
     // Clicks near the left edge: a radio button takes clicks on its circle and text only.
@@ -91,8 +81,6 @@ struct JanelasDividaDocumentosTest : EntryFixture {
             }
         ADD_FAILURE() << "no row " << valor.toStdString();
     }
-
-    QString ultima() const { return msgs.shown.empty() ? QString() : msgs.shown.back().text; }
 
     // One field to fill after "Confirmar" refused the row with the message.
     struct Passo {

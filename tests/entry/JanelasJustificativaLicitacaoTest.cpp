@@ -30,13 +30,13 @@ template <class T> T *filho(QWidget &w, const char *nome) {
     return x;
 }
 
-void clicar(QPushButton *b) {
+void clicarBotao(QPushButton *b) {
     ASSERT_NE(b, nullptr);
     ASSERT_TRUE(b->isEnabled()) << b->text().toStdString();
     QTest::mouseClick(b, Qt::LeftButton);
 }
 
-void digitar(QLineEdit *e, const QString &texto) {
+void digitarCaixa(QLineEdit *e, const QString &texto) {
     ASSERT_NE(e, nullptr);
     ASSERT_TRUE(e->isEnabled());
     e->setFocus();
@@ -86,7 +86,6 @@ struct JustificativaTest : EntryFixture {
     QPushButton *botao(const char *nome) { return filho<QPushButton>(*w, nome); }
     QLineEdit *caixa(const char *nome) { return filho<QLineEdit>(*w, nome); }
     QComboBox *lista(const char *nome) { return filho<QComboBox>(*w, nome); }
-    QString ultima() const { return msgs.shown.empty() ? QString() : msgs.shown.back().text; }
 };
 
 } // namespace
@@ -106,7 +105,7 @@ TEST_F(JustificativaTest, ARowIsCheckedSavedAlteredAndDeletedInTheTypeFile) {
     EXPECT_EQ(caixa("EdtNomeArqPDF")->maxLength(), 30);
     EXPECT_FALSE(caixa("EdtNomeArqPDF")->isEnabled());
 
-    clicar(botao("BtnIncluir"));
+    clicarBotao(botao("BtnIncluir"));
     EXPECT_EQ(QApplication::focusWidget(), caixa("EdtNomeArqPDF"));
     EXPECT_EQ(lista("CbJustificativa")->currentIndex(), -1);
     EXPECT_FALSE(lista("CbTipoEnvio")->isEnabled());
@@ -118,24 +117,24 @@ TEST_F(JustificativaTest, ARowIsCheckedSavedAlteredAndDeletedInTheTypeFile) {
         std::function<void()> corrigir;
     } casos[] = {
         {"Campo \"Nome do Arquivo PDF\" Obrigatório!!!", "EdtNomeArqPDF",
-         [&] { digitar(caixa("EdtNomeArqPDF"), "DOC_201203_00001.pdf"); }},
+         [&] { digitarCaixa(caixa("EdtNomeArqPDF"), "DOC_201203_00001.pdf"); }},
         {"Campo \"CPF do Responsável\" Obrigatório!!!", "EdtCPF",
-         [&] { digitar(caixa("EdtCPF"), "111.444.777-35"); }},
+         [&] { digitarCaixa(caixa("EdtCPF"), "111.444.777-35"); }},
         {"Campo \"Tipo de Justificativa\" Obrigatório!!!", "CbJustificativa",
          [&] { lista("CbJustificativa")->setCurrentIndex(1); }},
         {"Campo \"Descrição da Justificativa\" Obrigatório!!!", "EdtDescricao",
-         [&] { digitar(caixa("EdtDescricao"), "Documento extraviado"); }},
+         [&] { digitarCaixa(caixa("EdtDescricao"), "Documento extraviado"); }},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.mensagem);
-        clicar(botao("BtnConfirma"));
+        clicarBotao(botao("BtnConfirma"));
         EXPECT_EQ(ultima(), QString::fromUtf8(c.mensagem));
         EXPECT_EQ(msgs.shown.back().kind, MsgKind::Warning);
         EXPECT_EQ(QApplication::focusWidget()->objectName(), c.foco);
         c.corrigir();
     }
-    digitar(caixa("EdtPagina"), "http://www.exemplo.mt.gov.br/doc");
-    clicar(botao("BtnConfirma"));
+    digitarCaixa(caixa("EdtPagina"), "http://www.exemplo.mt.gov.br/doc");
+    clicarBotao(botao("BtnConfirma"));
     EXPECT_EQ(ultima(), "Registro Gravado com Sucesso!!!");
     EXPECT_EQ(botao("BtnFechar")->text(), "Fecha&r");
     {
@@ -152,11 +151,11 @@ TEST_F(JustificativaTest, ARowIsCheckedSavedAlteredAndDeletedInTheTypeFile) {
     // Altering shows the row's justification in the list.
     auto *grade = filho<QTableView>(*w, "DBGrid1");
     grade->setCurrentIndex(grade->model()->index(0, 0));
-    clicar(botao("BTNALTERA"));
+    clicarBotao(botao("BTNALTERA"));
     EXPECT_EQ(lista("CbJustificativa")->currentIndex(), 1);
     lista("CbJustificativa")->setCurrentIndex(0);
-    digitar(caixa("EdtDescricao"), "Arquivo de 80 MB");
-    clicar(botao("BtnConfirma"));
+    digitarCaixa(caixa("EdtDescricao"), "Arquivo de 80 MB");
+    clicarBotao(botao("BtnConfirma"));
     EXPECT_EQ(ultima(), "Registro Gravado com Sucesso!!!");
     {
         const RecordDataset ds = lerArquivo(arquivo("MENSAL"));
@@ -171,9 +170,9 @@ TEST_F(JustificativaTest, ARowIsCheckedSavedAlteredAndDeletedInTheTypeFile) {
         f.open(QIODevice::ReadOnly);
         return f.readAll();
     }();
-    clicar(botao("BtnIncluir"));
-    digitar(caixa("EdtNomeArqPDF"), "OUTRO.pdf");
-    clicar(botao("BtnFechar"));
+    clicarBotao(botao("BtnIncluir"));
+    digitarCaixa(caixa("EdtNomeArqPDF"), "OUTRO.pdf");
+    clicarBotao(botao("BtnFechar"));
     EXPECT_EQ(grade->model()->rowCount(), 1);
     QFile f(arquivo("MENSAL"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -182,11 +181,11 @@ TEST_F(JustificativaTest, ARowIsCheckedSavedAlteredAndDeletedInTheTypeFile) {
 
     // "Excluir" asks, then removes the row from the file.
     msgs.answers = {MsgButton::No};
-    clicar(botao("BtnExcluir"));
+    clicarBotao(botao("BtnExcluir"));
     EXPECT_EQ(ultima(), "Deseja realmente Excluir o Registro?");
     EXPECT_EQ(lerArquivo(arquivo("MENSAL")).rowCount(), 1);
     msgs.answers = {MsgButton::Yes};
-    clicar(botao("BtnExcluir"));
+    clicarBotao(botao("BtnExcluir"));
     EXPECT_EQ(ultima(), "Registro Excluído com Sucesso!!!");
     EXPECT_EQ(lerArquivo(arquivo("MENSAL")).rowCount(), 0);
 }
@@ -217,14 +216,14 @@ TEST_F(JustificativaTest, ChoosingATypeLoadsItsFolderAndLimparXmlEmptiesTheFile)
     EXPECT_EQ(caixa("EdtNomeArqPDF")->text(), "A.pdf");
 
     msgs.answers = {MsgButton::No};
-    clicar(botao("BtnLimpar"));
+    clicarBotao(botao("BtnLimpar"));
     const MessageRequest &q = msgs.shown.back();
     EXPECT_EQ(q.text, "Deseja Realmente Eliminar \"TODOS\" os Registros deste XML?");
     EXPECT_EQ(q.title, "Atenção");
     EXPECT_EQ(q.captions, QStringList({"&Sim", "&Não"}));
     EXPECT_EQ(lerArquivo(arquivo("TEMPESTIVO")).rowCount(), 2);
     msgs.answers = {MsgButton::Yes};
-    clicar(botao("BtnLimpar"));
+    clicarBotao(botao("BtnLimpar"));
     EXPECT_EQ(grade->model()->rowCount(), 0);
     // An empty but valid file, with the court file's fields.
     const RecordDataset vazio = lerArquivo(arquivo("TEMPESTIVO"));

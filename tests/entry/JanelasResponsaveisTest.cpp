@@ -48,7 +48,7 @@ struct Caso {
     const char *conferir; // counts the saved row
 };
 
-void digitar(TFrmManual &w, const char *coluna, const QString &texto) {
+void digitarColuna(TFrmManual &w, const char *coluna, const QString &texto) {
     QLineEdit *e = w.edit(QString::fromLatin1(coluna));
     ASSERT_NE(e, nullptr) << coluna;
     ASSERT_TRUE(e->isEnabled()) << coluna;
@@ -60,7 +60,7 @@ void digitar(TFrmManual &w, const char *coluna, const QString &texto) {
 }
 
 Acao tipo(const char *coluna, const char *texto) {
-    return [coluna, texto](TFrmManual &w) { digitar(w, coluna, QString::fromUtf8(texto)); };
+    return [coluna, texto](TFrmManual &w) { digitarColuna(w, coluna, QString::fromUtf8(texto)); };
 }
 
 struct JanelasResponsaveisTest : EntryFixture {
@@ -83,11 +83,9 @@ struct JanelasResponsaveisTest : EntryFixture {
                       {divida.toInt()});
     }
 
-    QString ultima() const { return msgs.shown.empty() ? QString() : msgs.shown.back().text; }
-
     std::vector<Caso> casos() {
-        const Acao codAtividade = [this](TFrmManual &w) { digitar(w, "CODATIV", atividade); };
-        const Acao codDivida = [this](TFrmManual &w) { digitar(w, "CODDIVIDA", divida); };
+        const Acao codAtividade = [this](TFrmManual &w) { digitarColuna(w, "CODATIV", atividade); };
+        const Acao codDivida = [this](TFrmManual &w) { digitarColuna(w, "CODDIVIDA", divida); };
         return {
             {"TFrmCadResp",
              "Cadastro de Responsáveis",

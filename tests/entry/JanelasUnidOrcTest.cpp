@@ -58,14 +58,6 @@ struct UnidOrcTest : EntryFixture {
         return std::make_unique<TFrmManual>(std::move(*d));
     }
 
-    static void clicar(QPushButton *b) {
-        ASSERT_NE(b, nullptr);
-        ASSERT_TRUE(b->isEnabled()) << b->text().toStdString();
-        QTest::mouseClick(b, Qt::LeftButton);
-    }
-
-    QString ultima() const { return msgs.shown.empty() ? QString() : msgs.shown.back().text; }
-
     static bool editavel(TFrmManual &w, int coluna) {
         return w.modelo()->flags(w.modelo()->index(0, coluna)) & Qt::ItemIsEditable;
     }

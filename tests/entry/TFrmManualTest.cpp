@@ -44,17 +44,6 @@ struct TFrmManualTest : EntryFixture {
         return std::make_unique<TFrmManual>(std::move(*d));
     }
 
-    // Types into a box as a person would: focus, clear, type.
-    static void digitar(QLineEdit *e, const QString &texto) {
-        ASSERT_NE(e, nullptr);
-        ASSERT_TRUE(e->isEnabled());
-        e->setFocus();
-        e->selectAll();
-        QTest::keyClick(e, Qt::Key_Backspace);
-        e->home(false);
-        QTest::keyClicks(e, texto);
-    }
-
     // Runs acao on the modal dialog the next exec() shows.
     static void quandoModal(std::function<void(QWidget *)> acao) {
         QTimer::singleShot(0, [acao] {
@@ -62,12 +51,6 @@ struct TFrmManualTest : EntryFixture {
             ASSERT_NE(w, nullptr);
             acao(w);
         });
-    }
-
-    static void clicar(QPushButton *b) {
-        ASSERT_NE(b, nullptr);
-        ASSERT_TRUE(b->isEnabled()) << b->text().toStdString();
-        QTest::mouseClick(b, Qt::LeftButton);
     }
 
     static void esperarNavegacao(TFrmManual &w) {
@@ -91,7 +74,6 @@ struct TFrmManualTest : EntryFixture {
                 EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
     }
 
-    QString ultima() const { return msgs.shown.empty() ? QString() : msgs.shown.back().text; }
     MsgKind ultimoTipo() const { return msgs.shown.back().kind; }
 
     static int contar(const QString &tabela) {
