@@ -20,6 +20,10 @@ struct Api {
     decltype(&isc_commit_transaction) commit = nullptr;
     decltype(&isc_rollback_transaction) rollback = nullptr;
     decltype(&fb_interpret) interpret = nullptr;
+    decltype(&isc_dsql_allocate_statement) allocateStatement = nullptr;
+    decltype(&isc_dsql_prepare) prepare = nullptr;
+    decltype(&isc_dsql_sql_info) sqlInfo = nullptr;
+    decltype(&isc_dsql_free_statement) freeStatement = nullptr;
     bool ok = false;
 };
 
@@ -43,8 +47,15 @@ Api &api() {
         a.commit = reinterpret_cast<decltype(a.commit)>(sym("isc_commit_transaction"));
         a.rollback = reinterpret_cast<decltype(a.rollback)>(sym("isc_rollback_transaction"));
         a.interpret = reinterpret_cast<decltype(a.interpret)>(sym("fb_interpret"));
+        a.allocateStatement = reinterpret_cast<decltype(a.allocateStatement)>(
+            sym("isc_dsql_allocate_statement"));
+        a.prepare = reinterpret_cast<decltype(a.prepare)>(sym("isc_dsql_prepare"));
+        a.sqlInfo = reinterpret_cast<decltype(a.sqlInfo)>(sym("isc_dsql_sql_info"));
+        a.freeStatement =
+            reinterpret_cast<decltype(a.freeStatement)>(sym("isc_dsql_free_statement"));
         a.ok = a.attach && a.detach && a.executeImmediate && a.startTransaction && a.commit &&
-               a.rollback && a.interpret;
+               a.rollback && a.interpret && a.allocateStatement && a.prepare && a.sqlInfo &&
+               a.freeStatement;
     });
     if (!a.ok)
         throw FirebirdError(
@@ -260,6 +271,59 @@ void runSqlScript(const QString &fdbPath, const QString &script, const QString &
             commit();
     }
     commit();
+}
+
+struct PlanosDeAcesso::Estado {
+    Estado(const QString &fdbPath, const QString &user, const QString &password)
+        : conexao(fdbPath, user, password) {}
+    Attachment conexao;
+    isc_tr_handle transacao = 0;
+};
+
+PlanosDeAcesso::PlanosDeAcesso(const QString &fdbPath, const QString &user,
+                               const QString &password)
+    : m(std::make_unique<Estado>(fdbPath, user, password)) {
+    ISC_STATUS_ARRAY st;
+    if (api().startTransaction(st, &m->transacao, 1, &m->conexao.m_db, 0, nullptr))
+        throw FirebirdError(statusText(st).toStdString());
+}
+
+PlanosDeAcesso::~PlanosDeAcesso() {
+    ISC_STATUS_ARRAY st;
+    if (m->transacao)
+        api().rollback(st, &m->transacao);
+}
+
+QString PlanosDeAcesso::plano(const QString &sql) {
+    Api &a = api();
+    ISC_STATUS_ARRAY st;
+    isc_stmt_handle comando = 0;
+    if (a.allocateStatement(st, &m->conexao.m_db, &comando))
+        throw FirebirdError(statusText(st).toStdString());
+    const auto liberar = [&a, &comando] {
+        ISC_STATUS_ARRAY s2;
+        a.freeStatement(s2, &comando, DSQL_drop);
+    };
+    const QByteArray texto = toWin1252(sql);
+    if (a.prepare(st, &m->transacao, &comando, 0, texto.constData(), 3, nullptr)) {
+        const QString erro = statusText(st);
+        liberar();
+        throw FirebirdError(erro.toStdString());
+    }
+    const char pedido[] = {isc_info_sql_get_plan};
+    QByteArray resposta(1 << 16, '\0');
+    if (a.sqlInfo(st, &comando, short(sizeof pedido), pedido, short(resposta.size() - 1),
+                  resposta.data())) {
+        const QString erro = statusText(st);
+        liberar();
+        throw FirebirdError(erro.toStdString());
+    }
+    liberar();
+    const auto *b = reinterpret_cast<const unsigned char *>(resposta.constData());
+    if (b[0] != isc_info_sql_get_plan)
+        return QString(); // a statement without a plan (no table read)
+    const int n = b[1] | (b[2] << 8);
+    return fromWin1252(QByteArrayView(resposta.constData() + 3, n)).trimmed();
 }
 
 } // namespace qorb

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <stdexcept>
 
 namespace qorb {
@@ -39,5 +40,22 @@ QStringList splitSqlScript(const QString &script);
 // FirebirdError naming the failing statement and the server's message.
 void runSqlScript(const QString &fdbPath, const QString &script, const QString &user,
                   const QString &password);
+
+// The access plans the engine chooses for statements on a database, as isql's SET PLAN shows
+// them ("PLAN JOIN (A NATURAL, B INDEX (PK_B))"), without running them. Parameters are written
+// "?". Throws FirebirdError when the database cannot be opened or a statement does not prepare.
+class PlanosDeAcesso {
+public:
+    PlanosDeAcesso(const QString &fdbPath, const QString &user, const QString &password);
+    ~PlanosDeAcesso();
+    PlanosDeAcesso(const PlanosDeAcesso &) = delete;
+    PlanosDeAcesso &operator=(const PlanosDeAcesso &) = delete;
+    // The plan of one statement; empty for a statement that reads no table.
+    QString plano(const QString &sql);
+
+private:
+    struct Estado;
+    std::unique_ptr<Estado> m;
+};
 
 } // namespace qorb

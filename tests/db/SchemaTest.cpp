@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QMultiHash>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -136,6 +137,150 @@ TEST(Schema, EveryCorpusStatementPrepares) {
     EXPECT_TRUE(failures.isEmpty())
         << failures.size() << " of " << corpus.size() << " statements do not prepare:\n"
         << failures.join(QLatin1Char('\n')).toStdString();
+}
+
+// ---- Access plans: no query reads a table that grows with the year once per row of another.
+
+// The tables that grow with the year: those the demo's volume script copies, and the views over
+// the commitments' sub-entries.
+QSet<QString> tabelasQueCrescem() {
+    QFile f(sourceDir() + QStringLiteral("/db/demo/90_escala.sql"));
+    QSet<QString> r{QStringLiteral("VIEWLIQ"), QStringLiteral("VIEWVAPAG")};
+    if (!f.open(QIODevice::ReadOnly))
+        return r;
+    const QRegularExpression insert(QStringLiteral("INSERT\\s+INTO\\s+(\\w+)"),
+                                    QRegularExpression::CaseInsensitiveOption);
+    for (auto it = insert.globalMatch(QString::fromUtf8(f.readAll())); it.hasNext();)
+        r.insert(it.next().captured(1).toUpper());
+    r.remove(QStringLiteral("ESCALA_COPIA")); // the script's own counter
+    return r;
+}
+
+// Alias (or table name) -> the tables it names somewhere in the statement.
+QMultiHash<QString, QString> aliases(const QString &sql) {
+    static const QSet<QString> palavras{
+        "ON", "WHERE", "INNER", "LEFT", "RIGHT", "FULL", "JOIN", "GROUP", "ORDER", "UNION",
+        "CROSS", "PLAN", "ROWS", "AS", "HAVING", "OUTER", "NATURAL", "SELECT"};
+    static const QRegularExpression origem(
+        QStringLiteral("\\b(?:FROM|JOIN)\\s+(\\w+)(?:\\s+(?:AS\\s+)?(\\w+))?"),
+        QRegularExpression::CaseInsensitiveOption);
+    QMultiHash<QString, QString> r;
+    for (auto it = origem.globalMatch(sql); it.hasNext();) {
+        const auto m = it.next();
+        const QString tabela = m.captured(1).toUpper();
+        r.insert(tabela, tabela);
+        const QString alias = m.captured(2).toUpper();
+        if (!alias.isEmpty() && !palavras.contains(alias))
+            r.insert(alias, tabela);
+    }
+    return r;
+}
+
+// The streams a plan reads in full as the inner side of a nested-loop join: in each
+// "JOIN (s1, s2, ...)", the streams after the first that are "NAME NATURAL". Hash joins
+// ("HASH (...)") read each side once and are not nested loops.
+QStringList leiturasCompletasInternas(const QString &plano) {
+    QStringList r;
+    static const QRegularExpression join(QStringLiteral("\\bJOIN \\("));
+    static const QRegularExpression natural(QStringLiteral("^(\\w+)(?: \\w+)* NATURAL$"));
+    for (auto it = join.globalMatch(plano); it.hasNext();) {
+        int i = int(it.next().capturedEnd());
+        int nivel = 1;
+        QStringList elementos{QString()};
+        for (; i < plano.size() && nivel > 0; ++i) {
+            const QChar c = plano[i];
+            if (c == '(')
+                ++nivel;
+            else if (c == ')' && --nivel == 0)
+                break;
+            if (c == ',' && nivel == 1)
+                elementos << QString();
+            else
+                elementos.last() += c;
+        }
+        for (int e = 1; e < elementos.size(); ++e) {
+            const auto m = natural.match(elementos[e].trimmed());
+            if (m.hasMatch())
+                r << m.captured(1).toUpper();
+        }
+    }
+    return r;
+}
+
+// The stream names of the plan that are tables growing with the year, read in full once per
+// row of the outer side.
+QStringList leiturasQuadraticas(const QString &sql, const QString &plano,
+                                const QSet<QString> &crescem) {
+    QStringList r;
+    const QMultiHash<QString, QString> nomes = aliases(sql);
+    for (const QString &stream : leiturasCompletasInternas(plano))
+        for (const QString &tabela : nomes.values(stream))
+            if (crescem.contains(tabela) && !r.contains(stream + " (" + tabela + ")"))
+                r << stream + " (" + tabela + ")";
+    return r;
+}
+
+TEST(AccessPlans, InnerFullReadsOfGrowingTablesAreFound) {
+    const QSet<QString> crescem{"RATEIO_PAGAMENTO", "SUBORD"};
+    const QString sql = QStringLiteral(
+        "SELECT O.ORDPG FROM ORDPAG O LEFT JOIN RATEIO_PAGAMENTO RP ON RP.ORDPG = O.ORDPG "
+        "LEFT JOIN SUBORD ON SUBORD.ORDPG = O.ORDPG LEFT JOIN TABEMPRESA T ON T.EMPRESA = 1");
+    struct Caso {
+        const char *plano;
+        QStringList esperado;
+    } casos[] = {
+        // The outer stream is read once: not a finding.
+        {"PLAN JOIN (O NATURAL, RP INDEX (IDX_RP))", {}},
+        {"PLAN JOIN (O NATURAL, RP NATURAL)", {"RP (RATEIO_PAGAMENTO)"}},
+        // Nested joins, a table named without alias, a small table read in full.
+        {"PLAN JOIN (JOIN (O NATURAL, RP NATURAL), SUBORD NATURAL, T NATURAL)",
+         {"SUBORD (SUBORD)", "RP (RATEIO_PAGAMENTO)"}},
+        {"PLAN SORT (JOIN (O NATURAL, T NATURAL))", {}},
+        // A hash join reads both sides once.
+        {"PLAN HASH (O NATURAL, RP NATURAL)", {}},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(leiturasQuadraticas(sql, QString::fromLatin1(c.plano), crescem), c.esperado)
+            << c.plano;
+}
+
+// A query that joins a table growing with the year on a column without an index reads that
+// table once per row of the other: time that grows with the square of the volume. Every query
+// of the corpus is planned on the schema's database and checked for such reads.
+TEST(AccessPlans, NoCorpusQueryReadsAGrowingTableOncePerRowOfAnother) {
+    const QSet<QString> crescem = tabelasQueCrescem();
+    ASSERT_TRUE(crescem.contains(QStringLiteral("RATEIO_PAGAMENTO")))
+        << "db/demo/90_escala.sql not read";
+    TempDir dir;
+    const QString fdb = dir.file(QStringLiteral("QORB2012.FDB"));
+    criarBancoDeTeste(fdb);
+    qorb::PlanosDeAcesso planos(fdb, QStringLiteral("QRVQORB8"), QStringLiteral("vqto"));
+    const QRegularExpression parametro(QStringLiteral("(?<![\\w:]):[A-Za-z_]\\w*"));
+    QStringList achados;
+    int planejadas = 0, comIndice = 0;
+    for (const CorpusEntry &e : readCorpus()) {
+        if (!e.sql.trimmed().startsWith(QLatin1String("select"), Qt::CaseInsensitive))
+            continue;
+        const QString sql = QString(e.sql).replace(parametro, QStringLiteral("?"));
+        QString plano;
+        try {
+            plano = planos.plano(sql);
+        } catch (const std::exception &ex) {
+            ADD_FAILURE() << (e.file + ": " + e.name).toStdString() << " -> " << ex.what();
+            continue;
+        }
+        ++planejadas;
+        comIndice += plano.contains(QLatin1String(" INDEX ("));
+        const QStringList q = leiturasQuadraticas(sql, plano, crescem);
+        if (!q.isEmpty())
+            achados << e.file + QStringLiteral(": ") + e.name + QStringLiteral(" reads ") +
+                           q.join(QStringLiteral(", ")) + QStringLiteral(" per outer row\n  ") +
+                           plano.simplified();
+    }
+    EXPECT_GT(planejadas, 400);
+    EXPECT_GT(comIndice, 100) << "the plans were not read";
+    EXPECT_TRUE(achados.isEmpty()) << achados.size() << " queries:\n"
+                                   << achados.join(QLatin1Char('\n')).toStdString();
 }
 
 // The queries without parameters also run to the end on the empty database (the sample values

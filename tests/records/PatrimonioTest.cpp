@@ -137,23 +137,26 @@ const std::vector<CasoGerador> kCasos = {
      "BAIXA_BENS_MOVEIS",
      Mensal,
      kBase + kMoveis + kImoveis + kBaixas,
-     R"(<ROW MOV_NumRP="00000000000000000150" BXMOV_Data="20/03/2012" BXMOV_Valor="900.00" BXMOV_ModalidadeBaixa="1" LEI_Numero="00010/2012" PLIC_Numero="00012/2012" MLIC_Codigo="07" CG_Identificacao="11.222.333/0001-81"/>)"
-     R"(<ROW MOV_NumRP="00000000000000000151" BXMOV_Data="21/03/2012" BXMOV_Valor="10.00" BXMOV_ModalidadeBaixa="3" BXMOV_NumBoletimOcorrencia="BO 123/2012" BXMOV_NumProcAdministrativo="PA 45/2012"/>)"
-     R"(<ROW MOV_NumRP="00000000000000000031" BXMOV_Data="22/03/2012" BXMOV_Valor="50.00" BXMOV_ModalidadeBaixa="11"/>)"
+     // The statement has no ordering: the rows come in the engine's order, here the assets'
+     // (the movements are reached through their index by asset).
+     R"(<ROW MOV_NumRP="00000000000000001124" BXMOV_Data="24/03/2012" BXMOV_Valor="200.50" BXMOV_ModalidadeBaixa="2"/>)"
      R"(<ROW MOV_NumRP="00000000000000000027" BXMOV_Data="23/03/2012" BXMOV_Valor="300.00" BXMOV_ModalidadeBaixa="5"/>)"
-     R"(<ROW MOV_NumRP="00000000000000001124" BXMOV_Data="24/03/2012" BXMOV_Valor="200.50" BXMOV_ModalidadeBaixa="2"/>)",
-     {"ERRO|5|Identificação do Fornecedor não Encontrado no Cadastro do Patrimônio (Patrimônio n.º "
+     R"(<ROW MOV_NumRP="00000000000000000031" BXMOV_Data="22/03/2012" BXMOV_Valor="50.00" BXMOV_ModalidadeBaixa="11"/>)"
+     R"(<ROW MOV_NumRP="00000000000000000150" BXMOV_Data="20/03/2012" BXMOV_Valor="900.00" BXMOV_ModalidadeBaixa="1" LEI_Numero="00010/2012" PLIC_Numero="00012/2012" MLIC_Codigo="07" CG_Identificacao="11.222.333/0001-81"/>)"
+     R"(<ROW MOV_NumRP="00000000000000000151" BXMOV_Data="21/03/2012" BXMOV_Valor="10.00" BXMOV_ModalidadeBaixa="3" BXMOV_NumBoletimOcorrencia="BO 123/2012" BXMOV_NumProcAdministrativo="PA 45/2012"/>)",
+     {"ERRO|1|Identificação do Fornecedor não Encontrado no Cadastro do Patrimônio (Patrimônio n.º "
       "001124)!!!|Entre no Módulo Patrimônio > Menu Patrimônio > Cadastro de Bens e informe o "
       "Fornecedor."}},
     {"BAIXA_BENS_IMOVEIS_Mensal",
      "BAIXA_BENS_IMOVEIS",
      Mensal,
      kBase + kMoveis + kImoveis + kBaixas,
-     R"(<ROW IMOV_Matricula="00000000000000000104" BXIMOV_Data="25/03/2012" BXIMOV_Valor="300000.00" BXIMOV_ModalidadeBaixa="4"/>)"
+     // In the assets' order too (see above).
+     R"(<ROW IMOV_Matricula="00000000000000000101" BXIMOV_Data="27/03/2012" BXIMOV_Valor="50000.00" BXIMOV_ModalidadeBaixa="4" LEI_Numero="00010/2012" PLIC_Numero="00000000012/2012" MLIC_Codigo="07"/>)"
      R"(<ROW IMOV_Matricula="00000000000000000102" BXIMOV_Data="26/03/2012" BXIMOV_Valor="20000.00" BXIMOV_ModalidadeBaixa="1" LEI_Numero="00010/2012"/>)"
-     R"(<ROW IMOV_Matricula="00000000000000000101" BXIMOV_Data="27/03/2012" BXIMOV_Valor="50000.00" BXIMOV_ModalidadeBaixa="4" LEI_Numero="00010/2012" PLIC_Numero="00000000012/2012" MLIC_Codigo="07"/>)",
-     {"ERRO|1|Lei do Orçamento não pode ser vazio|Módulo Orçamento > Parâmetros > Orçamentário",
-      "ERRO|1|Número da Licitação não informado para o Imóvel n.º 00000000000000000104)|Módulo "
+     R"(<ROW IMOV_Matricula="00000000000000000104" BXIMOV_Data="25/03/2012" BXIMOV_Valor="300000.00" BXIMOV_ModalidadeBaixa="4"/>)",
+     {"ERRO|3|Lei do Orçamento não pode ser vazio|Módulo Orçamento > Parâmetros > Orçamentário",
+      "ERRO|3|Número da Licitação não informado para o Imóvel n.º 00000000000000000104)|Módulo "
       "Patrimônio"}},
     {"BENS_MOVEIS_EMPENHO_Mensal",
      "BENS_MOVEIS_EMPENHO",
