@@ -1,13 +1,17 @@
-// bench_run DEMO_FOLDER [--entidade N] [--mes MM]: times the generation runs on a demo install
+// bench_run DEMO_FOLDER [--entidade N] [--mes MM] [--repeticoes N] [--sem-janela]: times the generation runs on a demo install
 // (qorb-demo PASTA --escala N) against their database floor.
 //
 // Two runs: a Mensal one, then Carga Inicial + Orçamento + Mensal. For each run: the wall time,
 // the peak memory of the run (the process's resident high-water mark, reset before it), the
 // records and bytes written; per file the time its generator took and its floor: the same
-// statements the generators ran through UAplic::SQL (captured with their bound values), run
+// statements the generators ran (captured from the session with their bound values), run
 // again through the same driver in one transaction (as the run reads) and fetched to the last
-// row with no work per row. The last
-// line sums both runs: "run/floor R; peak M MB; longest stall S ms".
+// row with no work per row; the statements of the run's own checks (before the files, and each
+// type's before its files) make a line of their own. Then, unless --sem-janela is given, the Mensal run once more through
+// the generator window (bench_janela, next to this program, in a process of its own) for the
+// longest time the window's event loop did not turn. With --repeticoes N both runs are made N
+// times and the least run and floor times are kept. The last line sums both runs:
+// "run/floor R; peak M MB; longest stall S ms".
 
 #include "BaseDados.h"
 #include "Geradores.h"
@@ -19,6 +23,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -61,16 +68,21 @@ public:
         m_pendentes.clear();
     }
     void arquivoAtualizado(int linha) override { arquivo(linha).fimNs = m_relogio.nsecsElapsed(); }
-    void consultaAberta(const QString &arquivoXml, const QString &sql,
-                        const QVariantList &parametros) override {
-        if (m_a.linhaAtual >= 0 && m_a.linhaAtual < int(m_a.arquivos.size()) &&
-            m_a.arquivos[m_a.linhaAtual].arquivo == arquivoXml)
+    // Every statement the run reads with, told by the session: a generator's statements belong
+    // to its file (those it runs before it lists the file, to the file it then lists); the
+    // rest are the run's own checks.
+    void consulta(const QString &sql, const QVariantList &parametros) {
+        if (!m_a.geradorEmCurso)
+            foraDosArquivos.push_back({sql, parametros});
+        else if (m_a.linhaAtual >= 0 && m_a.linhaAtual < int(m_a.arquivos.size()) &&
+                 m_a.arquivos[m_a.linhaAtual].arquivo == m_a.ArqXML)
             arquivo(m_a.linhaAtual).consultas.push_back({sql, parametros});
         else
             m_pendentes.push_back({sql, parametros});
     }
 
     std::map<int, Arquivo> arquivos;
+    std::vector<Consulta> foraDosArquivos;
 
 private:
     Arquivo &arquivo(int linha) {
@@ -156,12 +168,16 @@ Totais executar(const QString &titulo, const std::array<bool, kTiposRemessa> &ti
     QElapsedTimer relogio;
     Medidor medidor(a, relogio);
     a.observador = &medidor;
+    DM().aoConsultar = [&medidor](const QString &sql, const QVariantList &parametros) {
+        medidor.consulta(sql, parametros);
+    };
 
     zerarPico();
     relogio.start();
     const ResultadoGeracao r = a.executar();
     const double runMs = double(relogio.nsecsElapsed()) / 1e6;
     const long pico = picoKb();
+    DM().aoConsultar = nullptr;
 
     std::printf("\n== %s (resultado %d)\n", qPrintable(titulo), int(r));
     std::printf("%-48s %-14s %9s %11s %10s %10s %7s\n", "arquivo", "tipo", "registros", "bytes",
@@ -187,7 +203,28 @@ Totais executar(const QString &titulo, const std::array<bool, kTiposRemessa> &ti
                         ? "-"
                         : qPrintable(QString::number(ms / f.pisoMs, 'f', 2)));
     }
+    double pisoFora = 0;
+    for (const Consulta &c : medidor.foraDosArquivos)
+        pisoFora += piso(c, &linhasPiso);
+    pisoMs += pisoFora;
+    std::printf("%-48s %-14s %9s %11s %10s %10.1f %7s\n", "(verificações da execução)", "", "",
+                "", "", pisoFora, "");
     DM().commit();
+    // What the run spent outside its files: the checks before the first, the work between two
+    // (the type's own checks, the log), and the end (log, manifest, ZIP).
+    qint64 primeiro = -1, ultimo = 0, nosArquivos = 0;
+    for (const auto &[linha, f] : medidor.arquivos) {
+        if (f.inicioNs < 0)
+            continue;
+        if (primeiro < 0 || f.inicioNs < primeiro)
+            primeiro = f.inicioNs;
+        ultimo = std::max(ultimo, f.fimNs);
+        nosArquivos += f.fimNs - f.inicioNs;
+    }
+    if (primeiro >= 0)
+        std::printf("fora dos arquivos: antes %.1f ms, entre %.1f ms, depois %.1f ms\n",
+                    double(primeiro) / 1e6, double(ultimo - primeiro - nosArquivos) / 1e6,
+                    runMs - double(ultimo) / 1e6);
     std::printf("total: run %.1f ms, piso %.1f ms, razao %.2f; %lld registros, %lld bytes "
                 "gravados; %lld linhas lidas no piso; pico %.1f MB\n",
                 runMs, pisoMs, pisoMs > 0 ? runMs / pisoMs : 0.0, static_cast<long long>(registros),
@@ -195,6 +232,35 @@ Totais executar(const QString &titulo, const std::array<bool, kTiposRemessa> &ti
                 double(pico) / 1024.0);
     std::fflush(stdout);
     return {runMs, pisoMs, pico};
+}
+
+// The window's longest stall during a Mensal run of the month, measured by bench_janela in a
+// process of its own: "S ms", or "n/a" with the reason on stderr.
+QString travamentoDaJanela(const QString &pasta, int mes) {
+    const QString programa = QCoreApplication::applicationDirPath() + QStringLiteral("/bench_janela");
+    if (!QFileInfo::exists(programa)) {
+        std::fprintf(stderr, "bench_janela não encontrado em %s\n",
+                     qPrintable(QCoreApplication::applicationDirPath()));
+        return QStringLiteral("n/a");
+    }
+    std::printf("\n== Mensal pela janela (bench_janela)\n");
+    std::fflush(stdout);
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(programa, {pasta, QStringLiteral("--mes"), QString::number(mes), QStringLiteral("--tipo"),
+                       QStringLiteral("mensal")});
+    if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit) {
+        std::fprintf(stderr, "bench_janela não terminou: %s\n", qPrintable(p.errorString()));
+        return QStringLiteral("n/a");
+    }
+    const QString saida = QString::fromLocal8Bit(p.readAllStandardOutput());
+    std::printf("%s", qPrintable(saida));
+    const auto m = QRegularExpression(QStringLiteral("longest stall ([0-9.]+) ms")).match(saida);
+    if (p.exitCode() != 0 || !m.hasMatch()) {
+        std::fprintf(stderr, "bench_janela terminou com o código %d\n", p.exitCode());
+        return QStringLiteral("n/a");
+    }
+    return m.captured(1) + QStringLiteral(" ms");
 }
 
 } // namespace
@@ -205,18 +271,25 @@ int main(int argc, char **argv) {
     QString pasta;
     int entidade = 1;
     int mes = 3;
+    int repeticoes = 1;
+    bool janela = true;
     for (int i = 0; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--entidade") && i + 1 < args.size())
             entidade = args[++i].toInt();
         else if (args[i] == QLatin1String("--mes") && i + 1 < args.size())
             mes = args[++i].toInt();
+        else if (args[i] == QLatin1String("--repeticoes") && i + 1 < args.size())
+            repeticoes = args[++i].toInt();
+        else if (args[i] == QLatin1String("--sem-janela"))
+            janela = false;
         else if (!args[i].startsWith(QLatin1String("--")) && pasta.isEmpty())
             pasta = args[i];
         else
             pasta.clear(), i = int(args.size());
     }
-    if (pasta.isEmpty() || entidade < 1 || mes < 1 || mes > 12) {
-        std::fprintf(stderr, "uso: bench_run PASTA_DEMO [--entidade N] [--mes MM]\n");
+    if (pasta.isEmpty() || entidade < 1 || mes < 1 || mes > 12 || repeticoes < 1) {
+        std::fprintf(stderr, "uso: bench_run PASTA_DEMO [--entidade N] [--mes MM] "
+                             "[--repeticoes N] [--sem-janela]\n");
         return 64;
     }
     qputenv("QORB_DIR", QFile::encodeName(QDir(pasta).absolutePath()));
@@ -232,13 +305,34 @@ int main(int argc, char **argv) {
         std::array<bool, kTiposRemessa> tres{};
         tres[int(TipoRemessa::CargaInicial)] = tres[int(TipoRemessa::Orcamento)] =
             tres[int(TipoRemessa::Mensal)] = true;
-        const Totais t1 = executar(QStringLiteral("Mensal"), mensal, entidade, mes, nome);
-        const Totais t2 = executar(QStringLiteral("Carga Inicial + Orçamento + Mensal"), tres,
-                                   entidade, mes, nome);
+        // With repetitions, each figure is the least of its repetitions (a shared machine
+        // only ever adds time); the peak is the greatest.
+        Totais t1, t2;
+        for (int i = 0; i < repeticoes; ++i) {
+            const QString sufixo =
+                repeticoes > 1 ? QStringLiteral(" [%1/%2]").arg(i + 1).arg(repeticoes) : QString();
+            const Totais a = executar(QStringLiteral("Mensal") + sufixo, mensal, entidade, mes, nome);
+            const Totais b = executar(QStringLiteral("Carga Inicial + Orçamento + Mensal") + sufixo,
+                                      tres, entidade, mes, nome);
+            for (auto [t, n] : {std::pair{&t1, a}, std::pair{&t2, b}}) {
+                t->runMs = i == 0 ? n.runMs : std::min(t->runMs, n.runMs);
+                t->pisoMs = i == 0 ? n.pisoMs : std::min(t->pisoMs, n.pisoMs);
+                t->picoKb = std::max(t->picoKb, n.picoKb);
+            }
+        }
+        if (repeticoes > 1)
+            std::printf("\nmenores de %d repetições: Mensal run %.1f ms, piso %.1f ms; Carga "
+                        "Inicial + Orçamento + Mensal run %.1f ms, piso %.1f ms\n",
+                        repeticoes, t1.runMs, t1.pisoMs, t2.runMs, t2.pisoMs);
         const double run = t1.runMs + t2.runMs;
         const double piso = t1.pisoMs + t2.pisoMs;
-        std::printf("\nrun/floor %.2f; peak %.0f MB; longest stall n/a\n",
-                    piso > 0 ? run / piso : 0.0, double(std::max(t1.picoKb, t2.picoKb)) / 1024.0);
+        // The window opens its own connection; this one is left for it to have the database.
+        DM().desconectar();
+        const QString travamento =
+            janela ? travamentoDaJanela(pasta, mes) : QStringLiteral("n/a");
+        std::printf("\nrun/floor %.2f; peak %.0f MB; longest stall %s\n",
+                    piso > 0 ? run / piso : 0.0, double(std::max(t1.picoKb, t2.picoKb)) / 1024.0,
+                    qPrintable(travamento));
     } catch (const std::exception &e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 4;

@@ -283,6 +283,8 @@ bool Cursor::proxima(QVariantList &l) {
 Cursor TDM::cursor(const QString &sql, const QVariantList &parametros) const {
     if (!conectado())
         throw DatabaseError(QStringLiteral("Não há conexão com a base de dados."));
+    if (aoConsultar)
+        aoConsultar(sql, parametros);
     return Cursor(conexao(), sql, parametros);
 }
 

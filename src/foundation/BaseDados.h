@@ -125,6 +125,9 @@ public:
     Tabela abrir(const QString &sql, const QVariantList &parametros = {}) const;
     // Runs a SELECT with bound parameters and returns a forward cursor on its rows.
     Cursor cursor(const QString &sql, const QVariantList &parametros = {}) const;
+    // When set, told of every SELECT that abrir and cursor run, just before it runs (the run
+    // benchmark times them again as the run's database floor).
+    std::function<void(const QString &sql, const QVariantList &parametros)> aoConsultar;
     // Runs a statement with bound parameters; returns the rows affected. Throws DatabaseError.
     int executar(const QString &sql, const QVariantList &parametros = {}) const;
 

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <algorithm>
 #include <exception>
 
@@ -744,6 +745,8 @@ bool UAplic::executarTipo(TipoRemessa tipo) {
             // generator composes its statement names the right file and marks no other.
             ArqXML = nomeArquivoXml(*a);
             linhaAtual = -1;
+            geradorEmCurso = true;
+            const auto fimDoGerador = qScopeGuard([this] { geradorEmCurso = false; });
             try {
                 (*g)(*this);
             } catch (const GeracaoCancelada &) {

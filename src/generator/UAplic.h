@@ -208,6 +208,7 @@ public:
     bool Advertencia = false;
     QString TipoERRO;
     bool cancelada = false;
+    bool geradorEmCurso = false; // a file's generator is running (not a check of the run)
     QString arquivoZip; // the archive written, if any
     QString mensagemFinal;
     Barra P1, P2, P3;
