@@ -1,5 +1,7 @@
 #include "ExecucaoAplic.h"
 
+#include "Grade.h"
+
 #include "Messages.h"
 
 #include <QElapsedTimer>
@@ -174,6 +176,7 @@ void ExecucaoAplic::executarNaThread() {
                 sessao.conectar(m_parametros);
                 const SessaoDaThread daThread(sessao);
                 r = m_aplic.executar();
+                m_comprimentosLog = comprimentosMaiores(m_aplic.CdsLog);
             } catch (const std::exception &e) {
                 mostrarErro(QString::fromUtf8(e.what()));
             } catch (...) {

@@ -54,6 +54,9 @@ public:
     bool terminada() const { return m_terminada; }
     ResultadoGeracao resultado() const { return m_resultado; }
     const QuadroGeracao &quadro() const { return m_quadro; }
+    // The longest value of each field of the run's log, worked out on the run's thread once
+    // the run has ended, for sizing the log grid's columns.
+    const std::vector<int> &comprimentosLog() const { return m_comprimentosLog; }
 
     // The least time between two progress updates (bars, error counter), in milliseconds.
     static constexpr int kIntervaloMs = 40;
@@ -77,6 +80,7 @@ private:
 
     UAplic &m_aplic;
     ObservadorGeracao &m_janela;
+    std::vector<int> m_comprimentosLog; // written by the run's thread before it posts its end
     ObservadorGeracao *m_observadorAnterior = nullptr;
     ParametrosConexao m_parametros;
     QuadroGeracao m_quadro;

@@ -689,14 +689,9 @@ void TFrmAplic::BtnConfirmaClick() {
         P2->setValue(P2->maximum());
         mostrarPagina(PaginaLog, true);
         if (m_aplic->ErrosGeral > 0) {
-            // The columns follow the saved log.
-            RecordDataset salvo;
-            try {
-                loadDatapacket(salvo, caminhoLogErros());
-                AutoSizeDBGrid(GridLog, salvo);
-            } catch (const std::exception &) {
-                AutoSizeDBGrid(GridLog);
-            }
+            // The columns follow the log as it was saved, measured on the run's thread: a log of
+            // tens of thousands of entries would otherwise hold the window up.
+            AutoSizeDBGrid(GridLog, m_execucao->comprimentosLog());
             m_paginas->setCurrentIndex(PaginaLog);
             if (m_logModel->rowCount() > 0)
                 GridLog->setCurrentIndex(m_logModel->index(0, 0));

@@ -190,18 +190,27 @@ void AutoSizeDBGrid(QTableView *grade) {
     primeiraLinha(grade);
 }
 
-void AutoSizeDBGrid(QTableView *grade, const RecordDataset &dataset) {
+std::vector<int> comprimentosMaiores(const RecordDataset &dataset) {
+    std::vector<int> maiores(std::size_t(std::min(dataset.fieldCount(), kMaxCamposAutoSize)), 0);
+    for (int c = 0; c < int(maiores.size()); ++c)
+        for (int r = 0; r < dataset.rowCount(); ++r)
+            maiores[c] = std::max(maiores[c], comprimento(dataset.value(r, c)));
+    return maiores;
+}
+
+void AutoSizeDBGrid(QTableView *grade, const std::vector<int> &comprimentos) {
     QAbstractItemModel *m = grade ? grade->model() : nullptr;
     if (!m)
         return;
-    const int colunas = std::min({m->columnCount(), dataset.fieldCount(), kMaxCamposAutoSize});
-    for (int c = 0; c < colunas; ++c) {
-        int maior = 0;
-        for (int r = 0; r < dataset.rowCount(); ++r)
-            maior = std::max(maior, comprimento(dataset.value(r, c)));
-        definirLargura(grade, c, maior);
-    }
+    const int colunas = std::min({m->columnCount(), int(comprimentos.size()), kMaxCamposAutoSize});
+    for (int c = 0; c < colunas; ++c)
+        definirLargura(grade, c, comprimentos[c]);
     primeiraLinha(grade);
+}
+
+void AutoSizeDBGrid(QTableView *grade, const RecordDataset &dataset) {
+    if (grade && grade->model())
+        AutoSizeDBGrid(grade, comprimentosMaiores(dataset));
 }
 
 namespace {

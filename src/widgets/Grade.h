@@ -10,6 +10,7 @@
 
 #include <QColor>
 #include <QStyledItemDelegate>
+#include <vector>
 
 class QAbstractItemView;
 class QTableView;
@@ -60,6 +61,12 @@ void ajustarUltimaColuna(QTableView *grade);
 void AutoSizeDBGrid(QTableView *grade);
 // The same with the values read from a dataset (column i = field i; titles from the grid).
 void AutoSizeDBGrid(QTableView *grade, const RecordDataset &dataset);
+// The same with the longest value length of each field already worked out (for a large log,
+// on the run's thread, so that the window does not wait for it).
+void AutoSizeDBGrid(QTableView *grade, const std::vector<int> &comprimentos);
+// The longest value of each field of a dataset, trailing blanks left out, for as many fields as
+// AutoSizeDBGrid sizes. Touches no widget: safe on any thread.
+std::vector<int> comprimentosMaiores(const RecordDataset &dataset);
 // The width the rule gives for a title and the longest value's length.
 int larguraColuna(int caracteresTitulo, int caracteresValor);
 
