@@ -194,6 +194,14 @@ void TDM::conectar(const QString &banco, const QString &usuario, const QString &
         m_registrada = false;
         throw DatabaseError(msg);
     }
+    // Qt's Firebird driver gives the client library's database handle (an unsigned int).
+    const QVariant h = db.driver()->handle();
+    if (h.isValid() && h.metaType().sizeOf() == qsizetype(sizeof(unsigned)))
+        m_handleNativo.store(*static_cast<const unsigned *>(h.constData()));
+}
+
+bool TDM::cancelarOperacao() const {
+    return cancelarOperacaoFirebird(m_handleNativo.load());
 }
 
 void TDM::conectar(const ParametrosConexao &parametros) {
@@ -207,6 +215,7 @@ void TDM::desconectar() {
     if (!m_registrada)
         return;
     m_registrada = false;
+    m_handleNativo.store(0);
     {
         QSqlDatabase db = QSqlDatabase::database(m_nome, false);
         if (m_transacao)
@@ -260,8 +269,15 @@ Cursor::Cursor(Cursor &&) noexcept = default;
 Cursor &Cursor::operator=(Cursor &&) noexcept = default;
 
 bool Cursor::proxima(QVariantList &l) {
-    if (!m || !m->q.next())
+    if (!m)
         return false;
+    if (!m->q.next()) {
+        // A fetch that fails (a cancelled statement, a lost connection) is not the end of the
+        // rows: a file cut short must never pass for a whole one.
+        if (m->q.lastError().isValid())
+            throw DatabaseError(errorText(m->q.lastError()));
+        return false;
+    }
     const int n = int(m_campos.size());
     l.clear();
     l.reserve(n);

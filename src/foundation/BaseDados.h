@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -117,6 +118,10 @@ public:
     void conectar(const ParametrosConexao &parametros);
     const ParametrosConexao &parametros() const { return m_params; }
     void desconectar();
+    // Cancels, from any thread, the statement this session's connection is running: it fails
+    // with the engine's cancel error (a DatabaseError). False when there is no connection or
+    // the request could not be made.
+    bool cancelarOperacao() const;
     bool conectado() const;
     QString banco() const { return m_params.banco; }
     QSqlDatabase conexao() const;
@@ -168,6 +173,7 @@ private:
     bool m_transacao = false;
     bool m_registrada = false;
     bool m_balcoCarregado = false;
+    std::atomic<unsigned> m_handleNativo{0}; // the client library's handle of the connection
     std::vector<std::pair<QString, QString>> m_balco; // BALCO, TIPO sorted by BALCO
 };
 

@@ -273,6 +273,21 @@ void runSqlScript(const QString &fdbPath, const QString &script, const QString &
     commit();
 }
 
+bool cancelarOperacaoFirebird(unsigned handle) {
+    if (!handle)
+        return false;
+    using Cancelar = decltype(&fb_cancel_operation);
+    static const Cancelar cancelar = [] {
+        api(); // the library is loaded
+        return reinterpret_cast<Cancelar>(dlsym(g_library, "fb_cancel_operation"));
+    }();
+    if (!cancelar)
+        return false;
+    ISC_STATUS_ARRAY st;
+    isc_db_handle h = handle;
+    return !cancelar(st, &h, fb_cancel_raise);
+}
+
 struct PlanosDeAcesso::Estado {
     Estado(const QString &fdbPath, const QString &user, const QString &password)
         : conexao(fdbPath, user, password) {}

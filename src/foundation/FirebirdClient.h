@@ -41,6 +41,11 @@ QStringList splitSqlScript(const QString &script);
 void runSqlScript(const QString &fdbPath, const QString &script, const QString &user,
                   const QString &password);
 
+// Asks the engine, from any thread, to cancel what an attachment is running (`handle`: the
+// client library's database handle, as Qt's driver gives it): the running statement fails with
+// the engine's cancel error. False when the request could not be made.
+bool cancelarOperacaoFirebird(unsigned handle);
+
 // The access plans the engine chooses for statements on a database, as isql's SET PLAN shows
 // them ("PLAN JOIN (A NATURAL, B INDEX (PK_B))"), without running them. Parameters are written
 // "?". Throws FirebirdError when the database cannot be opened or a statement does not prepare.

@@ -747,10 +747,9 @@ bool UAplic::executarTipo(TipoRemessa tipo) {
             linhaAtual = -1;
             geradorEmCurso = true;
             const auto fimDoGerador = qScopeGuard([this] { geradorEmCurso = false; });
-            try {
-                (*g)(*this);
-            } catch (const GeracaoCancelada &) {
-                // Stopped before one of its statements: the file is counted and left unwritten.
+            // Stopped before one of its statements, or in one: the file is counted and left
+            // unwritten.
+            const auto cancelado = [this] {
                 if (linhaAtual >= 0) {
                     arquivos[linhaAtual].status = kStatusCancelado;
                     if (observador)
@@ -759,6 +758,17 @@ bool UAplic::executarTipo(TipoRemessa tipo) {
                 ++P1.posicao;
                 ++P3.posicao;
                 notificarBarras();
+            };
+            try {
+                (*g)(*this);
+            } catch (const GeracaoCancelada &) {
+                cancelado();
+            } catch (const DatabaseError &) {
+                // The database cancelled the running statement at the user's request.
+                verificarParada();
+                if (!Parar)
+                    throw;
+                cancelado();
             }
         } else if (a->produzido && !m_geradores.limitado())
             semGerador(*a);
@@ -833,13 +843,21 @@ ResultadoGeracao UAplic::executar() {
         notificarBarras();
         if (tipos[int(TipoRemessa::Mensal)] && !verificaRestosAPagar())
             return ResultadoGeracao::Interrompida;
+    } catch (const DatabaseError &e) {
+        // A check's statement cancelled at the user's request ends the run as cancelled.
+        verificarParada();
+        if (!Parar) {
+            salvarLogAposFalha();
+            mostrarErro(QString::fromUtf8(e.what()));
+            return ResultadoGeracao::Falha;
+        }
     } catch (const std::exception &e) {
         salvarLogAposFalha();
         mostrarErro(QString::fromUtf8(e.what()));
         return ResultadoGeracao::Falha;
     }
 
-    try {
+    if (!Parar) try {
         for (int i = 0; i < kTiposRemessa; ++i) {
             if (!tipos[i])
                 continue;
@@ -851,26 +869,32 @@ ResultadoGeracao UAplic::executar() {
             }
         }
     } catch (const std::exception &e) {
-        if (linhaAtual >= 0) {
-            arquivos[linhaAtual].icone = IconeArquivo::ComErros;
-            if (observador)
-                observador->arquivoAtualizado(linhaAtual);
-        } else if (!ArqXML.isEmpty()) {
-            // The generator failed before it opened its file: list the file as failed.
-            LinhaArquivo l;
-            l.arquivo = ArqXML;
-            l.tipo = TipoPasta;
-            l.icone = IconeArquivo::ComErros;
-            arquivos.push_back(l);
-            linhaAtual = int(arquivos.size()) - 1;
-            if (observador)
-                observador->arquivoAdicionado(linhaAtual);
+        // A statement cancelled by the database at the user's request (a type's check) ends
+        // the run as cancelled; any other failure ends it as failed.
+        verificarParada();
+        if (!Parar || !dynamic_cast<const DatabaseError *>(&e)) {
+            if (linhaAtual >= 0) {
+                arquivos[linhaAtual].icone = IconeArquivo::ComErros;
+                if (observador)
+                    observador->arquivoAtualizado(linhaAtual);
+            } else if (!ArqXML.isEmpty()) {
+                // The generator failed before it opened its file: list the file as failed.
+                LinhaArquivo l;
+                l.arquivo = ArqXML;
+                l.tipo = TipoPasta;
+                l.icone = IconeArquivo::ComErros;
+                arquivos.push_back(l);
+                linhaAtual = int(arquivos.size()) - 1;
+                if (observador)
+                    observador->arquivoAdicionado(linhaAtual);
+            }
+            salvarLogAposFalha();
+            ShowMessageEspecial(
+                QStringLiteral("Erro na Geração dos Arquivos!\n\nDescrição do Erro: ") +
+                    QString::fromUtf8(e.what()),
+                MsgKind::Error, {MsgButton::Ok}, QStringLiteral("Erro"));
+            return ResultadoGeracao::Falha;
         }
-        salvarLogAposFalha();
-        ShowMessageEspecial(QStringLiteral("Erro na Geração dos Arquivos!\n\nDescrição do Erro: ") +
-                                QString::fromUtf8(e.what()),
-                            MsgKind::Error, {MsgButton::Ok}, QStringLiteral("Erro"));
-        return ResultadoGeracao::Falha;
     }
     cancelada = Parar;
     if (cancelada) {

@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QScopeGuard>
 #include <QThread>
 
 namespace qorb {
@@ -174,6 +175,14 @@ void ExecucaoAplic::executarNaThread() {
             TDM sessao;
             try {
                 sessao.conectar(m_parametros);
+                {
+                    const std::lock_guard l(m_mutex);
+                    m_sessao = &sessao;
+                }
+                const auto semSessao = qScopeGuard([this] {
+                    const std::lock_guard l(m_mutex);
+                    m_sessao = nullptr;
+                });
                 const SessaoDaThread daThread(sessao);
                 r = m_aplic.executar();
                 m_comprimentosLog = comprimentosMaiores(m_aplic.CdsLog);
@@ -234,6 +243,11 @@ void ExecucaoAplic::abandonarEsperas() {
 
 void ExecucaoAplic::cancelar() {
     m_aplic.cancelar();
+    // A statement of a large year can run for many seconds: the engine is asked to cancel it,
+    // and the run sees the stop request as soon as the statement fails.
+    const std::lock_guard l(m_mutex);
+    if (m_sessao)
+        m_sessao->cancelarOperacao();
 }
 
 void ExecucaoAplic::concluir(ResultadoGeracao r) {

@@ -47,7 +47,8 @@ public:
     // Turns this thread's event loop until the run has ended and returns its result. Should
     // the loop be told to quit first (the program ends), the run is stopped and waited for.
     ResultadoGeracao aguardar();
-    // Asks the run to stop; safe from any thread.
+    // Asks the run to stop, and the database to cancel the statement the run is waiting on;
+    // safe from any thread.
     void cancelar();
 
     bool iniciada() const { return m_iniciada; }
@@ -94,6 +95,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_cv;
     bool m_abandonada = false; // guarded by m_mutex
+    TDM *m_sessao = nullptr;   // the run's connection while it is open; guarded by m_mutex
 };
 
 } // namespace qorb

@@ -703,7 +703,7 @@ void TFrmAplic::BtnConfirmaClick() {
 }
 
 void TFrmAplic::BtnFecharClick() {
-    m_aplic->cancelar(); // safe while the run's thread goes on
+    pedirParada();
     BtnConfirma->setEnabled(!m_executando);
     BtnFechar->setEnabled(true);
     if (BtnFechar->text() == kFechar) {
@@ -712,6 +712,14 @@ void TFrmAplic::BtnFecharClick() {
     } else {
         BtnFechar->setText(kFechar);
     }
+}
+
+void TFrmAplic::pedirParada() {
+    // Safe while the run's thread goes on; a run in progress also has its statement cancelled.
+    if (m_executando && m_execucao)
+        m_execucao->cancelar();
+    else
+        m_aplic->cancelar();
 }
 
 void TFrmAplic::fecharJanela() {
@@ -724,7 +732,7 @@ void TFrmAplic::fecharJanela() {
 void TFrmAplic::closeEvent(QCloseEvent *event) {
     if (m_executando) {
         // The run is on the stack: stop it and stay until it has returned.
-        m_aplic->cancelar();
+        pedirParada();
         event->ignore();
         return;
     }

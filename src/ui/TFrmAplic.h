@@ -88,6 +88,7 @@ private:
     void atualizarLinha(int linha);
     void mostrarPagina(Pagina p, bool visivel);
     void fecharJanela();
+    void pedirParada(); // the run, and its running statement, are asked to stop
     void atualizarOpcoes();
     // Disables the run's inputs while it goes on (they belong to the run's thread then), and
     // gives back the state each had.

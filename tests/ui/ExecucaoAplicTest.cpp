@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -214,6 +215,58 @@ TEST_F(ExecucaoJanela, CancelarBeforeAStatementSkipsIt) {
     EXPECT_FALSE(segundaConsulta);
     auto *lista = filho<QTreeWidget>(*w, "LstArqs");
     ASSERT_EQ(lista->topLevelItemCount(), 1);
+    EXPECT_EQ(lista->topLevelItem(0)->text(5), "CANCELADO");
+    EXPECT_TRUE(arquivosDaPasta(saida.path()).empty());
+}
+
+// "Cancelar" while the run waits on a long statement: the database is asked to cancel it, so
+// the run stops at once instead of when the statement ends (here many seconds later), and the
+// failed statement is told as the user's stop, not as an error.
+TEST_F(ExecucaoJanela, CancelarCancelsTheStatementTheRunIsWaitingOn) {
+    const QStringList nomes = primeirosMensais(2);
+    TFrmAplic *janela = nullptr;
+    std::atomic<bool> depoisDaConsulta{false};
+    std::atomic<qint64> inicioDaConsulta{-1}, clique{-1};
+    QElapsedTimer relogio;
+    relogio.start();
+    registro.registrar(nomes[0], [&](UAplic &a) {
+        a.ArqXML = nomes[0] + ".XML";
+        if (!a.CRIAR_ARQ())
+            return;
+        naJanela(janela, [&] {
+            QTimer::singleShot(300, janela, [&] {
+                clique = relogio.elapsed();
+                QTest::mouseClick(filho<QPushButton>(*janela, "BtnFechar"), Qt::LeftButton);
+            });
+        });
+        inicioDaConsulta = relogio.elapsed();
+        // About 90 million rows counted: seconds of work for the engine.
+        a.SQL("SELECT COUNT(*) FROM RDB$FIELDS A CROSS JOIN RDB$FIELDS B CROSS JOIN "
+              "(SELECT FIRST 50 1 AS X FROM RDB$FIELDS) C",
+              false);
+        depoisDaConsulta = true;
+    });
+    bool segundo = false;
+    registro.registrar(nomes[1], [&](UAplic &a) {
+        a.ArqXML = nomes[1] + ".XML";
+        if (a.CRIAR_ARQ())
+            segundo = true;
+    });
+    auto w = abrir();
+    janela = w.get();
+    prepararMensal(*w, saida.path());
+    QTest::mouseClick(filho<QPushButton>(*w, "BtnConfirma"), Qt::LeftButton);
+
+    ASSERT_GE(clique, 0) << "the run ended before Cancelar was clicked";
+    EXPECT_GT(clique, inicioDaConsulta); // the click came while the statement ran
+    EXPECT_FALSE(depoisDaConsulta);      // the statement failed: it did not run to its end
+    EXPECT_FALSE(segundo);
+    EXPECT_EQ(w->ultimoResultado(), ResultadoGeracao::Cancelada);
+    EXPECT_EQ(ultimaMensagem().left(31), "Geração Cancelada pelo Usuário!");
+    for (const auto &m : msgs.shown)
+        EXPECT_FALSE(m.text.contains("Erro na Geração")) << m.text.toStdString();
+    auto *lista = filho<QTreeWidget>(*w, "LstArqs");
+    ASSERT_GE(lista->topLevelItemCount(), 1);
     EXPECT_EQ(lista->topLevelItem(0)->text(5), "CANCELADO");
     EXPECT_TRUE(arquivosDaPasta(saida.path()).empty());
 }
