@@ -906,7 +906,8 @@ ResultadoGeracao UAplic::executar() {
             apagados = std::any_of(arquivos.begin(), arquivos.end(),
                                    [](const LinhaArquivo &l) { return l.gravado; });
             descartarGravados();
-            salvarLog();
+            if (m_logIniciado) // a stop during the checks comes before the log is begun
+                salvarLog();
         } catch (const std::exception &e) {
             salvarLogAposFalha();
             mostrarErro(QString::fromUtf8(e.what()));
