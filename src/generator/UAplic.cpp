@@ -149,6 +149,11 @@ void UAplic::verificarParada() {
         Parar = true;
 }
 
+bool UAplic::canceladaPeloBanco(const std::exception &e) {
+    verificarParada();
+    return Parar && dynamic_cast<const DatabaseError *>(&e) != nullptr;
+}
+
 namespace {
 const QString kStatusCancelado = QStringLiteral("CANCELADO");
 } // namespace
@@ -242,8 +247,6 @@ void UAplic::SQL(const QString &t, bool filtroEntidade, const QVariantList &para
                            QStringLiteral(" com o marcador ") + marcador +
                            QStringLiteral(" não substituído"))
                               .toStdString());
-    if (observador)
-        observador->consultaAberta(ArqXML, t, parametros);
     Cursor cursor = DM().cursor(t, parametros);
     verificarParada(); // a stop asked during the statement ends the row loop at once
     Tabela vazia(cursor.campos(), {});
@@ -763,10 +766,8 @@ bool UAplic::executarTipo(TipoRemessa tipo) {
                 (*g)(*this);
             } catch (const GeracaoCancelada &) {
                 cancelado();
-            } catch (const DatabaseError &) {
-                // The database cancelled the running statement at the user's request.
-                verificarParada();
-                if (!Parar)
+            } catch (const DatabaseError &e) {
+                if (!canceladaPeloBanco(e))
                     throw;
                 cancelado();
             }
@@ -843,18 +844,13 @@ ResultadoGeracao UAplic::executar() {
         notificarBarras();
         if (tipos[int(TipoRemessa::Mensal)] && !verificaRestosAPagar())
             return ResultadoGeracao::Interrompida;
-    } catch (const DatabaseError &e) {
-        // A check's statement cancelled at the user's request ends the run as cancelled.
-        verificarParada();
-        if (!Parar) {
+    } catch (const std::exception &e) {
+        // A check cancelled at the user's request ends the run as cancelled.
+        if (!canceladaPeloBanco(e)) {
             salvarLogAposFalha();
             mostrarErro(QString::fromUtf8(e.what()));
             return ResultadoGeracao::Falha;
         }
-    } catch (const std::exception &e) {
-        salvarLogAposFalha();
-        mostrarErro(QString::fromUtf8(e.what()));
-        return ResultadoGeracao::Falha;
     }
 
     if (!Parar) try {
@@ -869,10 +865,8 @@ ResultadoGeracao UAplic::executar() {
             }
         }
     } catch (const std::exception &e) {
-        // A statement cancelled by the database at the user's request (a type's check) ends
-        // the run as cancelled; any other failure ends it as failed.
-        verificarParada();
-        if (!Parar || !dynamic_cast<const DatabaseError *>(&e)) {
+        // A type's check cancelled at the user's request ends the run as cancelled.
+        if (!canceladaPeloBanco(e)) {
             if (linhaAtual >= 0) {
                 arquivos[linhaAtual].icone = IconeArquivo::ComErros;
                 if (observador)

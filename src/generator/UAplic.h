@@ -138,10 +138,6 @@ public:
     virtual void focar(CampoDaRemessa) {}
     virtual void ocupado(bool /*sim*/) {} // busy cursor and wait window
     virtual void sqlAdicionado(const QString & /*texto*/) {}
-    // The statement a generator's query step runs for a file, as the database receives it
-    // (every placeholder filled) with its bound values; called before it runs.
-    virtual void consultaAberta(const QString & /*arquivo*/, const QString & /*sql*/,
-                                const QVariantList & /*parametros*/) {}
 };
 
 enum class ResultadoGeracao {
@@ -282,6 +278,9 @@ private:
     void salvarLogAposFalha();
     void semGerador(const ArquivoCatalogo &arquivo);
     void verificarParada();
+    // A database error while a stop is asked: the statement was cancelled at the user's
+    // request (the window asks the database to cancel it), so the run ends as cancelled.
+    bool canceladaPeloBanco(const std::exception &e);
     void descartarGravados();
 
     const RegistroGeradores &m_geradores;

@@ -2,7 +2,6 @@
 
 #include "TratarExcecoes.h"
 
-#include "Datapacket.h"
 #include "Funcoes.h"
 #include "Geradores.h"
 #include "Grade.h"
