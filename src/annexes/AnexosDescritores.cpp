@@ -14,10 +14,9 @@ ColunaAnexo col(const QString &titulo, const QString &campo, double peso = 1) {
     c.peso = peso;
     return c;
 }
-ColunaAnexo valor(const QString &titulo, const QString &campo, double peso = 1, bool total = true) {
+ColunaAnexo valor(const QString &titulo, const QString &campo, double peso = 1) {
     C c = col(titulo, campo, peso);
     c.valor = true;
-    c.total = total;
     return c;
 }
 ColunaAnexo fmt(ColunaAnexo c, const QString &formato) {
@@ -121,7 +120,7 @@ void gradePrevidencia(DescritorAnexo &d, const QString &fundo) {
     d.colunas.push_back(col(QString(), QString(), 1.6));
     for (int n = 0; n < 8; ++n)
         d.colunas.push_back(
-            grupo(valor(QString::fromUtf8(titulos[n]), QString(), 1, false), n < 4 ? pat : ser));
+            grupo(valor(QString::fromUtf8(titulos[n]), QString(), 1), n < 4 ? pat : ser));
     const std::pair<QString, QString> areas[4] = {{QStringLiteral("Educação"), "ED"},
                                                   {QStringLiteral("Saúde"), "SA"},
                                                   {fundo, "FU"},
@@ -641,7 +640,7 @@ std::vector<DescritorAnexo> montar() {
         d.sql = sqlPorMes("XXXII");
         d.digitacao = QStringLiteral("TFrmDigXXXII");
         d.forma = FormaAnexo::Linhas;
-        d.colunas = {col("REMUNERAÇÃO", QString(), 5), valor("VALOR R$", QString(), 1, false)};
+        d.colunas = {col("REMUNERAÇÃO", QString(), 5), valor("VALOR R$", QString(), 1)};
         d.linhas = {
             {"PROVENTOS E PENSÕES", {"VL_PROV"}},
             {"OUTROS BENEFÍCIOS PREVIDENCIÁRIOS", {"VL_OUTR"}},
@@ -662,7 +661,7 @@ std::vector<DescritorAnexo> montar() {
         d.sql = sqlPorMes("XXXIII");
         d.digitacao = QStringLiteral("TFrmDigXXXIII");
         d.forma = FormaAnexo::Linhas;
-        d.colunas = {col("REMUNERAÇÃO", QString(), 5), valor("VALOR R$", QString(), 1, false)};
+        d.colunas = {col("REMUNERAÇÃO", QString(), 5), valor("VALOR R$", QString(), 1)};
         d.linhas = {{"SERVIDORES DA PREFEITURA", {"VL_PREF"}},
                     {"SERVIDORES DA CÂMARA", {"VL_CAMA"}},
                     {"SERVIDORES DA ADMINISTRAÇÃO INDIRETA", {"VL_ADMI"}},
@@ -678,7 +677,7 @@ std::vector<DescritorAnexo> montar() {
         d.digitacao = QStringLiteral("TFrmDigXXXIV");
         d.entidadeObrigatoria = true;
         d.forma = FormaAnexo::Linhas;
-        d.colunas = {col("IDENTIFICAÇÃO", QString(), 2), valor("ALÍQUOTA", QString(), 1, false),
+        d.colunas = {col("IDENTIFICAÇÃO", QString(), 2), valor("ALÍQUOTA", QString(), 1),
                      col("FUNDAMENTO LEGAL", QString(), 4)};
         d.linhas = {{"Contribuição  Patronal", {"AL_PATRONAL", "FU_PATRONAL"}},
                     {"Contribuição Servidores", {"AL_SERVIDOR", "FU_SERVIDOR"}},

@@ -1,6 +1,6 @@
 // The built-in layout of an annex, made from its descriptor: a framed heading with the title,
 // the entity, the subtitle and the month, the column headings, one detail line (or block) per
-// row, the totals, the date and the signatures.
+// row, the date and the signatures.
 #include "AnexosRelatorio.h"
 #include "ReportPipelinesSessao.h"
 
@@ -243,37 +243,14 @@ void detalheLinhas(ReportTemplate &t, const DescritorAnexo &d, const Grade &g) {
     det.height = y + 3;
 }
 
-// Totals, the date in words and the signatures of the ordering officer and the authority.
-void sumario(ReportTemplate &t, const DescritorAnexo &d, const Grade &g) {
+// The date in words and the signatures of the ordering officer and the authority. No totals:
+// the court's layouts have none, and several annexes repeat a thing on many lines (a contract
+// once per commitment, an amendment once per commitment, a unit price per bid, a balance once
+// per level of the chart), so a column sum would add the same amount more than once.
+void sumario(ReportTemplate &t) {
     ReportBand &sum = t.addBand(BandKind::Summary, 40);
     sum.keepTogether = true;
-    double y = 1;
-    bool temTotal = false;
-    if (d.forma == FormaAnexo::Tabela)
-        for (std::size_t i = 0; i < d.colunas.size(); ++i) {
-            const ColunaAnexo &c = d.colunas[i];
-            if (!c.total || c.campo.isEmpty())
-                continue;
-            ReportElement e = ReportElement::dataField(QStringLiteral("Total%1").arg(i + 1),
-                                                       QRectF(g.x[i] + 0.5, y, g.w[i] - 1, 4.5),
-                                                       QString(), c.campo, formatoDe(c));
-            e.aggregate = Aggregate::Sum;
-            e.hAlign = HAlign::Right;
-            sum.add(fonte(e, 7, true));
-            temTotal = true;
-        }
-    if (temTotal) {
-        std::size_t primeiro = 0;
-        while (primeiro < d.colunas.size() && !d.colunas[primeiro].total)
-            ++primeiro;
-        const double largura = primeiro < g.x.size() ? g.x[primeiro] : 40;
-        sum.add(fonte(ReportElement::label(QStringLiteral("LblTotal"),
-                                           QRectF(0.5, y, std::max(largura - 1, 15.0), 4.5),
-                                           QStringLiteral("TOTAL")),
-                      7, true));
-        sum.add(ReportElement::line(QStringLiteral("LinhaTotal"), QRectF(0, y + 5, kLargura, 0)));
-        y += 7;
-    }
+    const double y = 1;
     ReportElement data = fonte(ReportElement::system(QStringLiteral("DataExtenso"),
                                                      QRectF(0, y + 2, kLargura - 10, 5),
                                                      SystemValueKind::PrintDate, kDataExtenso),
@@ -328,7 +305,7 @@ ReportTemplate modeloAnexo(const DescritorAnexo &d) {
         detalheLinhas(t, d, g);
         break;
     }
-    sumario(t, d, g);
+    sumario(t);
 
     ReportBand &rod = t.addBand(BandKind::PageFooter, 7);
     rod.add(ReportElement::line(QStringLiteral("LinhaRodape"), QRectF(0, 0.5, kLargura, 0)));

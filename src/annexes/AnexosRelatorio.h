@@ -36,7 +36,6 @@ struct ColunaAnexo {
     double peso = 1;    // relative width
     QString formato;    // display format; empty: by kind (amounts "#,0.00;-#,0.00")
     bool valor = false; // an amount: right aligned, default amount format
-    bool total = false; // summed in the summary
     bool memo = false;  // several lines
     QString grupo;      // heading over consecutive columns of the same group
     QString campo2;     // a second field printed under the first (Nº Lei/Data)

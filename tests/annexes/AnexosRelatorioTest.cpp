@@ -1,5 +1,5 @@
 // Every annex report and the term of balance verification rendered on the demo install
-// (March 2012) to PDF: the title, subtitle, column headings, rows and totals in the text.
+// (March 2012) to PDF: the title, subtitle, column headings and rows in the text, and no totals.
 #include "AnexosRelatorio.h"
 #include "AnnexesFixture.h"
 #include "DemoInstall.h"
@@ -111,24 +111,63 @@ TEST_P(AnexosDemo, RenderizaComTituloColunasELinhas) {
             EXPECT_TRUE(texto.contains(w)) << d->numeral.toStdString() << ": " << w.toStdString();
     for (const LinhaAnexo &l : d->linhas)
         EXPECT_TRUE(texto.contains(palavras(l.rotulo).value(0)));
-    // Totals of the amount columns: the sum of the rows, printed in the summary.
-    if (d->forma == FormaAnexo::Tabela)
-        for (const ColunaAnexo &c : d->colunas) {
-            if (!c.total)
-                continue;
-            double total = 0;
-            for (int r = 0; r < rel->rowCount(); ++r) {
-                double v = 0;
-                const QVariant x = rel->value(r, c.campo);
-                if (x.isValid() && !x.isNull() && parseNumber(x.toString(), &v))
-                    total += v;
+    // No totals: the court's layouts have none.
+    const ReportTemplate t = modeloAnexo(*d);
+    if (const ReportBand *sum = t.band(BandKind::Summary))
+        for (const ReportElement &e : sum->elements)
+            EXPECT_EQ(e.aggregate, Aggregate::None)
+                << d->numeral.toStdString() << " " << e.name.toStdString();
+    EXPECT_EQ(t.element("LblTotal"), nullptr);
+}
+
+// A contract with two commitments of March is listed once per commitment; the page adds its
+// value nowhere (nor the amendment's in Anexo XIX, listed per commitment as well).
+TEST_F(AnexosDemo, ContratoComDoisEmpenhosNaoESomadoDuasVezes) {
+    // The contract signed in March (commitment 6) and the one amended in March (commitment 4)
+    // each get a second commitment of March: the teaching material (40) and its annulment (41).
+    const struct {
+        const char *numeral;
+        int comContrato, outro;
+    } casos[] = {{"XVIII", 6, 600}, {"XIX", 4, 601}};
+    struct Desfaz {
+        ~Desfaz() {
+            try {
+                DM().executar("UPDATE DESPES SET CONTRATO = NULL WHERE PKEMP IN (600, 601)");
+            } catch (...) {
             }
-            const QString esperado = formatNumber(
-                total, c.formato.isEmpty() ? QStringLiteral("#,0.00;-#,0.00") : c.formato);
-            EXPECT_TRUE(texto.contains(esperado))
-                << d->numeral.toStdString() << " total " << c.campo.toStdString() << " "
-                << esperado.toStdString();
         }
+    } desfaz;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.numeral);
+        const QString contrato =
+            DM().abrir("SELECT CONTRATO FROM DESPES WHERE PKEMP = ?", {c.comContrato}).texto(0, 0);
+        ASSERT_FALSE(contrato.isEmpty());
+        DM().executar("UPDATE DESPES SET CONTRATO = ? WHERE PKEMP = ?", {contrato, c.outro});
+        const DescritorAnexo &d = *descritorAnexo(QString::fromLatin1(c.numeral));
+        const ParametrosAnexo p = parametrosAnexo(d, 3, 0);
+        const PipelineSet dados = dadosAnexo(d, p);
+        DataPipeline *rel = dados.find(nomePipelineAnexo(d));
+        ASSERT_NE(rel, nullptr);
+        double soma = 0;
+        int repetidas = 0;
+        QString valorContrato;
+        for (int r = 0; r < rel->rowCount(); ++r) {
+            double v = 0;
+            parseNumber(rel->value(r, "VALOR").toString(), &v);
+            soma += v;
+            if (rel->value(r, "CONTRATO").toString().trimmed() == contrato.trimmed()) {
+                ++repetidas;
+                valorContrato = formatNumber(v, "#,0.00;-#,0.00");
+            }
+        }
+        ASSERT_GE(repetidas, 2) << "the contract once per commitment";
+        const QString pdf = dir->path() + "contrato" + d.numeral + ".pdf";
+        imprimirAnexoPdf(d, p, pdf);
+        const QString texto = simplificado(paginasPdf(pdf).join(' '));
+        EXPECT_TRUE(texto.contains(valorContrato)) << texto.toStdString();
+        EXPECT_FALSE(texto.contains(formatNumber(soma, "#,0.00;-#,0.00"))) << texto.toStdString();
+        EXPECT_FALSE(texto.contains("TOTAL")) << texto.toStdString();
+    }
 }
 
 // The demo's transfers between entities and the processes opened in March, in their annexes.
