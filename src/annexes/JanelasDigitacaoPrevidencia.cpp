@@ -17,6 +17,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <cmath>
+#include <functional>
+
 namespace qorb::digitacao {
 namespace {
 
@@ -41,23 +44,95 @@ QString coluna(const char *prefixo, int n) {
 }
 
 // What a group still owes after the month: the previous balance plus what was liquidated (or
-// retained) less what was transferred (or paid over). The balance is written when one of the
-// three values is left, and may still be typed over.
+// retained) less what was transferred (or paid over). Leaving one of the three values writes the
+// balance only while the balance is the window's own figure: empty, or the balance of the three
+// values as they stood before this change. A balance the user typed over is kept.
+const char *const kValoresAntes = "qorbValoresAntes";
+
+double centavos(double v) {
+    return std::round(v * 100.0) / 100.0;
+}
+
+// The three values of a group as the window last saw them (before the field just left was
+// changed): remembered on the window, or the row's values when its edit began.
+QVariantList valoresAntes(const TFrmManual &w, const QString &grupo) {
+    const QVariantMap vistos = w.property(kValoresAntes).toMap();
+    if (vistos.contains(grupo))
+        return vistos.value(grupo).toList();
+    const QString prefixo = grupo.left(2);
+    const int primeiro = grupo.mid(2).toInt();
+    QVariantList v;
+    for (int k = primeiro; k < primeiro + 3; ++k)
+        v << w.valorOriginal(coluna(prefixo.toLatin1().constData(), k));
+    return v;
+}
+
+double saldoDe(const QVariantList &v) {
+    return centavos(v.value(0).toDouble() + v.value(1).toDouble() - v.value(2).toDouble());
+}
+
+void esquecerValores(TFrmManual &w) {
+    w.setProperty(kValoresAntes, QVariantMap());
+}
+
 void calcularSaldo(TFrmManual &w, const QString &col) {
     if (!w.emEdicao() || col.size() != 9 || !col.mid(2).startsWith(QLatin1String("_VALOR")))
         return;
     const int n = col.right(1).toInt();
     if (n == 4 || n == 8 || n < 1 || n > 8)
         return;
-    const QString prefixo = col.left(2);
+    const QByteArray prefixo = col.left(2).toLatin1();
     const int primeiro = n < 4 ? 1 : 5;
-    const auto valor = [&](int k) {
-        return w.valor(QStringLiteral("%1_VALOR%2").arg(prefixo).arg(k)).toDouble();
-    };
-    const double saldo = valor(primeiro) + valor(primeiro + 1) - valor(primeiro + 2);
-    // Whole cents, as the column keeps them.
-    w.definir(QStringLiteral("%1_VALOR%2").arg(prefixo).arg(primeiro + 3),
-              std::round(saldo * 100.0) / 100.0);
+    const QString grupo = QString::fromLatin1(prefixo) + QString::number(primeiro);
+    QVariantList agora;
+    for (int k = primeiro; k < primeiro + 3; ++k)
+        agora << w.valor(coluna(prefixo.constData(), k));
+    const QVariantList antes = valoresAntes(w, grupo);
+    QVariantMap vistos = w.property(kValoresAntes).toMap();
+    vistos.insert(grupo, agora);
+    w.setProperty(kValoresAntes, vistos);
+    const QString colSaldo = coluna(prefixo.constData(), primeiro + 3);
+    const QVariant saldo = w.valor(colSaldo);
+    const bool proprio = saldo.isNull() || w.texto(colSaldo).trimmed().isEmpty() ||
+                         centavos(saldo.toDouble()) == saldoDe(antes);
+    if (proprio)
+        w.definir(colSaldo, saldoDe(agora));
+}
+
+// Any of the 32 values not zero.
+bool temValores(const std::function<QVariant(const QString &)> &valor) {
+    for (const Area &a : kAreas)
+        for (int n = 1; n <= 8; ++n) {
+            const QVariant v = valor(coluna(a.prefixo, n));
+            if (!v.isNull() && v.toDouble() != 0)
+                return true;
+        }
+    return false;
+}
+
+// The figures the filling would replace: the ones typed in the row being edited, or those
+// stored for the entity and month.
+bool substituiValoresDigitados(TFrmManual &w, const QString &anexo, const QString &entidade,
+                               const QString &mes) {
+    if (temValores([&](const QString &c) { return w.valor(c); }))
+        return true;
+    bool ok = false;
+    const int codigo = entidade.toInt(&ok);
+    const int m = mes.toInt();
+    if (!ok || m < 1 || m > 12)
+        return false;
+    try {
+        const Tabela t = DM().abrir(QStringLiteral("SELECT * FROM TCEMT_ANX_") + anexo +
+                                        QStringLiteral(" WHERE ENTIDADE = ? AND MES = ? AND ANO = "
+                                                       "(SELECT CADCLI.MEXER FROM CADCLI)"),
+                                    {codigo, QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'))});
+        for (int r = 0; r < t.linhas(); ++r)
+            if (temValores([&](const QString &c) { return t.valor(r, c); }))
+                return true;
+    } catch (const DatabaseError &) {
+        // The filling itself reports the database's failure.
+    }
+    return false;
 }
 
 // "Preencher Valores Automaticamente": the month computed from the accounting data for the
@@ -73,6 +148,15 @@ void preencher(TFrmManual &w, const QString &anexo) {
         w.BtnIncluirClick();
         return;
     }
+    if (substituiValoresDigitados(w, anexo, entidade, mes.left(2)) &&
+        ShowMessageEspecial(
+            QStringLiteral("Os valores já informados da Entidade/Periodo: ") + entidade +
+                QLatin1Char('/') + mes.left(2) +
+                QStringLiteral(" serão substituídos pelos calculados da contabilidade.\n"
+                               "Deseja Preencher os Valores Automaticamente?"),
+            MsgKind::Confirmation, {MsgButton::Yes, MsgButton::No}, QStringLiteral("Confirmação"),
+            {}, MsgButton::No) != MsgButton::Yes)
+        return; // the row stays in edit as it was
     w.dataset().cancel();
     const bool ok = TFrmAnexos::MontaDadosAnexos(anexo, entidade, mes.left(2));
     try {
@@ -162,6 +246,8 @@ DescritorJanela previdencia(const char *classe, const char *cabecalho, const cha
                         QStringLiteral("BtnPreencher"),
                         [anexo](TFrmManual &w) { preencher(w, anexo); }});
     d.aoSair = calcularSaldo;
+    d.aoIncluir = esquecerValores;
+    d.aoAlterar = esquecerValores;
     return d;
 }
 

@@ -5,6 +5,7 @@
 #include "AnnexesFixture.h"
 #include "DemoInstall.h"
 #include "JanelasDigitacao.h"
+#include "PreenchimentoAnexos.h"
 #include "TFrmManual.h"
 
 #include <QApplication>
@@ -404,6 +405,81 @@ TEST_F(TFrmDigTest, AutomaticFillingFromTheWindow) {
     EXPECT_EQ(contar("TCEMT_ANX_VIII"), 1);
 }
 
+// A balance the user typed is the user's: leaving value 1, 2 or 3 works the balance out only
+// while it is empty or still the window's own figure.
+TEST_F(TFrmDigTest, ATypedBalanceSurvivesLeavingTheOtherValues) {
+    const QString colunas =
+        "CODIGO, ENTIDADE, MES, ANO, ED_VALOR1, ED_VALOR2, ED_VALOR3, ED_VALOR4";
+    const struct {
+        const char *caso;
+        const char *guardado;      // a stored row (empty: "Incluir")
+        const char *saldoDigitado; // typed into value 4 before value 1 is changed (empty: none)
+        const char *esperado;      // value 4 after value 1 became 200
+    } casos[] = {
+        {"new row, balance typed", "", "999", "999"},
+        {"new row, balance worked out", "", "", "230"},
+        {"stored row, typed balance", "0, 10, 5, 77", "", "77"},
+        {"stored row, worked-out balance", "0, 10, 5, 5", "", "205"},
+        {"stored row, balance emptied", "0, 10, 5, 5", " ", "205"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        DM().executar("DELETE FROM TCEMT_ANX_VII");
+        if (*c.guardado)
+            DM().executar("INSERT INTO TCEMT_ANX_VII (" + colunas +
+                          ") VALUES (0, 1, '03', '2012', " + c.guardado + ")");
+        auto w = janela("TFrmDigVII");
+        ASSERT_TRUE(w);
+        msgs.shown.clear();
+        if (*c.guardado) {
+            clicar(w->btnAltera());
+        } else {
+            clicar(w->btnIncluir());
+            digitar(*w, "MES", "3");
+            digitar(*w, "ENTIDADE", "1");
+            digitar(*w, "ED_VALOR1", "100");
+            digitar(*w, "ED_VALOR2", "50");
+            digitar(*w, "ED_VALOR3", "20");
+            digitar(*w, "ED_VALOR5", "0"); // leaves value 3
+            EXPECT_EQ(w->edit("ED_VALOR4")->text(), "130");
+        }
+        if (*c.saldoDigitado)
+            digitar(*w, "ED_VALOR4", QString::fromLatin1(c.saldoDigitado).trimmed());
+        digitar(*w, "ED_VALOR1", "200");
+        digitar(*w, "ED_VALOR5", "0"); // leaves value 1
+        EXPECT_EQ(w->edit("ED_VALOR4")->text(), c.esperado);
+        clicar(w->btnConfirma());
+        EXPECT_TRUE(msgs.shown.empty()) << ultima().toStdString();
+        EXPECT_EQ(lerBanco("SELECT ED_VALOR4 FROM TCEMT_ANX_VII"), c.esperado);
+    }
+}
+
+// The automatic filling replaces the month's figures only after the user says so.
+TEST_F(TFrmDigTest, AutomaticFillingAsksBeforeReplacingTypedFigures) {
+    DM().executar("INSERT INTO TCEMT_ANX_VII (CODIGO, ENTIDADE, MES, ANO, ED_VALOR2, ED_VALOR4) "
+                  "VALUES (0, 1, '03', '2012', 123.45, 123.45)");
+    auto w = janela("TFrmDigVII");
+    ASSERT_TRUE(w);
+    clicar(w->btnAltera());
+    digitar(*w, "SA_VALOR2", "10");
+    msgs.answers = {MsgButton::No};
+    clicar(w->botao("BtnPreencher"));
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_EQ(msgs.shown.back().kind, MsgKind::Confirmation);
+    EXPECT_TRUE(ultima().contains("1/03")) << ultima().toStdString();
+    // Refused: nothing replaced, the typing kept, still editing.
+    EXPECT_TRUE(w->emEdicao());
+    EXPECT_EQ(w->edit("SA_VALOR2")->text(), "10");
+    EXPECT_EQ(lerBanco("SELECT ED_VALOR2 FROM TCEMT_ANX_VII"), "123,45");
+    // Accepted: the month computed from the books (no liquidations here).
+    msgs.shown.clear();
+    msgs.answers = {MsgButton::Yes};
+    clicar(w->botao("BtnPreencher"));
+    EXPECT_EQ(ultima(), "Preenchimento Automático da Entidade/Periodo: 1/03 Efetuado com Sucesso!");
+    EXPECT_EQ(lerBanco("SELECT ED_VALOR2 FROM TCEMT_ANX_VII"), "0");
+    EXPECT_EQ(contar("TCEMT_ANX_VII"), 1);
+}
+
 TEST_F(TFrmDigTest, CpfWithWrongCheckDigits) {
     auto w = janela("TFrmDigXXX");
     ASSERT_TRUE(w);
@@ -491,6 +567,45 @@ TEST(DigitacaoDemo, EveryTypedTableHasValuesForMarch) {
                                                    "ENTIDADE = 1");
         const Tabela n = DM().abrir("SELECT COUNT(*) FROM " + t.tabela + " WHERE " + where);
         EXPECT_GT(n.texto(0, 0).toInt(), 0);
+    }
+    DM().desconectar();
+}
+
+// On the demo the filling of March gives the figures the March liquidations and payments imply,
+// which are the figures typed into the demo's annex rows (the employees of the other areas of
+// annex VIII read the own scheme's account, as the filling's statement has it).
+TEST(DigitacaoDemo, FillingOfMarchGivesTheTypedFigures) {
+    TempDir dir;
+    OpcoesDemo o;
+    o.pasta = dir.path() + "demo";
+    o.usarCache = true;
+    criarInstalacaoDemo(o);
+    ScopedEnv qorbDir{"QORB_DIR", dir.path() + "demo/"};
+    RecordingMessages msgs;
+    ScopedMessages scope{&msgs};
+    DM().conectar();
+    QStringList colunas;
+    for (const char *p : {"ED", "SA", "FU", "DE"})
+        for (int n = 1; n <= 8; ++n)
+            colunas << QStringLiteral("%1_VALOR%2").arg(p).arg(n);
+    const auto linha = [&](const QString &anexo) {
+        const Tabela t = DM().abrir("SELECT " + colunas.join(',') + " FROM TCEMT_ANX_" + anexo +
+                                    " WHERE ENTIDADE = 1 AND MES = '03' AND ANO = '2012'");
+        QStringList v;
+        for (const QString &c : colunas)
+            v << c + "=" + t.texto(0, c);
+        return v;
+    };
+    for (const char *anexo : {"VII", "VIII"}) {
+        SCOPED_TRACE(anexo);
+        QStringList esperado = linha(anexo);
+        ASSERT_EQ(esperado.size(), 32);
+        if (QByteArray(anexo) == "VIII")
+            for (int n = 6; n <= 7; ++n)
+                esperado[24 + n - 1] = QStringLiteral("DE_VALOR%1=9164,95").arg(n);
+        const ResultadoPreenchimento r = MontaDadosAnexos(anexo, "1", "3");
+        EXPECT_EQ(r.alteradas, 1);
+        EXPECT_EQ(linha(anexo).join('\n').toStdString(), esperado.join('\n').toStdString());
     }
     DM().desconectar();
 }
