@@ -90,6 +90,7 @@ private:
     void BtnLimparClick();
 
     QString arquivo() const { return m_pastaTipo + kArquivoJustificativa; }
+    bool pastaDisponivel() const;
     void carregarArquivo();
     bool gravarArquivo();
     void estadoNavegacao();
@@ -336,7 +337,25 @@ void TFrmJustificaDoc::carregarArquivo() {
         m_pastaTipo.clear();
 }
 
+// The type folder is there and takes files; otherwise the message and false. It is checked
+// again at every save: the folder may vanish or lose its rights while the window is open, and
+// a file is never written anywhere else (an empty folder would put it in the working folder).
+bool TFrmJustificaDoc::pastaDisponivel() const {
+    const QFileInfo pasta(m_pastaTipo);
+    if (!m_pastaTipo.isEmpty() && pasta.isAbsolute() && pasta.isDir() && pasta.isWritable())
+        return true;
+    ShowMessageEspecial(
+        m_pastaTipo.isEmpty()
+            ? QStringLiteral("Não há pasta para gravar o XML: escolha o Tipo de Envio.")
+            : QStringLiteral("A pasta do XML não existe ou não permite gravação: ") + m_pastaTipo +
+                  QStringLiteral("\nCorrija a pasta e confirme novamente, ou cancele."),
+        MsgKind::Error, {MsgButton::Ok}, QStringLiteral("Erro"));
+    return false;
+}
+
 bool TFrmJustificaDoc::gravarArquivo() {
+    if (!pastaDisponivel())
+        return false;
     m_ds.mergeChangeLog();
     try {
         saveDatapacket(m_ds, arquivo());
@@ -399,6 +418,9 @@ void TFrmJustificaDoc::BtnConfirmaClick() {
             return;
         }
     }
+    // Nowhere to save: the row stays typed, still editing.
+    if (!pastaDisponivel())
+        return;
     const int r = m_linhaEditada >= 0 ? m_linhaEditada : m_ds.appendRow();
     const auto texto = [&](const QString &campo, const QLineEdit *e) {
         const QString t = e->text().trimmed();
@@ -445,6 +467,8 @@ void TFrmJustificaDoc::BtnExcluirClick() {
                             MsgKind::Confirmation, {MsgButton::Yes, MsgButton::No},
                             QStringLiteral("Atenção"), {}, MsgButton::No) != MsgButton::Yes)
         return;
+    if (!pastaDisponivel())
+        return;
     m_ds.deleteRow(r);
     if (!gravarArquivo()) {
         carregarArquivo();
@@ -466,6 +490,8 @@ void TFrmJustificaDoc::BtnLimparClick() {
             QStringLiteral("Deseja Realmente Eliminar \"TODOS\" os Registros deste XML?"),
             MsgKind::Confirmation, {MsgButton::Yes, MsgButton::No}, QStringLiteral("Atenção"),
             {QStringLiteral("&Sim"), QStringLiteral("&Não")}) != MsgButton::Yes)
+        return;
+    if (!pastaDisponivel())
         return;
     m_ds.clear();
     m_modelo->reset();

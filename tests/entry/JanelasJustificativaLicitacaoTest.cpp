@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -260,6 +261,40 @@ TEST_F(JustificativaTest, AnUnreadableFileIsSetAsideAndAFolderThatCannotBeMadeSt
     EXPECT_FALSE(botao("BtnIncluir")->isEnabled());
     EXPECT_FALSE(botao("BtnLimpar")->isEnabled());
     EXPECT_TRUE(filho<QLabel>(*w, "StatusBar1")->text().isEmpty());
+}
+
+// The type folder vanishes while the window is open: "Confirmar" refuses, keeps the typed row
+// and writes nothing anywhere (not in the working folder either); once the folder is back the
+// same row is saved.
+TEST_F(JustificativaTest, ConfirmarRefusesWhileTheTypeFolderIsGone) {
+    abrir(2);
+    ASSERT_TRUE(QFile::exists(arquivo("MENSAL")));
+    clicarBotao(botao("BtnIncluir"));
+    digitarCaixa(caixa("EdtNomeArqPDF"), "DOC_201203_00001.pdf");
+    digitarCaixa(caixa("EdtCPF"), "11144477735");
+    lista("CbJustificativa")->setCurrentIndex(1);
+    digitarCaixa(caixa("EdtDescricao"), "ARQUIVO GRANDE DEMAIS");
+    ASSERT_TRUE(QDir(saida + "MENSAL").removeRecursively());
+    const QString noTrabalho = QDir::current().filePath("JUSTIFICATIVA_NAO_ENVIO_DOC.XML");
+    QFile::remove(noTrabalho);
+    for (int tentativa = 0; tentativa < 2; ++tentativa) {
+        msgs.shown.clear();
+        clicarBotao(botao("BtnConfirma"));
+        ASSERT_EQ(msgs.shown.size(), 1u);
+        EXPECT_EQ(msgs.shown.back().kind, MsgKind::Error);
+        EXPECT_TRUE(ultima().contains("não existe ou não permite gravação: " + saida + "MENSAL/"))
+            << ultima().toStdString();
+        EXPECT_FALSE(msgs.texts().contains("Registro Gravado com Sucesso!!!"));
+        EXPECT_TRUE(botao("BtnConfirma")->isEnabled());
+        EXPECT_EQ(caixa("EdtDescricao")->text(), "ARQUIVO GRANDE DEMAIS");
+        EXPECT_FALSE(QFile::exists(arquivo("MENSAL")));
+        EXPECT_FALSE(QFile::exists(noTrabalho));
+    }
+    ASSERT_TRUE(QDir().mkpath(saida + "MENSAL"));
+    msgs.shown.clear();
+    clicarBotao(botao("BtnConfirma"));
+    EXPECT_EQ(ultima(), "Registro Gravado com Sucesso!!!");
+    EXPECT_EQ(lerArquivo(arquivo("MENSAL")).rowCount(), 1);
 }
 
 // ---------------------------------------------------------------- TFrmLicitTemp
