@@ -91,6 +91,11 @@ TFrmVisualiza::TFrmVisualiza(QWidget *parent) : QWidget(parent) {
     m_sb->setText(QStringLiteral("..."));
     // Like a speed button it never takes the focus, so the folder box is not left by a click.
     m_sb->setFocusPolicy(Qt::NoFocus);
+    // A folder typed and confirmed with Enter is listed, as when the box is left.
+    connect(m_local, &QLineEdit::returnPressed, this, [this] {
+        if (!m_saindo)
+            edtLocalExit();
+    });
     linhaPasta->addWidget(m_local, 1);
     linhaPasta->addWidget(m_sb);
     layout->addLayout(linhaPasta);
@@ -186,6 +191,12 @@ void TFrmVisualiza::ListaDiretorio() {
     m_lista->blockSignals(true);
     m_lista->clear();
     m_lista->blockSignals(false);
+    // Another folder: the rows and the count of the previous folder's file go with it.
+    if (m_local->text() != m_pastaListada) {
+        fecharDados();
+        m_painel2->clear();
+        m_pastaListada = m_local->text();
+    }
     // The box's text followed by "*.XML": a folder ending with "/" lists that folder; any other
     // text is a name prefix in its parent folder.
     const QString texto = m_local->text();

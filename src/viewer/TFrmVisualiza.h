@@ -87,6 +87,7 @@ private:
     QLabel *m_painel1 = nullptr;
     QLabel *m_painel2 = nullptr;
     bool m_saindo = false;
+    QString m_pastaListada; // the box's text when the list was last made
 };
 
 } // namespace qorb

@@ -330,3 +330,36 @@ TEST_F(TFrmVisualizaTest, AFolderWithoutItsFinalSlashIsANamePrefix) {
 }
 
 } // namespace
+
+// Another folder, by the button or typed and confirmed with Enter, takes the previous folder's
+// rows and record count away with its list; the same folder listed again keeps them.
+TEST_F(TFrmVisualizaTest, AnotherFolderClearsTheGridAndTheRecordCount) {
+    QDir().mkpath(dir.path() + "vazia");
+    lembrar(pasta);
+    TFrmVisualiza w;
+    ASSERT_TRUE(ativar(w));
+    clicar(w, "EMPENHO.XML");
+    ASSERT_EQ(w.modelo()->rowCount(), 2);
+    // The same folder confirmed again.
+    w.edtLocal()->setFocus();
+    QTest::keyClick(w.edtLocal(), Qt::Key_Return);
+    EXPECT_EQ(w.modelo()->rowCount(), 2);
+    // Another folder typed and confirmed with Enter.
+    w.edtLocal()->selectAll();
+    QTest::keyClicks(w.edtLocal(), dir.path() + "vazia/");
+    QTest::keyClick(w.edtLocal(), Qt::Key_Return);
+    EXPECT_EQ(w.painel(0)->text(), "   Foi encontrado 000 Arquivo(s)");
+    EXPECT_EQ(w.modelo()->rowCount(), 0);
+    EXPECT_FALSE(w.aberto());
+    EXPECT_TRUE(w.painel(1)->text().isEmpty()) << w.painel(1)->text().toStdString();
+    EXPECT_TRUE(msgs.shown.empty()) << msgs.texts().join('\n').toStdString();
+    // Back by the folder button, a file shown, then another folder by the button.
+    TFrmVisualiza::escolherPasta = [&](QWidget *, const QString &) { return pasta.chopped(1); };
+    QTest::mouseClick(w.sb(), Qt::LeftButton);
+    clicar(w, "grande.xml");
+    EXPECT_EQ(w.modelo()->rowCount(), 1234);
+    TFrmVisualiza::escolherPasta = [&](QWidget *, const QString &) { return dir.path() + "vazia"; };
+    QTest::mouseClick(w.sb(), Qt::LeftButton);
+    EXPECT_EQ(w.modelo()->rowCount(), 0);
+    EXPECT_TRUE(w.painel(1)->text().isEmpty());
+}
