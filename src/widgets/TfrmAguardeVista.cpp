@@ -1,6 +1,7 @@
 #include "TfrmAguardeVista.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -84,6 +85,24 @@ TfrmAguardeVista::TfrmAguardeVista(QWidget *parent)
     m_gauge->setVisible(false);
     coluna->addWidget(m_gauge);
     linha->addLayout(coluna, 1);
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool TfrmAguardeVista::eventFilter(QObject *obj, QEvent *event) {
+    const QEvent::Type tipo = event->type();
+    if ((tipo == QEvent::Show || tipo == QEvent::Hide) && obj != this && obj->isWidgetType()) {
+        auto *w = static_cast<QWidget *>(obj);
+        const bool dialogo = w->isWindow() && (w->isModal() || w->windowType() == Qt::Dialog);
+        if (tipo == QEvent::Show && dialogo && isVisible() && !m_encoberta) {
+            m_encoberta = w;
+            hide();
+        } else if (tipo == QEvent::Hide && w == m_encoberta) {
+            m_encoberta = nullptr;
+            show();
+            raise();
+        }
+    }
+    return QWidget::eventFilter(obj, event);
 }
 
 void TfrmAguardeVista::setMaximo(int maximo) {

@@ -9,7 +9,11 @@
 //   espera.setMaximo(n);           // optional gauge
 //   ... espera.setPosicao(i); ...
 // (destroyed at the end of the scope).
+// While a dialog or message box is on the screen (the report preview, a question of the run) the
+// wait window steps aside, so no strip of it shows behind or over the dialog; it comes back when
+// the dialog goes.
 
+#include <QPointer>
 #include <QWidget>
 
 class QLabel;
@@ -39,7 +43,11 @@ public:
     // Centres on the parent's window, or on the screen.
     void centralizar();
 
+protected:
+    bool eventFilter(QObject *obj, QEvent *event) override;
+
 private:
+    QPointer<QWidget> m_encoberta; // the dialog the window stepped aside for
     QLabel *m_figura = nullptr;
     QLabel *m_legenda = nullptr;
     QProgressBar *m_gauge = nullptr;

@@ -1,5 +1,6 @@
 #include "TfrmAguardeVista.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTest>
@@ -26,4 +27,38 @@ TEST(TfrmAguardeVista, SmallBorderlessCentredAndGaugeOnlyWhenMaxIsNotOne) {
     EXPECT_EQ(w.posicao(), 4);
     w.setMaximo(1);
     EXPECT_FALSE(w.gauge()->isVisible());
+}
+
+// A dialog opened while waiting (the report preview, a question) never has the wait window
+// behind or over it: the window steps aside and comes back when the dialog goes.
+TEST(TfrmAguardeVista, StepsAsideWhileADialogIsShown) {
+    QWidget dono;
+    dono.setGeometry(100, 100, 800, 600);
+    dono.show();
+    TfrmAguardeVista w(&dono);
+    w.mostrar();
+    ASSERT_TRUE(w.isVisible());
+    {
+        QDialog previa(&dono);
+        previa.setModal(true);
+        previa.show();
+        EXPECT_FALSE(w.isVisible());
+        // A plain child widget shown meanwhile changes nothing.
+        QWidget filho(&previa);
+        filho.show();
+        EXPECT_FALSE(w.isVisible());
+        previa.hide();
+        EXPECT_TRUE(w.isVisible());
+        previa.show();
+        EXPECT_FALSE(w.isVisible());
+    } // destroyed while shown
+    QDialog outro(&dono);
+    outro.show();
+    outro.hide();
+    // A wait window the caller hid stays hidden.
+    w.hide();
+    QDialog terceiro(&dono);
+    terceiro.show();
+    terceiro.hide();
+    EXPECT_FALSE(w.isVisible());
 }
