@@ -302,9 +302,10 @@ void TFrmPrincipalMT8::criarStatus() {
     auto *vrs = novoPainel(sb, "Vrs", 100);
     vrs->setText(QStringLiteral("Vrs: ") + GetBuildInfo());
     sb->addWidget(vrs);
-    // The stretching panes clip their text (the scrolling one, a long date or client name), so
-    // it never spills over the neighbouring panes on a narrow window.
-    for (const char *nome : {"PainelTexto", "PainelData", "SCliente"})
+    // The stretching panes clip their text (the scrolling one, a long client name), so it never
+    // spills over the neighbouring panes on a narrow window. The date is never cut: its pane is
+    // at least as wide as its text (atualizarRelogio).
+    for (const char *nome : {"PainelTexto", "SCliente"})
         painel(QString::fromLatin1(nome))
             ->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     atualizarRelogio();
@@ -324,8 +325,14 @@ void TFrmPrincipalMT8::criarStatus() {
 void TFrmPrincipalMT8::atualizarRelogio() {
     const QDateTime agora = QDateTime::currentDateTime();
     const QLocale br(QLocale::Portuguese, QLocale::Brazil);
-    if (QLabel *d = painel(QStringLiteral("PainelData")))
+    if (QLabel *d = painel(QStringLiteral("PainelData"))) {
         d->setText(br.toString(agora.date(), QStringLiteral("dddd, d 'de' MMMM 'de' yyyy")));
+        const QMargins m = d->contentsMargins();
+        const int largura = d->fontMetrics().horizontalAdvance(d->text()) + m.left() + m.right() +
+                            2 * d->margin() + 2 * d->frameWidth() + 8;
+        if (d->minimumWidth() != largura)
+            d->setMinimumWidth(largura);
+    }
     if (QLabel *h = painel(QStringLiteral("PainelHora")))
         h->setText(agora.time().toString(QStringLiteral("H:mm:ss")));
 }
@@ -497,7 +504,13 @@ void TFrmPrincipalMT8::BtnVisualizarClick() {
 }
 
 void TFrmPrincipalMT8::BtnSitePUGClick() {
-    QDesktopServices::openUrl(QUrl(kSitePUG));
+    if (QDesktopServices::openUrl(QUrl(kSitePUG)))
+        return;
+    // No browser to open it: the address, for the user to open elsewhere.
+    ShowMessageEspecial(QStringLiteral("Não foi encontrado um navegador para abrir o Site PUG.\n"
+                                       "Acesse o endereço: ") +
+                            kSitePUG,
+                        MsgKind::Information, {MsgButton::Ok}, QStringLiteral("Informação"));
 }
 
 void TFrmPrincipalMT8::BtnLRFClick() {

@@ -136,6 +136,12 @@ TEST_F(Principal, GroupsCommandsAndPanesAfterStartUp) {
                     .match(w.painel("PainelHora")->text())
                     .hasMatch());
     EXPECT_FALSE(w.painel("PainelData")->text().isEmpty());
+    // The date is never cut, even on a narrow window: the pane is as wide as its text.
+    w.resize(640, w.height());
+    QApplication::processEvents();
+    for (QLabel *d : {w.painel("PainelData")})
+        EXPECT_GE(d->contentsRect().width(), d->fontMetrics().horizontalAdvance(d->text()))
+            << d->text().toStdString();
     EXPECT_TRUE((w.painel("PainelTexto")->text() + w.painel("PainelTexto")->text())
                     .contains("Tribunal de Contas do Estado do Mato Grosso"));
 }
@@ -291,6 +297,19 @@ TEST_F(Principal, SitePugOpensTheCourtPortal) {
     QDesktopServices::unsetUrlHandler("https");
     ASSERT_EQ(url.abertas.size(), 1);
     EXPECT_EQ(url.abertas[0], QUrl(kSitePUG));
+}
+
+// Without a browser the click tells the user so, with the address to type.
+TEST_F(Principal, SitePugWithoutABrowserShowsTheAddress) {
+    TempDir vazia;
+    const ScopedEnv semCaminho("PATH", vazia.path());
+    const ScopedEnv semNavegador("BROWSER", "");
+    const ScopedEnv semPadrao("DEFAULT_BROWSER", "");
+    TFrmPrincipalMT8 w;
+    w.BtnSitePUGClick();
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_TRUE(msgs.shown[0].text.contains(kSitePUG)) << msgs.shown[0].text.toStdString();
+    EXPECT_EQ(msgs.shown[0].kind, MsgKind::Information);
 }
 
 TEST_F(Principal, DatabaseFailureShowsTheMessageAndEndsTheProgram) {
