@@ -9,11 +9,20 @@ QMap<QString, RelatorioCli> &registro() {
     return r;
 }
 
+// The upper-case names in the order they were first registered.
+QStringList &ordem() {
+    static QStringList o;
+    return o;
+}
+
 } // namespace
 
 void registrarRelatorioCli(const QString &nome, GeradorRelatorioPdf funcao,
                            const QString &descricao, bool exigeBanco) {
-    registro().insert(nome.toUpper(), RelatorioCli{nome, std::move(funcao), descricao, exigeBanco});
+    const QString chave = nome.toUpper();
+    if (!registro().contains(chave))
+        ordem() << chave;
+    registro().insert(chave, RelatorioCli{nome, std::move(funcao), descricao, exigeBanco});
 }
 
 const RelatorioCli *relatorioCli(const QString &nome) {
@@ -23,9 +32,9 @@ const RelatorioCli *relatorioCli(const QString &nome) {
 
 std::vector<RelatorioCli> relatoriosCli() {
     std::vector<RelatorioCli> todos;
-    for (const RelatorioCli &r : registro())
-        todos.push_back(r);
-    return todos; // QMap keeps them ordered by upper-case name
+    for (const QString &chave : ordem())
+        todos.push_back(registro().value(chave));
+    return todos;
 }
 
 } // namespace qorb

@@ -55,7 +55,8 @@ void registrarRelatorioCli(const QString &nome, GeradorRelatorioPdf funcao,
                            const QString &descricao = QString(), bool exigeBanco = true);
 // The registered report; nullptr when there is none of that name.
 const RelatorioCli *relatorioCli(const QString &nome);
-// Every registered report, by name.
+// Every registered report, in the order first registered: the annexes in the catalogue's order
+// (I, II, III, IV, V, VI, ..., XLII), then the term.
 std::vector<RelatorioCli> relatoriosCli();
 
 } // namespace qorb

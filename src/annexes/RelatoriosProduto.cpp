@@ -51,11 +51,12 @@ void registrarRelatoriosProduto() {
     static std::once_flag feito;
     std::call_once(feito, [] {
         registrarLayoutPadrao(kLayoutLogErros, [] { return modeloLogErros(); });
+        // Listed in this order: the annexes, the term, then the log.
+        registrarRelatoriosAnexos();
         registrarRelatorioCli(kRelatorioCliLogErros, relatorioLogErros,
                               QStringLiteral("log de erros da última geração (LOG_ERROS.XML da "
                                              "pasta do programa; ARQUIVO=caminho para outro)"),
                               false);
-        registrarRelatoriosAnexos();
     });
 }
 

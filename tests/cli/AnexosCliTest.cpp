@@ -1,5 +1,6 @@
 // "qorb-tcemt relatorio ANEXO_... / TERMO" and "qorb-tcemt preencher-anexos" on the demo
 // install, run as the program itself.
+#include "AnexosRelatorio.h"
 #include "Cli.h"
 #include "DemoInstall.h"
 #include "TempDir.h"
@@ -86,6 +87,16 @@ TEST(AnexosCli, RelatoriosEPreenchimentoNaDemo) {
     EXPECT_TRUE(r.out.contains("ANEXO_XXVIII  Anexo XXVIII - Demonstrativo Analítico das Contas"));
     EXPECT_TRUE(r.out.contains("TERMO  Termo de Verificação de Saldo"));
     EXPECT_EQ(r.out.count("ANEXO_"), 30);
+    // In the annexes' order (I, II, III, IV, V, ... XLII), not sorted as text (IV, IX, V).
+    QStringList ordem;
+    for (const QString &linha : r.out.split('\n'))
+        if (linha.startsWith("ANEXO_") || linha.startsWith("TERMO "))
+            ordem << linha.section(' ', 0, 0);
+    QStringList catalogo;
+    for (const DescritorAnexo &a : descritoresAnexos())
+        catalogo << nomeCliAnexo(a);
+    catalogo << "TERMO";
+    EXPECT_EQ(ordem, catalogo);
 
     const QString pdf = d.path() + "anexo7.pdf";
     r = programa(o.pasta, {"relatorio", "ANEXO_VII", "--entidade", "1", "--data", "31/03/2012",
