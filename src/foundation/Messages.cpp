@@ -102,10 +102,51 @@ static MsgButton fallbackAnswer(const MessageRequest &r) {
     return r.buttons.empty() ? MsgButton::Ok : r.buttons.front();
 }
 
+namespace {
+
+// The caption of a button as a message box shows it.
+QString legendaBotao(const MessageRequest &r, MsgButton b) {
+    for (std::size_t i = 0; i < r.buttons.size(); ++i)
+        if (r.buttons[i] == b && int(i) < r.captions.size() && !r.captions[int(i)].isEmpty())
+            return QString(r.captions[int(i)]).remove(QLatin1Char('&'));
+    switch (b) {
+    case MsgButton::Ok:
+        return QStringLiteral("OK");
+    case MsgButton::Cancel:
+        return QStringLiteral("Cancelar");
+    case MsgButton::Yes:
+        return QStringLiteral("Sim");
+    case MsgButton::No:
+        return QStringLiteral("Não");
+    case MsgButton::Abort:
+        return QStringLiteral("Anular");
+    case MsgButton::Retry:
+        return QStringLiteral("Repetir");
+    case MsgButton::Ignore:
+        return QStringLiteral("Ignorar");
+    case MsgButton::All:
+        return QStringLiteral("Todos");
+    case MsgButton::YesToAll:
+        return QStringLiteral("Sim para Todos");
+    case MsgButton::NoToAll:
+        return QStringLiteral("Não para Todos");
+    case MsgButton::None:
+        break;
+    }
+    return QString();
+}
+
+} // namespace
+
+// A question (more than one button) is answered with its default button, and the answer is
+// printed after it, so the output tells what the run went on with.
 MsgButton ConsoleMessages::show(const MessageRequest &request) {
-    std::fprintf(stderr, "%s: %s\n", request.title.toLocal8Bit().constData(),
-                 request.text.toLocal8Bit().constData());
-    return fallbackAnswer(request);
+    const MsgButton resposta = fallbackAnswer(request);
+    QString linha = request.title + QStringLiteral(": ") + request.text;
+    if (request.buttons.size() > 1)
+        linha += QStringLiteral("\n  Resposta: ") + legendaBotao(request, resposta);
+    std::fprintf(stderr, "%s\n", linha.toLocal8Bit().constData());
+    return resposta;
 }
 
 MsgButton RecordingMessages::show(const MessageRequest &request) {

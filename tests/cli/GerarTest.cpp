@@ -125,4 +125,8 @@ TEST(GerarCli, MensalRunOnTheDemoInstall) {
     EXPECT_TRUE(QFile::exists(saida + "/MENSAL/REMESSA.ZIP"));
     EXPECT_TRUE(QFile::exists(o.pasta + "/LOG_ERROS.XML"));
     EXPECT_TRUE(err.contains("[MENSAL]") || files.isEmpty());
+    // The question the run asked, with the answer it went on with.
+    EXPECT_TRUE(err.contains("Deseja fazer a Justificativa dos Documentos não Enviados?\n"
+                             "  Resposta: Sim"))
+        << err.toStdString();
 }
