@@ -174,15 +174,16 @@ TEST_F(AnexosDemo, ContratoComDoisEmpenhosNaoESomadoDuasVezes) {
 TEST_F(AnexosDemo, RepassesELicitacoesAbertasDeMarco) {
     const struct {
         const char *numeral;
-        const char *textos[3];
+        const char *textos[4];
     } casos[] = {
         {"IV",
          {"CÂMARA MUNICIPAL DE SANTA AURORA DO NORTE", "REPASSE FINANCEIRO CONCEDIDO",
-          "159.000,00"}},
+          "98.000,00", "61.000,00"}},
         {"V",
          {"PREFEITURA MUNICIPAL DE SANTA AURORA DO NORTE", "REPASSE FINANCEIRO RECEBIDO",
-          "159.000,00"}},
-        {"XVI", {"PREGÃO PRESENCIAL - 000006/12", "21/03/2012", "MATERIAL DE LIMPEZA"}},
+          "98.000,00", "61.000,00"}},
+        {"XVI",
+         {"PREGÃO PRESENCIAL - 000006/12", "21/03/2012", "MATERIAL DE LIMPEZA", "MATERIAL"}},
     };
     for (const auto &c : casos) {
         const DescritorAnexo &d = *descritorAnexo(QString::fromLatin1(c.numeral));
