@@ -30,9 +30,12 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPainter>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableView>
@@ -190,15 +193,35 @@ void TFrmAplic::montar() {
     l->addWidget(m_paginas);
 }
 
+namespace {
+
+// A control shown only with an option keeps its place in the layout while hidden.
+void reservarLugar(QWidget *w) {
+    QSizePolicy p = w->sizePolicy();
+    p.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(p);
+}
+
+} // namespace
+
 QWidget *TFrmAplic::montarGeracao() {
     auto *pag = new QWidget(this);
     auto *v = new QVBoxLayout(pag);
     auto *topo = new QHBoxLayout;
     v->addLayout(topo, 1);
 
-    // Left: what to generate.
-    auto *esq = new QVBoxLayout;
-    topo->addLayout(esq);
+    // Left: what to generate. It scrolls when the screen is too short for it, so the bars and
+    // the commands below stay on the screen.
+    auto *painelEsq = new QWidget;
+    painelEsq->setObjectName(QStringLiteral("PainelOpcoes"));
+    auto *esq = new QVBoxLayout(painelEsq);
+    esq->setContentsMargins(0, 0, 0, 0);
+    auto *rolagem = new QScrollArea(pag);
+    rolagem->setObjectName(QStringLiteral("RolagemOpcoes"));
+    rolagem->setFrameShape(QFrame::NoFrame);
+    rolagem->setWidgetResizable(true);
+    rolagem->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    topo->addWidget(rolagem);
     auto *gEnt = new QGroupBox(QStringLiteral("Entidade"), pag);
     auto *lEnt = new QVBoxLayout(gEnt);
     Cbent = new QComboBox(gEnt);
@@ -253,7 +276,13 @@ QWidget *TFrmAplic::montarGeracao() {
     auto *campoLocal = new QHBoxLayout;
     EdtLocal = new QLineEdit(gRef);
     EdtLocal->setObjectName(QStringLiteral("EdtLocal"));
+    // Chosen with the folder button only: the box looks read-only.
     EdtLocal->setReadOnly(true);
+    {
+        QPalette p = EdtLocal->palette();
+        p.setColor(QPalette::Base, p.color(QPalette::Window));
+        EdtLocal->setPalette(p);
+    }
     BtnLocal = new QToolButton(gRef);
     BtnLocal->setObjectName(QStringLiteral("BtnLocal"));
     BtnLocal->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
@@ -278,6 +307,8 @@ QWidget *TFrmAplic::montarGeracao() {
     LblAvisoErros->setWordWrap(true);
     LblAvisoErros->setStyleSheet(QStringLiteral("color: rgb(190, 0, 0); font-weight: bold;"));
     LblAvisoErros->setVisible(false);
+    // Its place is kept while hidden, so ticking the option moves nothing under the pointer.
+    reservarLugar(LblAvisoErros);
     CheckZipar = new QCheckBox(QStringLiteral("Zipar Arquivos Gerados?"), gOpc);
     CheckZipar->setObjectName(QStringLiteral("CheckZipar"));
     LblZip =
@@ -287,6 +318,8 @@ QWidget *TFrmAplic::montarGeracao() {
     NomeArqZIP = new QLineEdit(gOpc);
     NomeArqZIP->setObjectName(QStringLiteral("NomeArqZIP"));
     NomeArqZIP->setVisible(false);
+    reservarLugar(LblZip);
+    reservarLugar(NomeArqZIP);
     CheckSemRegistros = new QCheckBox(QStringLiteral("Gerar Arquivos sem Registros"), gOpc);
     CheckSemRegistros->setObjectName(QStringLiteral("CheckSemRegistros"));
     lOpc->addWidget(CheckErros);
@@ -303,8 +336,12 @@ QWidget *TFrmAplic::montarGeracao() {
     connect(CheckZipar, &QCheckBox::toggled, this, [this] { atualizarOpcoes(); });
     esq->addWidget(gOpc);
     esq->addStretch(1);
+    rolagem->setWidget(painelEsq);
+    rolagem->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    rolagem->setFixedWidth(painelEsq->sizeHint().width() +
+                           rolagem->verticalScrollBar()->sizeHint().width());
 
-    // Right: the file list and its legend.
+    // Right: the file list, its legend and the progress bars.
     auto *dir = new QVBoxLayout;
     topo->addLayout(dir, 1);
     LstArqs = new QTreeWidget(pag);
@@ -343,7 +380,7 @@ QWidget *TFrmAplic::montarGeracao() {
     legenda->setColumnStretch(6, 1);
     dir->addLayout(legenda);
 
-    // Bottom: the bars, the counter and the buttons.
+    // The bars under the list; at the bottom, the counter and the buttons.
     auto *gBar = new QGroupBox(pag);
     auto *lBar = new QGridLayout(gBar);
     LblTipoPasta = rotulo(QString(), gBar, true);
@@ -373,7 +410,7 @@ QWidget *TFrmAplic::montarGeracao() {
         4, 0, 1, 2);
     lBar->addWidget(P3, 5, 0, 1, 2);
     lBar->setColumnStretch(1, 1);
-    v->addWidget(gBar);
+    dir->addWidget(gBar);
 
     auto *botoes = new QHBoxLayout;
     LblErros = new QLabel(pag);

@@ -15,6 +15,7 @@
 #include "TFrmPrincipalMT8.h"
 #include "TempDir.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -28,6 +29,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -224,6 +226,67 @@ TEST_F(JanelasX11Test, FromTheCatalogueAnAnnexWindowPreviewsItsReport) {
     EXPECT_EQ(vistos, (QStringList{"relatorio", "preview"}));
     EXPECT_TRUE(previewExposta);
     janela->fecharFilha();
+}
+
+// The commands of a child window that are outside the screen or cut by a parent: (name, where).
+QStringList comandosForaDaTela(QWidget *filha, const QRect &tela) {
+    QStringList fora;
+    QList<QAbstractButton *> botoes;
+    for (QPushButton *b : filha->findChildren<QPushButton *>())
+        botoes << b;
+    for (QToolButton *b : filha->findChildren<QToolButton *>())
+        botoes << b;
+    for (QAbstractButton *b : botoes) {
+        if (!b->isVisibleTo(filha))
+            continue;
+        const QRect r(b->mapToGlobal(QPoint(0, 0)), b->size());
+        QString onde;
+        if (!tela.contains(r))
+            onde = "fora da tela";
+        for (QWidget *a = b->parentWidget(); a && onde.isEmpty(); a = a->parentWidget()) {
+            if (!QRect(a->mapToGlobal(QPoint(0, 0)), a->size()).contains(r))
+                onde = "cortado por " + a->objectName() + " (" +
+                       QString::fromLatin1(a->metaObject()->className()) + ")";
+            if (a->isWindow())
+                break;
+        }
+        if (!onde.isEmpty())
+            fora << (b->objectName().isEmpty() ? b->text() : b->objectName()) + ": " + onde;
+    }
+    return fora;
+}
+
+// On a 1366x768 screen, the main window maximised as the program shows it (a desktop keeps a
+// title bar and a task bar of it), the generator window and the viewer have every command on
+// the screen, with nothing cut off below.
+TEST_F(JanelasX11Test, ChildWindowsShowEveryCommandOnA1366x768Screen) {
+    QScreen *tela = janela->screen();
+    ASSERT_NE(tela, nullptr);
+    if (tela->geometry().size() != QSize(1366, 768))
+        GTEST_SKIP() << "the X server's screen is not 1366x768";
+    const QRect area = tela->availableGeometry().adjusted(0, 30, 0, -40);
+    janela->setGeometry(area);
+    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(janela.get()));
+    for (const char *classe : {"TFrmAplic", "TFrmVisualiza"}) {
+        SCOPED_TRACE(classe);
+        const auto abrir = localizarJanela(*janela, classe);
+        if (!abrir)
+            continue;
+        abrir();
+        QTest::qWait(100);
+        QWidget *filha = janela->filhaAtual();
+        ASSERT_NE(filha, nullptr);
+        ASSERT_TRUE(filha->isVisible());
+        EXPECT_EQ(comandosForaDaTela(filha, area).join('\n').toStdString(), "");
+        if (QByteArray(classe) == "TFrmAplic")
+            for (const char *b : {"BtnConfirma", "BtnFechar"}) {
+                auto *botao = filha->findChild<QPushButton *>(b);
+                ASSERT_NE(botao, nullptr) << b;
+                EXPECT_TRUE(botao->isVisible()) << b;
+            }
+        janela->fecharFilha();
+    }
 }
 
 #ifdef QORB_PROGRAMA

@@ -265,8 +265,17 @@ TEST_F(JanelaGerador, ErrorsPaintTheRowAndOpenTheLogPage) {
     w->paginas()->setCurrentIndex(TFrmAplic::PaginaGeracao);
     auto *aviso = filho<QLabel>(*w, "LblAvisoErros");
     EXPECT_FALSE(aviso->isVisible());
+    // The warning's place is kept: nothing moves under the pointer.
+    auto *zipar = filho<QCheckBox>(*w, "CheckZipar");
+    const QPoint antes = zipar->mapTo(w.get(), QPoint(0, 0));
     clicar(filho<QCheckBox>(*w, "CheckErros"));
     EXPECT_TRUE(aviso->isVisible());
+    QApplication::processEvents();
+    EXPECT_EQ(zipar->mapTo(w.get(), QPoint(0, 0)), antes);
+    // "Local de Gravação" takes no typing and looks so.
+    auto *local = filho<QLineEdit>(*w, "EdtLocal");
+    EXPECT_TRUE(local->isReadOnly());
+    EXPECT_EQ(local->palette().color(QPalette::Base), local->palette().color(QPalette::Window));
     w->paginas()->setCurrentIndex(TFrmAplic::PaginaLog);
     EXPECT_FALSE(obs->isVisible());
 
