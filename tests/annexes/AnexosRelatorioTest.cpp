@@ -177,13 +177,12 @@ TEST_F(AnexosDemo, RepassesELicitacoesAbertasDeMarco) {
         const char *textos[4];
     } casos[] = {
         {"IV",
-         {"CÂMARA MUNICIPAL DE SANTA AURORA DO NORTE", "REPASSE FINANCEIRO CONCEDIDO",
-          "98.000,00", "61.000,00"}},
+         {"CÂMARA MUNICIPAL DE SANTA AURORA DO NORTE", "REPASSE FINANCEIRO CONCEDIDO", "98.000,00",
+          "61.000,00"}},
         {"V",
          {"PREFEITURA MUNICIPAL DE SANTA AURORA DO NORTE", "REPASSE FINANCEIRO RECEBIDO",
           "98.000,00", "61.000,00"}},
-        {"XVI",
-         {"PREGÃO PRESENCIAL - 000006/12", "21/03/2012", "MATERIAL DE LIMPEZA", "MATERIAL"}},
+        {"XVI", {"PREGÃO PRESENCIAL - 000006/12", "21/03/2012", "MATERIAL DE LIMPEZA", "MATERIAL"}},
     };
     for (const auto &c : casos) {
         const DescritorAnexo &d = *descritorAnexo(QString::fromLatin1(c.numeral));
