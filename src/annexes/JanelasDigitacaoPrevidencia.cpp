@@ -237,7 +237,9 @@ DescritorJanela previdencia(const char *classe, const char *cabecalho, const cha
     for (const Area &a : kAreas)
         for (int n = 1; n <= 8; ++n) {
             d.campos.push_back(campo(kRotulos[n - 1], coluna(a.prefixo, n).toLatin1().constData()));
-            grade << coluna(a.prefixo, n);
+            // The grid names the area too: the four areas share the eight labels.
+            grade << coluna(a.prefixo, n) + QLatin1Char('=') + QString::fromUtf8(a.aba) +
+                         QStringLiteral(" - ") + QString::fromUtf8(kRotulos[n - 1]);
         }
     d.grade = digitacao::grade(*d.tabelaPropria, grade);
     d.checagens = checagensMes();

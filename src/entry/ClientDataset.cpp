@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
@@ -595,11 +596,18 @@ QString ClientDataset::condicao(const QVariantList &valores, QVariantList &param
     QStringList partes;
     for (int i = 0; i < fieldCount(); ++i) {
         const CampoDataset &c = m_campos[std::size_t(i)];
-        if (!c.naBusca || c.tipo == TipoCampo::Blob || !pertenceAoDestino(i))
+        if (!pertenceAoDestino(i))
+            continue;
+        // A blob is compared only where equal rows may be: it then tells them apart.
+        const bool blob = c.tipo == TipoCampo::Blob;
+        if (blob ? !m_linhasIguais : !c.naBusca)
             continue;
         const QVariant &v = valores[i];
         if (v.isNull()) {
             partes << c.nome + QStringLiteral(" IS NULL");
+        } else if (blob) {
+            partes << c.nome + QStringLiteral(" = ?");
+            parametros << v.toString();
         } else if (c.tipo == TipoCampo::Numerico) {
             // Exact decimals: compared as the text the server writes for them.
             partes << QStringLiteral("CAST(%1 AS VARCHAR(40)) = ?").arg(c.nome);
@@ -610,6 +618,17 @@ QString ClientDataset::condicao(const QVariantList &valores, QVariantList &param
         }
     }
     return partes.join(QStringLiteral(" AND "));
+}
+
+QString ClientDataset::umaDasIguais() const {
+    if (!m_linhasIguais)
+        return {};
+    for (int i = 0; i < fieldCount(); ++i) {
+        const CampoDataset &c = m_campos[std::size_t(i)];
+        if (pertenceAoDestino(i) && !c.naBusca && c.tipo != TipoCampo::Blob)
+            return {};
+    }
+    return QStringLiteral(" ROWS 1");
 }
 
 namespace {
@@ -662,7 +681,7 @@ bool ClientDataset::aplicarLinha(const Linha &linha, QString &erro) {
         sql = QStringLiteral("UPDATE %1 SET %2").arg(m_tabela, sets.join(QStringLiteral(", ")));
         const QString onde = condicao(original, parametros);
         if (!onde.isEmpty())
-            sql += QStringLiteral(" WHERE ") + onde;
+            sql += QStringLiteral(" WHERE ") + onde + umaDasIguais();
     }
     return executarUmaLinha(sql, parametros, QStringLiteral("alteração"), erro);
 }
@@ -673,7 +692,7 @@ bool ClientDataset::aplicarRemocao(const Linha &linha, QString &erro) {
     QString sql = QStringLiteral("DELETE FROM ") + m_tabela;
     const QString onde = condicao(original, parametros);
     if (!onde.isEmpty())
-        sql += QStringLiteral(" WHERE ") + onde;
+        sql += QStringLiteral(" WHERE ") + onde + umaDasIguais();
     return executarUmaLinha(sql, parametros, QStringLiteral("exclusão"), erro);
 }
 
@@ -750,6 +769,20 @@ int gravarNaTransacao(ClientDataset &dataset, int maxErros) {
     if (dm.Erros != 0)
         dm.rollback();
     return dm.Erros;
+}
+
+QString textoComMilhar(double valor, int casas) {
+    QString s = QString::number(std::abs(valor), 'f', std::max(0, casas));
+    const qsizetype ponto = s.indexOf(QLatin1Char('.'));
+    QString inteiro = ponto >= 0 ? s.left(ponto) : s;
+    const QString decimais = ponto >= 0 ? s.mid(ponto + 1) : QString();
+    for (qsizetype i = inteiro.size() - 3; i > 0; i -= 3)
+        inteiro.insert(i, QLatin1Char('.'));
+    QString r = decimais.isEmpty() ? inteiro : inteiro + QLatin1Char(',') + decimais;
+    // A value that rounds to zero is shown without a sign.
+    if (valor < 0 && r.contains(QRegularExpression(QStringLiteral("[1-9]"))))
+        r.prepend(QLatin1Char('-'));
+    return r;
 }
 
 } // namespace qorb

@@ -125,6 +125,11 @@ public:
     // Accepts the cached changes as read (after a successful apply).
     void mergeChangeLog();
 
+    // The table may hold rows equal in every column (it has no key): an update or a delete then
+    // changes one of the rows found by all the row's values ("ROWS 1"; such rows cannot be told
+    // apart), text blobs compared too. Otherwise a row found twice is a failed row.
+    void setLinhasIguais(bool podem) { m_linhasIguais = podem; }
+
     // The table that applyUpdates writes.
     void setUpdateTable(const QString &tabela) { m_tabela = tabela; }
     const QString &updateTable() const { return m_tabela; }
@@ -165,6 +170,8 @@ private:
     bool executarUmaLinha(const QString &sql, const QVariantList &parametros,
                           const QString &operacao, QString &erro);
     QString condicao(const QVariantList &valores, QVariantList &parametros) const;
+    // " ROWS 1" when the table may hold equal rows and the condition compares every column.
+    QString umaDasIguais() const;
 
     QString m_sql;
     QVariantList m_parametros;
@@ -180,6 +187,7 @@ private:
     Estado m_estado = Estado::Fechado;
     QVariantList m_copia; // the row's values before edit(), for cancel()
     bool m_insercaoPermitida = true;
+    bool m_linhasIguais = false;
 };
 
 // Saves what a window edited: posts a pending edit, then applies the cached changes inside the
@@ -187,5 +195,9 @@ private:
 // refused post and database errors go to the error translator. Returns the failed-row count it
 // leaves in DM().Erros (0 = saved), or -1 when the post itself was refused (nothing applied).
 int gravarNaTransacao(ClientDataset &dataset, int maxErros);
+
+// An amount as the grids and entry boxes show it: thousands' points, a decimal comma and the
+// column's decimals ("1.500,50").
+QString textoComMilhar(double valor, int casas);
 
 } // namespace qorb

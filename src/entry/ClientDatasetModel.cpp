@@ -106,6 +106,14 @@ QVariant ClientDatasetModel::data(const QModelIndex &index, int role) const {
     case Qt::EditRole:
         if (c.consulta)
             return c.consulta(*m_dataset, index.row());
+        // Exact decimals show with thousands' points and their decimals ("1.500,50"); a cell
+        // editor gets the plain text.
+        if (role == Qt::DisplayRole && campo >= 0 &&
+            m_dataset->field(campo).tipo == TipoCampo::Numerico) {
+            const QVariant v = m_dataset->value(index.row(), campo);
+            if (!v.isNull())
+                return textoComMilhar(v.toDouble(), m_dataset->field(campo).casas);
+        }
         return m_dataset->text(index.row(), campo);
     case Qt::TextAlignmentRole:
         if (campo >= 0) {
@@ -147,6 +155,11 @@ QVariant ClientDatasetModel::headerData(int section, Qt::Orientation orientation
     if (section < 0 || section >= columnCount())
         return {};
     const ColunaGrade &c = m_colunas[section];
+    if (tituloPadrao && (c.titulo.isEmpty() || c.titulo == c.campo)) {
+        const QString t = tituloPadrao(c.campo);
+        if (!t.isEmpty())
+            return t;
+    }
     return c.titulo.isEmpty() ? c.campo : c.titulo;
 }
 

@@ -49,6 +49,9 @@ public:
                         int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
+    // The title of a column given none (or only its field's name); unset: the field's name.
+    std::function<QString(const QString &campo)> tituloPadrao;
+
     // Error raised by the dataset while a grid edit was stored (the window shows it).
     std::function<void(const QString &)> onErro;
 

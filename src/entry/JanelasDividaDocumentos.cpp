@@ -434,11 +434,21 @@ DescritorJanela documentosDiversos() {
                 campo("Mês Compet.", "DD_MESCOMPETENCIA"),
                 campo("Data do Tempestivo", "DATA_TEMP", Controle::Data),
                 tipo};
+    // The month of competence is a month of the year, as every month typed elsewhere.
+    Checagem mesValido;
+    mesValido.coluna = QStringLiteral("DD_MESCOMPETENCIA");
+    mesValido.mensagem = QStringLiteral("Campo \"Mes Competência\" Inválido!!!");
+    mesValido.falha = [](TFrmManual &w) {
+        bool ok = false;
+        const int mes = w.textoControle(QStringLiteral("DD_MESCOMPETENCIA")).trimmed().toInt(&ok);
+        return !ok || mes < 1 || mes > 12;
+    };
     d.checagens = {obrig("DD_NOMEARQPDF", "Campo \"Nome do Arquivo PDF\" Obrigatório!!!"),
                    obrig("DD_NUMERO", "Campo \"Nº Sequencial do Documento\" Obrigatório!!!"),
                    obrig("TDD_CODIGO", "Campo \"Tipo de Documento\" Obrigatório!!!"),
                    obrig("DD_EXERCICIO", "Campo \"Exercicio\" Obrigatório!!!"),
-                   obrig("DD_MESCOMPETENCIA", "Campo \"Mes Competência\" Obrigatório!!!")};
+                   obrig("DD_MESCOMPETENCIA", "Campo \"Mes Competência\" Obrigatório!!!"),
+                   mesValido};
     d.botoes = {{QStringLiteral("Anexar PDF"), QStringLiteral("BtnAnexarPdf"),
                  [](TFrmManual &w) { anexarPdf(w, escolhaPdf()(&w)); }}};
     d.aoMostrar = [](TFrmManual &w) {

@@ -101,7 +101,8 @@ DescritorJanela consorcio() {
     return d;
 }
 
-// "03 - Banco não Oficial": no "Alterar"; plain result messages.
+// "03 - Banco não Oficial": no "Alterar"; the results as every other window shows them, with
+// their icons, in this window's own words for the errors.
 DescritorJanela bancoNaoOficial() {
     DescritorJanela d;
     d.classe = QStringLiteral("TFrmBcoNOficial");
@@ -120,9 +121,8 @@ DescritorJanela bancoNaoOficial() {
                    obrig("EMPRESA", "Informe a Entidade!!!")};
     d.mensagens.gravado = QStringLiteral("Registro Gravado com Sucesso!!!");
     d.mensagens.erroGravar = QStringLiteral("Erro ao Gravar o Registro!!!");
-    d.mensagens.excluido = QStringLiteral("Registro Excluido com Sucesso!!!");
+    d.mensagens.excluido = QStringLiteral("Registro Excluído com Sucesso!!!");
     d.mensagens.erroExcluir = QStringLiteral("Erro ao Excluir o Registro!!!");
-    d.mensagens.simples = true;
     return d;
 }
 

@@ -73,6 +73,14 @@ DescritorJanela cadResp() {
             return false;
         }
     };
+    // A spouse's CPF, wherever it is typed, passes the check digits of the CPF rule.
+    Checagem cpfValido;
+    cpfValido.coluna = QStringLiteral("CPFCONJUGUE");
+    cpfValido.mensagem = QStringLiteral("Campo \"CPF do Conjugue\" Inválido!!!");
+    cpfValido.falha = [](TFrmManual &w) {
+        return !w.faltando(QStringLiteral("CPFCONJUGUE")) &&
+               !ValidaCPF(w.textoControle(QStringLiteral("CPFCONJUGUE")));
+    };
     d.checagens = {obrig("PESS_MATRICULA", "Campo \"Matricula\" Obrigatório!!!"),
                    unica,
                    obrig("NOME", "Campo \"Nome\" Obrigatório!!!"),
@@ -81,6 +89,7 @@ DescritorJanela cadResp() {
                                  QStringLiteral("Campo \"Nome do Conjugue\" Obrigatório!!!")),
                    obrigatorioSe(casado, QStringLiteral("CPFCONJUGUE"),
                                  QStringLiteral("Campo \"CPF do Conjugue\" Obrigatório!!!")),
+                   cpfValido,
                    obrig("NOMEMAE", "Campo \"Nãe\" Obrigatório!!!"),
                    obrig("ENDERECO", "Campo \"Endereço\" Obrigatório!!!"),
                    obrig("BAIRRO", "Campo \"Bairro\" Obrigatório!!!"),

@@ -2,6 +2,7 @@
 #include "ComponentesJanela.h"
 
 #include "BaseDados.h"
+#include "CursorMascara.h"
 #include "Datapacket.h"
 #include "EstadoJanela.h"
 #include "Grade.h"
@@ -50,6 +51,7 @@ public:
         const int campo = m_modelo->campoDaColuna(index.column());
         if (!m_mascara.isEmpty()) {
             e->setInputMask(m_mascara);
+            CursorMascara::instalar(e);
         } else if (campo >= 0) {
             const CampoDataset &c = m_modelo->dataset()->field(campo);
             if (c.tipo == TipoCampo::Inteiro)

@@ -1,6 +1,7 @@
 #include "TFrmEntidade.h"
 
 #include "BaseDados.h"
+#include "CursorMascara.h"
 #include "EstadoJanela.h"
 #include "Funcoes.h"
 #include "Grade.h"
@@ -66,8 +67,10 @@ bool TFrmEntidade::cpfValido(const QString &cpf) {
 QLineEdit *TFrmEntidade::novaCaixa(QWidget *pagina, const QString &campo, const QString &mascara) {
     auto *e = new QLineEdit(pagina);
     e->setObjectName(QStringLiteral("Edt") + campo);
-    if (!mascara.isEmpty())
+    if (!mascara.isEmpty()) {
         e->setInputMask(mascara);
+        CursorMascara::instalar(e);
+    }
     m_vinculo->ligar(e, campo);
     return e;
 }

@@ -5,6 +5,7 @@
 #include "ClientDataset.h"
 #include "ClientDatasetModel.h"
 #include "ComponentesJanela.h"
+#include "CursorMascara.h"
 #include "Funcoes.h"
 #include "Grade.h"
 #include "JanelasManuais2.h"
@@ -54,6 +55,7 @@ public:
         auto *e = new QLineEdit(parent);
         // Digits optional, so that a date can also be emptied.
         e->setInputMask(QStringLiteral("00/00/0000;_"));
+        CursorMascara::instalar(e);
         return e;
     }
     void setEditorData(QWidget *editor, const QModelIndex &index) const override {

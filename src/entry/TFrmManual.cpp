@@ -144,6 +144,9 @@ TFrmManual::TFrmManual(DescritorJanela descritor, QWidget *parent, const QVarian
     m_dataset.setCommandText(m_tabela->sql);
     m_dataset.setUpdateTable(m_tabela->atualiza);
     m_dataset.setInsercaoPermitida(!m_tabela->somenteAltera);
+    // A table without a uniqueness rule may hold two identical rows: altering or deleting one of
+    // them changes exactly one.
+    m_dataset.setLinhasIguais(m_tabela->identidade.isEmpty() && !m_tabela->somenteAltera);
     // Rows the database refuses while a save writes them are shown in the suite's words.
     m_dataset.onReconcileError = [](const QString &m) { Tratar_Erro(m); };
     for (const ColunaTabela &c : m_tabela->colunas) {
@@ -166,6 +169,7 @@ TFrmManual::TFrmManual(DescritorJanela descritor, QWidget *parent, const QVarian
     m_grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grade->verticalHeader()->setVisible(false);
     m_modelo = new ClientDatasetModel(&m_dataset, this);
+    m_modelo->tituloPadrao = [this](const QString &campo) { return tituloColuna(campo); };
     m_modelo->setColunas(m_desc.grade);
     vincularGrade(m_grade, m_modelo);
     prepararGrade(m_grade, false);
@@ -229,8 +233,10 @@ TFrmManual::TFrmManual(DescritorJanela descritor, QWidget *parent, const QVarian
     connect(&m_dataset, &ClientDataset::resetado, this, [this] { mostrar(); });
     connect(&m_dataset, &ClientDataset::registroAtualMudou, this, [this] { mostrar(); });
     connect(&m_dataset, &ClientDataset::linhaAlterada, this, [this](int linha) {
+        // The same row changed (another field stored): a box holding what the row did not
+        // take keeps it, so that "Confirmar" can name it.
         if (linha == m_dataset.recNo())
-            mostrar();
+            mostrar(false);
     });
 
     NavegacaoFoco::instalar(this);
@@ -324,6 +330,53 @@ void TFrmManual::focarPrimeiro() {
     }
 }
 
+QString TFrmManual::tituloColuna(const QString &coluna) const {
+    if (const Ligacao *l = ligacao(coluna)) {
+        QString t = l->campo.rotulo.trimmed();
+        while (t.endsWith(QLatin1Char(':')))
+            t.chop(1);
+        if (!t.isEmpty())
+            return t;
+    }
+    if (coluna.compare(QLatin1String("CODIGO"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Código");
+    if (coluna.compare(QLatin1String("EMPRESA"), Qt::CaseInsensitive) == 0 ||
+        coluna.compare(QLatin1String("ENTIDADE"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Entidade");
+    return {};
+}
+
+void TFrmManual::ajustarLarguras() {
+    // However few rows there are yet, each column is as wide as a value of its kind needs.
+    for (int c = 0; c < m_modelo->columnCount(); ++c) {
+        const int campo = m_modelo->campoDaColuna(c);
+        if (campo < 0)
+            continue;
+        const ColunaTabela *col = m_tabela->coluna(m_dataset.field(campo).nome);
+        int tipicos = 10;
+        if (col) {
+            switch (col->tipo) {
+            case TipoColuna::Data:
+                tipicos = 10;
+                break;
+            case TipoColuna::Decimal:
+                tipicos = 14;
+                break;
+            case TipoColuna::Inteiro:
+                tipicos = 8;
+                break;
+            case TipoColuna::Texto:
+                tipicos = col->tamanho > 0 ? std::clamp(col->tamanho, 4, 30) : 30;
+                break;
+            }
+        }
+        const QString titulo = m_modelo->headerData(c, Qt::Horizontal).toString();
+        const int largura = larguraColuna(int(titulo.size()), tipicos);
+        if (m_grade->columnWidth(c) < largura)
+            m_grade->setColumnWidth(c, largura);
+    }
+}
+
 void TFrmManual::showEvent(QShowEvent *event) {
     QDialog::showEvent(event);
     if (!event->spontaneous())
@@ -342,6 +395,7 @@ void TFrmManual::FormShow() {
         reabrir();
     }
     AutoSizeDBGrid(m_grade);
+    ajustarLarguras();
     if (m_desc.aoMostrar)
         m_desc.aoMostrar(*this);
 }
@@ -457,7 +511,7 @@ void TFrmManual::BtnConfirmaClick() {
         return;
     if (!terminarEdicaoGrade(true))
         return;
-    if (!conferirMascaras())
+    if (!conferirMascaras() || !conferirDigitados())
         return;
     for (const Checagem &c : m_desc.checagens) {
         if (c.falha && c.falha(*this)) {

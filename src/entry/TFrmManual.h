@@ -131,12 +131,20 @@ private:
         QPlainTextEdit *memo = nullptr;
         QToolButton *pesquisa = nullptr;
         bool habilitado = true; // as the hooks left it
+        // Why the dataset refused what was typed in the box (the text stays in the box, the row
+        // keeps its value); empty when the box's text is stored.
+        QString recusa;
+        // A list showing a stored value that is none of its items: the item added for it.
+        int itemExtra = -1;
+        QString valorExtra;
     };
     const Ligacao *ligacao(const QString &coluna) const;
     Ligacao *ligacao(const QString &coluna);
     void criarCampo(QWidget *painel, QGridLayout *grid, int linha, const CampoJanela &c);
-    void mostrar();
-    void mostrar(Ligacao &l);
+    // Shows the current row in the fields; unless forcar, a box holding a text the row did not
+    // take (refused, or a pattern filled in part) keeps it while editing.
+    void mostrar(bool forcar = true);
+    void mostrar(Ligacao &l, bool forcar = true);
     void gravar(Ligacao &l);
     void mostrarErroDataset(const QString &texto);
     void estadoNavegacao();
@@ -144,6 +152,14 @@ private:
     void reabrir();
     void focarPrimeiro();
     bool conferirMascaras();
+    // Stores every box's text again and refuses, naming the field, one the dataset does not
+    // take; false after the message.
+    bool conferirDigitados();
+    // Shows the refusal of a box's text in the box itself (and clears it).
+    void marcarRecusa(Ligacao &l, const QString &motivo);
+    // Grid titles from the fields' labels and widths a value of each column can be read in.
+    QString tituloColuna(const QString &coluna) const;
+    void ajustarLarguras();
     // Ends the grid's open cell editor, keeping what it holds (gravar) or dropping it; false,
     // after the message, when it holds a pattern filled only in part.
     bool terminarEdicaoGrade(bool gravar);

@@ -3,8 +3,10 @@
 #include "TFrmManual.h"
 
 #include "BaseDados.h"
+#include "CursorMascara.h"
 #include "Datapacket.h"
 #include "EstadoJanela.h"
+#include "Funcoes.h"
 #include "Grade.h"
 #include "Messages.h"
 #include "NavegacaoFoco.h"
@@ -57,12 +59,14 @@ void prepararCaixa(QLineEdit *caixa, const ColunaTabela *coluna, const QString &
     const QString p = !padrao.isEmpty() ? padrao : coluna ? coluna->mascara : QString();
     if (!p.isEmpty()) {
         caixa->setInputMask(p);
+        CursorMascara::instalar(caixa);
     } else if (coluna && coluna->tipo == TipoColuna::Inteiro) {
         caixa->setValidator(new QRegularExpressionValidator(
             QRegularExpression(QStringLiteral("[0-9]{0,9}")), caixa));
     } else if (coluna && coluna->tipo == TipoColuna::Decimal) {
+        // Digits with the thousands' points the box shows ("1.500,50") or without them.
         caixa->setValidator(new QRegularExpressionValidator(
-            QRegularExpression(QStringLiteral("[0-9]{0,%1}(,[0-9]{0,%2})?")
+            QRegularExpression(QStringLiteral("(?:[0-9]\\.?){0,%1}(,[0-9]{0,%2})?")
                                    .arg(coluna->tamanho - coluna->casas)
                                    .arg(coluna->casas)),
             caixa));
@@ -239,31 +243,59 @@ QPushButton *TFrmManual::botao(const QString &nome) const {
 
 // ---------------------------------------------------------------- showing and storing values
 
-void TFrmManual::mostrar() {
+void TFrmManual::mostrar(bool forcar) {
     for (Ligacao &l : m_ligacoes)
-        mostrar(l);
+        mostrar(l, forcar);
 }
 
-void TFrmManual::mostrar(Ligacao &l) {
+void TFrmManual::mostrar(Ligacao &l, bool forcar) {
     if (l.widget == m_gravando)
+        return;
+    if (!forcar && l.edit && m_dataset.editando() &&
+        (!l.recusa.isEmpty() ||
+         (!l.edit->inputMask().isEmpty() && temDigitoOuLetra(l.edit->text()) &&
+          !l.edit->hasAcceptableInput())))
         return;
     const bool comLinha =
         m_dataset.active() && m_dataset.recNo() >= 0 && m_dataset.fieldIndex(l.campo.coluna) >= 0;
     const QString t = comLinha ? m_dataset.text(l.campo.coluna) : QString();
     m_mostrando = true;
     if (l.edit) {
-        if (VinculoDados::valorDaCaixa(l.edit) != t) {
-            l.edit->setText(t);
+        QString mostrado = t;
+        // Amounts as the grids show them ("1.500,50").
+        if (comLinha && l.coluna && l.coluna->tipo == TipoColuna::Decimal &&
+            !m_dataset.isNull(l.campo.coluna))
+            mostrado = textoComMilhar(m_dataset.value(l.campo.coluna).toDouble(), l.coluna->casas);
+        if (VinculoDados::valorDaCaixa(l.edit) != mostrado) {
+            l.edit->setText(mostrado);
             l.edit->setCursorPosition(0);
         }
-    } else if (l.lista && !l.campo.valores.isEmpty()) {
-        l.lista->setCurrentIndex(t.isEmpty() ? -1 : l.campo.valores.indexOf(t));
+        marcarRecusa(l, QString());
     } else if (l.lista) {
-        int indice = l.lista->findText(t);
-        // A stored item may have been cut to the column's width.
-        for (int k = 0; indice < 0 && !t.isEmpty() && k < l.lista->count(); ++k)
-            if (l.coluna && l.lista->itemText(k).left(l.coluna->tamanho) == t)
-                indice = k;
+        // The item added for the row shown before goes.
+        if (l.itemExtra >= 0) {
+            l.lista->removeItem(l.itemExtra);
+            l.itemExtra = -1;
+            l.valorExtra.clear();
+        }
+        int indice = -1;
+        if (!l.campo.valores.isEmpty()) {
+            indice = t.isEmpty() ? -1 : int(l.campo.valores.indexOf(t));
+        } else {
+            indice = l.lista->findText(t);
+            // A stored item may have been cut to the column's width.
+            for (int k = 0; indice < 0 && !t.isEmpty() && k < l.lista->count(); ++k)
+                if (l.coluna && l.lista->itemText(k).left(l.coluna->tamanho) == t)
+                    indice = k;
+        }
+        // A stored value that is none of the items (an older list, a table filled elsewhere) is
+        // shown as it is and stays unless another item is chosen.
+        if (indice < 0 && !t.isEmpty()) {
+            l.lista->addItem(t);
+            l.itemExtra = l.lista->count() - 1;
+            l.valorExtra = t;
+            indice = l.itemExtra;
+        }
         l.lista->setCurrentIndex(indice);
     } else if (l.marca) {
         l.marca->setChecked(!l.campo.valores.isEmpty() && t == l.campo.valores.value(0));
@@ -287,19 +319,26 @@ void TFrmManual::gravar(Ligacao &l) {
         return;
     QVariant v;
     if (l.edit) {
-        const QString t = VinculoDados::valorDaCaixa(l.edit);
+        QString t = VinculoDados::valorDaCaixa(l.edit);
         // A date is stored once it is complete; an empty one stores nothing.
         if (l.campo.controle == Controle::Data ||
             (l.coluna && l.coluna->tipo == TipoColuna::Data)) {
-            if (!temDigitoOuLetra(t))
+            if (!temDigitoOuLetra(t)) {
                 v = QVariant();
-            else if (!l.edit->hasAcceptableInput())
+            } else if (!l.edit->hasAcceptableInput()) {
+                marcarRecusa(l, QString());
                 return;
-            else
+            } else {
                 v = t;
+            }
         } else {
+            // The thousands' points of an amount are only shown.
+            if (l.coluna && l.coluna->tipo == TipoColuna::Decimal)
+                t.remove(QLatin1Char('.'));
             v = t;
         }
+    } else if (l.lista && l.itemExtra >= 0 && l.lista->currentIndex() == l.itemExtra) {
+        v = l.valorExtra;
     } else if (l.lista && !l.campo.valores.isEmpty()) {
         const int i = l.lista->currentIndex();
         v = i >= 0 ? QVariant(l.campo.valores.value(i)) : QVariant();
@@ -316,10 +355,75 @@ void TFrmManual::gravar(Ligacao &l) {
     m_gravando = l.widget;
     try {
         m_dataset.setValue(l.campo.coluna, v);
+        if (l.edit)
+            marcarRecusa(l, QString());
     } catch (const DatasetError &e) {
-        mostrarErroDataset(e.text());
+        // A typed text the field cannot hold ("31/02/2012") stays in its box, marked, without a
+        // message at every key: "Confirmar" refuses it naming the field.
+        if (l.edit)
+            marcarRecusa(l, e.text());
+        else
+            mostrarErroDataset(e.text());
     }
     m_gravando = nullptr;
+}
+
+void TFrmManual::marcarRecusa(Ligacao &l, const QString &motivo) {
+    if (!l.edit || l.recusa == motivo)
+        return;
+    l.recusa = motivo;
+    QPalette p = l.edit->palette();
+    p.setColor(QPalette::Text, motivo.isEmpty() ? palette().color(QPalette::Text) : Qt::red);
+    l.edit->setPalette(p);
+    l.edit->setToolTip(motivo.isEmpty() ? l.campo.dica : motivo);
+}
+
+bool TFrmManual::conferirDigitados() {
+    for (Ligacao &l : m_ligacoes) {
+        if (!(l.edit || l.memo) || !l.widget->isEnabled() ||
+            m_dataset.fieldIndex(l.campo.coluna) < 0)
+            continue;
+        // What the box holds is stored again: a text refused while it was typed, or one that
+        // never reached the row, is named here instead of a success over the old value.
+        gravar(l);
+        QString motivo = l.recusa;
+        if (motivo.isEmpty() && l.edit && m_dataset.editando()) {
+            QString digitado = VinculoDados::valorDaCaixa(l.edit).trimmed();
+            const bool data = l.campo.controle == Controle::Data ||
+                              (l.coluna && l.coluna->tipo == TipoColuna::Data);
+            if (!data || l.edit->hasAcceptableInput() || !temDigitoOuLetra(digitado)) {
+                if (l.coluna && l.coluna->tipo == TipoColuna::Decimal)
+                    digitado.remove(QLatin1Char('.'));
+                const QVariant guardado = m_dataset.value(l.campo.coluna);
+                bool igual = false;
+                if (digitado.isEmpty()) {
+                    igual = guardado.isNull() || m_dataset.text(l.campo.coluna).trimmed().isEmpty();
+                } else if (l.coluna && (l.coluna->tipo == TipoColuna::Decimal ||
+                                        l.coluna->tipo == TipoColuna::Inteiro)) {
+                    try {
+                        igual = !guardado.isNull() && qFuzzyCompare(1.0 + textoParaNumero(digitado),
+                                                                    1.0 + guardado.toDouble());
+                    } catch (const std::exception &) {
+                        igual = false;
+                    }
+                } else {
+                    igual = m_dataset.text(l.campo.coluna).trimmed() == digitado ||
+                            (l.coluna && l.coluna->tamanho > 0 &&
+                             digitado.left(l.coluna->tamanho).trimmed() ==
+                                 m_dataset.text(l.campo.coluna).trimmed());
+                }
+                if (!igual)
+                    motivo = QStringLiteral("o valor digitado não foi aceito");
+            }
+        }
+        if (motivo.isEmpty())
+            continue;
+        ShowMessageEspecial(QStringLiteral("Campo %1 inválido: %2!!!").arg(l.campo.rotulo, motivo),
+                            MsgKind::Warning, {MsgButton::Ok}, QStringLiteral("Atenção"));
+        l.widget->setFocus();
+        return false;
+    }
+    return true;
 }
 
 void TFrmManual::mostrarErroDataset(const QString &texto) {

@@ -98,6 +98,48 @@ TEST_F(ClientDatasetTest, AnUpdateThatMatchesTwoRowsOrNoneFailsAndKeepsTheChange
     EXPECT_EQ(lerBanco("SELECT CODAUDESP FROM TABORGAO WHERE ORGAO = '02'"), "4");
 }
 
+TEST_F(ClientDatasetTest, WhereEqualRowsMayBeOneOfThemIsWrittenTheirTextBlobsCompared) {
+    // Annex XLII has no key; its reason is a text blob.
+    for (const char *motivo : {"'A'", "'A'", "'B'"})
+        DM().executar(QStringLiteral("INSERT INTO TCEMT_ANX_XLII (MES, ANO, N_ITEM, ENTIDADE, "
+                                     "DOCUMENTO, MOTIVO) VALUES ('03', '2012', 1, 1, 'DOC', %1)")
+                          .arg(QLatin1String(motivo)));
+    const auto contar = [](const char *onde) {
+        return lerBanco(QStringLiteral("SELECT COUNT(*) FROM TCEMT_ANX_XLII WHERE ") +
+                        QLatin1String(onde))
+            .toInt();
+    };
+    ClientDataset ds;
+    ds.setCommandText("SELECT * FROM TCEMT_ANX_XLII");
+    ds.setUpdateTable("TCEMT_ANX_XLII");
+    ds.open();
+    ASSERT_EQ(ds.recordCount(), 3);
+
+    // Unless told, a row found twice is a failed row.
+    ASSERT_TRUE(ds.locate("MOTIVO", "A"));
+    ds.deleteRecord();
+    DM().iniciarTransacao();
+    EXPECT_EQ(ds.applyUpdates(-1), 1);
+    DM().rollback();
+    ds.cancelUpdates();
+
+    ds.setLinhasIguais(true);
+    // The row that differs only in its blob is the one deleted.
+    ASSERT_TRUE(ds.locate("MOTIVO", "B"));
+    ds.deleteRecord();
+    // One of the two equal rows altered, the other kept.
+    ASSERT_TRUE(ds.locate("MOTIVO", "A"));
+    ds.edit();
+    ds.setValue("DOCUMENTO", "OUTRO");
+    ds.post();
+    DM().iniciarTransacao();
+    EXPECT_EQ(ds.applyUpdates(-1), 0);
+    DM().commit();
+    EXPECT_EQ(contar("MOTIVO = 'B'"), 0);
+    EXPECT_EQ(contar("MOTIVO = 'A' AND DOCUMENTO = 'OUTRO'"), 1);
+    EXPECT_EQ(contar("MOTIVO = 'A' AND DOCUMENTO = 'DOC'"), 1);
+}
+
 TEST_F(ClientDatasetTest, ARequiredFieldWithoutValueRefusesThePostWithTheTranslatedText) {
     ClientDataset ds;
     ds.setCommandText("SELECT * FROM TCEMT_RESP ORDER BY NOME");

@@ -342,7 +342,8 @@ TEST_F(JanelasDividaDocumentosTest, ADocumentModelStoresTheCourtTypeChosenOrNone
     EXPECT_EQ(l->itemText(3), "03 - TERMO DE REFERÊNCIA OU PROJETO BÁSICO");
     EXPECT_EQ(l->currentIndex(), -1);
     EXPECT_EQ(w->modelo()->columnCount(), 3);
-    EXPECT_EQ(w->modelo()->headerData(1, Qt::Horizontal).toString(), "CODIGO_TCE");
+    // Titled by the field's label, not the column's name.
+    EXPECT_EQ(w->modelo()->headerData(1, Qt::Horizontal).toString(), "Código de Documento do TCE");
 
     const struct {
         int codigo, item;

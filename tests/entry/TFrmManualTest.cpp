@@ -241,8 +241,7 @@ TEST_F(TFrmManualTest, RowsWithoutAKeyAreFoundByAllTheirValues) {
     EXPECT_EQ(lerBanco("SELECT CODIGOMUNICIPIO FROM TCEMT_CONSORCIO WHERE DATAFIM IS NOT NULL"),
               "510350");
 
-    // Two rows the same in every column: an alteration would write both, so it is refused and
-    // kept for a retry; "Cancelar" drops it.
+    // Two rows the same in every column: the alteration writes one of them, the other stays.
     DM().executar("UPDATE TCEMT_CONSORCIO SET CODIGOMUNICIPIO = '510340', DATAFIM = NULL");
     clicar(w->btnFechar());
     w = janela("TFrmConsorcio");
@@ -251,21 +250,19 @@ TEST_F(TFrmManualTest, RowsWithoutAKeyAreFoundByAllTheirValues) {
     digitar(w->edit("CODIGOMUNICIPIO"), "999999");
     digitar(w->edit("DATAFIM"), "31122012");
     clicar(w->btnConfirma());
-    EXPECT_EQ(ultima(), "Erro ao Gravar o Regitro!!!");
-    EXPECT_EQ(ultimoTipo(), MsgKind::Error);
-    esperarEdicao(*w);
-    EXPECT_EQ(w->edit("CODIGOMUNICIPIO")->text(), "999999");
+    EXPECT_EQ(ultima(), "Registro Gravado com Sucesso!!!");
+    esperarNavegacao(*w);
     EXPECT_EQ(lerBanco("SELECT COUNT(*) FROM TCEMT_CONSORCIO WHERE CODIGOMUNICIPIO = '510340' "
                        "AND DATAFIM IS NULL"),
-              "2");
+              "1");
+    EXPECT_EQ(lerBanco("SELECT COUNT(*) FROM TCEMT_CONSORCIO WHERE CODIGOMUNICIPIO = '999999' "
+                       "AND DATAFIM = '2012-12-31'"),
+              "1");
     EXPECT_FALSE(DM().emTransacao());
-    clicar(w->btnFechar());
-    esperarNavegacao(*w);
-    EXPECT_EQ(w->edit("CODIGOMUNICIPIO")->text(), "510340");
     EXPECT_FALSE(w->dataset().hasChanges());
 }
 
-TEST_F(TFrmManualTest, MasksTheEntityLookupAndPlainMessages) {
+TEST_F(TFrmManualTest, MasksTheEntityLookupAndTheBankWindowsResults) {
     auto w = janela("TFrmBcoNOficial");
     ASSERT_TRUE(ativar(*w));
     EXPECT_EQ(w->btnAltera(), nullptr);
@@ -297,13 +294,14 @@ TEST_F(TFrmManualTest, MasksTheEntityLookupAndPlainMessages) {
     EXPECT_EQ(w->valor("EMPRESA").toInt(), 2);
     clicar(w->btnConfirma());
     EXPECT_EQ(ultima(), "Registro Gravado com Sucesso!!!");
-    EXPECT_EQ(ultimoTipo(), MsgKind::Custom);
+    EXPECT_EQ(ultimoTipo(), MsgKind::Information);
     EXPECT_EQ(lerBanco("SELECT MESANO || CODIGO_BANCO || LEI_NUMERO || ANOLEI || EMPRESA FROM "
                        "TCEMT_BCONOF"),
               "05/20120017720102");
     msgs.answers = {MsgButton::Yes};
     clicar(w->btnExcluir());
-    EXPECT_EQ(ultima(), "Registro Excluido com Sucesso!!!");
+    EXPECT_EQ(ultima(), "Registro Excluído com Sucesso!!!");
+    EXPECT_EQ(ultimoTipo(), MsgKind::Information);
     EXPECT_EQ(contar("TCEMT_BCONOF"), 0);
 }
 
