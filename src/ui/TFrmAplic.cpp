@@ -2,6 +2,7 @@
 
 #include "TratarExcecoes.h"
 
+#include "CursorMascara.h"
 #include "Funcoes.h"
 #include "Geradores.h"
 #include "Grade.h"
@@ -254,6 +255,7 @@ QWidget *TFrmAplic::montarGeracao() {
     EdDtTemp = new QLineEdit(gRef);
     EdDtTemp->setObjectName(QStringLiteral("EdDtTemp"));
     EdDtTemp->setInputMask(QStringLiteral("99/99/9999;_"));
+    CursorMascara::instalar(EdDtTemp);
     EdDtTemp->setMaximumWidth(110);
     EdDtTemp->setVisible(false);
     BtnLicitacoes = new QPushButton(QStringLiteral("Licitações"), gRef);
