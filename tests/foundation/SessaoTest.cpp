@@ -11,6 +11,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSemaphore>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -191,24 +192,48 @@ TEST(TratarErro, DeadlockFromAConcurrentUpdateEndsTheProgram) {
     TDM dm;
     dm.conectar();
     const QString banco = dm.banco();
-    // Another connection holds the row until it commits; ours waits, then conflicts.
-    QThread *other = QThread::create([banco] {
+    // Another connection holds the row until it commits; ours waits, then conflicts. The other
+    // side commits only once the engine shows our update waiting on the row, so the order does
+    // not depend on how fast either thread runs.
+    QSemaphore travada;
+    QThread *other = QThread::create([banco, &travada] {
         {
             QSqlDatabase db = QSqlDatabase::addDatabase("QIBASE", "other");
-            db.setDatabaseName(banco);
-            db.setUserName("QRVQORB8");
-            db.setPassword("vqto");
-            ASSERT_TRUE(db.open());
-            db.transaction();
-            QSqlQuery(db).exec("UPDATE PAI SET VALOR = 1 WHERE ID = 1");
-            QThread::msleep(800);
-            db.commit();
+            QSqlDatabase monitor = QSqlDatabase::addDatabase("QIBASE", "monitor");
+            for (QSqlDatabase *c : {&db, &monitor}) {
+                c->setDatabaseName(banco);
+                c->setUserName("QRVQORB8");
+                c->setPassword("vqto");
+            }
+            const bool abriu = db.open() && monitor.open();
+            if (abriu) {
+                db.transaction();
+                QSqlQuery(db).exec("UPDATE PAI SET VALOR = 1 WHERE ID = 1");
+            }
+            travada.release();
+            // Each look at the monitoring tables is a transaction of its own: a new snapshot.
+            for (int i = 0; abriu && i < 30000; ++i) {
+                monitor.transaction();
+                QSqlQuery q(monitor);
+                q.exec("SELECT COUNT(*) FROM MON$STATEMENTS WHERE MON$STATE = 1 AND "
+                       "MON$SQL_TEXT CONTAINING 'VALOR = 2'");
+                const bool esperando = q.next() && q.value(0).toInt() > 0;
+                q.finish();
+                monitor.commit();
+                if (esperando)
+                    break;
+                QThread::msleep(1);
+            }
+            if (abriu)
+                db.commit();
             db.close();
+            monitor.close();
         }
         QSqlDatabase::removeDatabase("other");
+        QSqlDatabase::removeDatabase("monitor");
     });
     other->start();
-    QThread::msleep(300);
+    travada.acquire();
     dm.iniciarTransacao();
     const QString err = serverError(dm, "UPDATE PAI SET VALOR = 2 WHERE ID = 1");
     dm.rollback();

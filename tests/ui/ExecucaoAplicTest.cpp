@@ -22,6 +22,9 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <atomic>
@@ -62,6 +65,38 @@ void prepararMensal(TFrmAplic &w, const QString &pasta, const QString &sequencia
 // Runs f on the window's thread (from the run's thread) and returns at once.
 void naJanela(QObject *janela, std::function<void()> f) {
     QMetaObject::invokeMethod(janela, std::move(f), Qt::QueuedConnection);
+}
+
+// Calls f on the window's thread once the engine shows a statement whose text holds `trecho`
+// running (looked up in the monitoring tables through a connection of its own, each look a
+// new snapshot), so a click lands while the statement runs however loaded the machine is.
+void quandoExecutando(QObject *janela, const QString &trecho, std::function<void()> f) {
+    const qorb::ParametrosConexao p = qorb::DM().parametros();
+    auto db = std::make_shared<QSqlDatabase>(QSqlDatabase::addDatabase("QIBASE", "monitor"));
+    db->setDatabaseName(p.banco);
+    db->setUserName(p.usuario);
+    db->setPassword(p.senha);
+    ASSERT_TRUE(db->open()) << db->lastError().text().toStdString();
+    auto *timer = new QTimer(janela);
+    QObject::connect(timer, &QTimer::timeout, janela, [db, timer, trecho, f] {
+        db->transaction();
+        bool ativo = false;
+        {
+            QSqlQuery q(*db);
+            q.prepare("SELECT COUNT(*) FROM MON$STATEMENTS WHERE MON$STATE = 1 AND "
+                      "MON$SQL_TEXT CONTAINING ?");
+            q.addBindValue(trecho);
+            ativo = q.exec() && q.next() && q.value(0).toInt() > 0;
+        }
+        db->commit();
+        if (!ativo)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        db->close();
+        f();
+    });
+    timer->start(5);
 }
 
 // Waits on the run's thread until the stop request has arrived (bounded, so that a broken
@@ -234,7 +269,7 @@ TEST_F(ExecucaoJanela, CancelarCancelsTheStatementTheRunIsWaitingOn) {
         if (!a.CRIAR_ARQ())
             return;
         naJanela(janela, [&] {
-            QTimer::singleShot(300, janela, [&] {
+            quandoExecutando(janela, "CROSS JOIN RDB$FIELDS B", [&] {
                 clique = relogio.elapsed();
                 QTest::mouseClick(filho<QPushButton>(*janela, "BtnFechar"), Qt::LeftButton);
             });
