@@ -175,11 +175,14 @@ void criarInstalacaoDemo(const OpcoesDemo &o) {
     QCryptographicHash hash(QCryptographicHash::Sha1);
     for (const QString &t : textos)
         hash.addData(t.toUtf8());
-    const QString cache = QDir::tempPath() + QStringLiteral("/qorb-demo-%1-%2.fdb")
-                                                 .arg(getuid())
-                                                 .arg(QString::fromLatin1(hash.result().toHex()));
+    // The cache of a scale: "qorb-demo-e<scale>-<hash of the scripts>.fdb".
+    const QString prefixoCache = QStringLiteral("qorb-demo-e%1-").arg(o.escala);
+    const QString pastaCache = o.pastaCache.isEmpty() ? QString() : withSlash(o.pastaCache);
+    const QString cache = pastaCache + prefixoCache +
+                          QString::fromLatin1(hash.result().toHex()) + QStringLiteral(".fdb");
+    const bool usarCache = !pastaCache.isEmpty() && QDir().mkpath(pastaCache);
     QFile::remove(banco);
-    if (o.usarCache && QFileInfo::exists(cache)) {
+    if (usarCache && QFileInfo::exists(cache)) {
         diz(QStringLiteral("Copiando o banco de demonstração %1").arg(banco));
         if (!QFile::copy(cache, banco))
             falha(QStringLiteral("Não foi possível gravar %1").arg(banco));
@@ -195,11 +198,18 @@ void criarInstalacaoDemo(const OpcoesDemo &o) {
             diz(QStringLiteral("  %1 (%2 s)")
                     .arg(nomes[i], QString::number(relogio.elapsed() / 1000.0, 'f', 1)));
         }
-        if (o.usarCache) {
+        if (usarCache) {
             const QString tmp = cache + QStringLiteral(".%1").arg(getpid());
-            if (QFile::copy(novo, tmp) &&
-                ::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(cache).constData()))
-                QFile::remove(tmp);
+            // Whoever finishes first publishes it; a failed copy or rename leaves nothing.
+            if (QFile::copy(novo, tmp))
+                ::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(cache).constData());
+            QFile::remove(tmp);
+            // Databases of this scale built from other scripts are out of date.
+            QDir d(pastaCache);
+            for (const QString &f : d.entryList({prefixoCache + QStringLiteral("*.fdb")},
+                                                QDir::Files))
+                if (d.filePath(f) != cache)
+                    QFile::remove(d.filePath(f));
         }
         if (!QFile::rename(novo, banco))
             falha(QStringLiteral("Não foi possível gravar %1").arg(banco));

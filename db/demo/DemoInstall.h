@@ -14,9 +14,10 @@ struct OpcoesDemo {
     QString pasta;  // the program folder to build (created; an existing database is replaced)
     int escala = 1; // multiplies the volume of the transactional tables
     QString fontes; // the db/ folder of the sources (default: the one this was built from)
-    // Keep the built database in the temporary folder, keyed by the scripts' text and the
-    // scale, and copy it on later calls (tests build many installs from the same sources).
-    bool usarCache = false;
+    // A folder where the built database is kept, keyed by the scripts' text and the scale, and
+    // copied on later calls (tests build many installs from the same sources); empty: none.
+    // Keeping a new one removes those of the same scale built from other scripts.
+    QString pastaCache;
     std::function<void(const QString &)> progresso; // optional progress lines
 };
 

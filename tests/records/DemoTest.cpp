@@ -7,6 +7,7 @@
 #include "Geradores.h"
 #include "Messages.h"
 #include "TempDir.h"
+#include "TestDatabase.h"
 #include "UAplic.h"
 
 #include <QDir>
@@ -47,7 +48,7 @@ protected:
         dir = new TempDir;
         OpcoesDemo o;
         o.pasta = dir->path() + "demo";
-        o.usarCache = true;
+        o.pastaCache = pastaCacheTestes();
         criarInstalacaoDemo(o);
     }
     static void TearDownTestSuite() {

@@ -11,6 +11,7 @@
 #include "Geradores.h"
 #include "MedidorTravamento.h"
 #include "TFrmAplic.h"
+#include "TestDatabase.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -361,7 +362,7 @@ protected:
         dir = new TempDir;
         OpcoesDemo o;
         o.pasta = dir->path() + "demo";
-        o.usarCache = true;
+        o.pastaCache = pastaCacheTestes();
         criarInstalacaoDemo(o);
     }
     static void TearDownTestSuite() {
