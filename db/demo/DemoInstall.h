@@ -1,7 +1,10 @@
 #pragma once
 // Builds a demo install: a program folder with QORB.INI (local mode) and PARAM_TCEMT.XML, the
 // 2012 database made from db/schema with the demo rows of db/demo, and the court folder
-// "aplic/XML TCE/2012/" with the sample court tables of db/aplic in the datapacket form.
+// "aplic/XML TCE/2012/" with the sample court tables of db/aplic in the datapacket form. The
+// files of db/demo/dados (annex files of the accounting suite) go into the database folder and
+// those of db/demo/saida/<type> (the typed justification of documents not sent) into the output
+// folder "saida/<type>/", in the datapacket form too.
 
 #include "RecordDataset.h"
 
