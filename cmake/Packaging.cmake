@@ -9,11 +9,12 @@ install(FILES ${PROJECT_SOURCE_DIR}/share/qorb-tcemt.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/share/qorb-tcemt.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-# What qorb-demo builds a demo install from: the schema, the demo rows, the sample court tables.
+# What qorb-demo builds a demo install from: the schema, the demo rows and files, the sample
+# court tables.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/db/schema ${PROJECT_SOURCE_DIR}/db/aplic
         DESTINATION ${CMAKE_INSTALL_DATADIR}/qorb-tcemt/db)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/db/demo DESTINATION ${CMAKE_INSTALL_DATADIR}/qorb-tcemt/db
-        FILES_MATCHING PATTERN "*.sql")
+        FILES_MATCHING PATTERN "*.sql" PATTERN "*.txt")
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_GENERATOR DEB)

@@ -175,11 +175,14 @@ void criarInstalacaoDemo(const OpcoesDemo &o) {
     QCryptographicHash hash(QCryptographicHash::Sha1);
     for (const QString &t : textos)
         hash.addData(t.toUtf8());
-    const QString cache = QDir::tempPath() + QStringLiteral("/qorb-demo-%1-%2.fdb")
-                                                 .arg(getuid())
-                                                 .arg(QString::fromLatin1(hash.result().toHex()));
+    // The cache of a scale: "qorb-demo-e<scale>-<hash of the scripts>.fdb".
+    const QString prefixoCache = QStringLiteral("qorb-demo-e%1-").arg(o.escala);
+    const QString pastaCache = o.pastaCache.isEmpty() ? QString() : withSlash(o.pastaCache);
+    const QString cache = pastaCache + prefixoCache +
+                          QString::fromLatin1(hash.result().toHex()) + QStringLiteral(".fdb");
+    const bool usarCache = !pastaCache.isEmpty() && QDir().mkpath(pastaCache);
     QFile::remove(banco);
-    if (o.usarCache && QFileInfo::exists(cache)) {
+    if (usarCache && QFileInfo::exists(cache)) {
         diz(QStringLiteral("Copiando o banco de demonstração %1").arg(banco));
         if (!QFile::copy(cache, banco))
             falha(QStringLiteral("Não foi possível gravar %1").arg(banco));
@@ -195,11 +198,18 @@ void criarInstalacaoDemo(const OpcoesDemo &o) {
             diz(QStringLiteral("  %1 (%2 s)")
                     .arg(nomes[i], QString::number(relogio.elapsed() / 1000.0, 'f', 1)));
         }
-        if (o.usarCache) {
+        if (usarCache) {
             const QString tmp = cache + QStringLiteral(".%1").arg(getpid());
-            if (QFile::copy(novo, tmp) &&
-                ::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(cache).constData()))
-                QFile::remove(tmp);
+            // Whoever finishes first publishes it; a failed copy or rename leaves nothing.
+            if (QFile::copy(novo, tmp))
+                ::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(cache).constData());
+            QFile::remove(tmp);
+            // Databases of this scale built from other scripts are out of date.
+            QDir d(pastaCache);
+            for (const QString &f : d.entryList({prefixoCache + QStringLiteral("*.fdb")},
+                                                QDir::Files))
+                if (d.filePath(f) != cache)
+                    QFile::remove(d.filePath(f));
         }
         if (!QFile::rename(novo, banco))
             falha(QStringLiteral("Não foi possível gravar %1").arg(banco));
@@ -207,28 +217,46 @@ void criarInstalacaoDemo(const OpcoesDemo &o) {
     QFile::setPermissions(banco, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
                                      QFile::WriteGroup);
 
+    // Each text table of a source folder written into a folder in the datapacket form.
+    const auto copiarTabelas = [&](const QString &origem, const QString &destino,
+                                   const QString &legenda) {
+        QDir d(origem);
+        const QStringList arquivos = d.entryList({QStringLiteral("*.txt")}, QDir::Files);
+        if (arquivos.isEmpty())
+            return;
+        if (!QDir().mkpath(destino))
+            falha(QStringLiteral("Não é possível criar o diretório: %1").arg(destino));
+        for (const QString &f : arquivos) {
+            const RecordDataset ds = lerTabelaTexto(d.filePath(f));
+            const QString nome = nomeDaTabela(d.filePath(f));
+            const bool maiusculo = nome == nome.toUpper();
+            saveDatapacket(ds, destino + nome + (maiusculo ? ".XML" : ".xml"));
+            diz(QStringLiteral("  %1: %2").arg(legenda, nome));
+        }
+    };
+
     // The court program's folder with its reference tables: db/aplic holds the exercise's
     // tables, and a sub-folder named after another year holds that year's (some windows read
     // the following year's tables).
     const QString aplic = pasta + QStringLiteral("aplic/");
-    const auto copiarTabelas = [&](const QString &origem, const QString &ano) {
-        const QString tabelas = aplic + QStringLiteral("XML TCE/") + ano + '/';
-        if (!QDir().mkpath(tabelas))
-            falha(QStringLiteral("Não é possível criar o diretório: %1").arg(tabelas));
-        QDir d(origem);
-        for (const QString &f : d.entryList({QStringLiteral("*.txt")}, QDir::Files)) {
-            const RecordDataset ds = lerTabelaTexto(d.filePath(f));
-            const QString nome = nomeDaTabela(d.filePath(f));
-            const bool maiusculo = nome == nome.toUpper();
-            saveDatapacket(ds, tabelas + nome + (maiusculo ? ".XML" : ".xml"));
-            diz(QStringLiteral("  tabela do Aplic %1: %2").arg(ano, nome));
-        }
+    const auto tabelasDoAno = [&](const QString &origem, const QString &ano) {
+        copiarTabelas(origem, aplic + QStringLiteral("XML TCE/") + ano + '/',
+                      QStringLiteral("tabela do Aplic ") + ano);
     };
-    copiarTabelas(fontes + "aplic", kAno);
+    tabelasDoAno(fontes + "aplic", kAno);
     QDir fontesAplic(fontes + "aplic");
     for (const QString &sub : fontesAplic.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
         if (sub.size() == 4 && sub.toInt() > 0)
-            copiarTabelas(fontesAplic.filePath(sub), sub);
+            tabelasDoAno(fontesAplic.filePath(sub), sub);
+
+    // The files the accounting suite's annex module leaves in the database folder (the revenue
+    // waivers of the guidelines law), and the justification of documents not sent typed for
+    // each remittance type into the output folder "saida/", where a run into it reads them.
+    copiarTabelas(fontes + "demo/dados", arq, QStringLiteral("arquivo do banco"));
+    QDir fontesSaida(fontes + "demo/saida");
+    for (const QString &tipo : fontesSaida.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        copiarTabelas(fontesSaida.filePath(tipo), pasta + QStringLiteral("saida/") + tipo + '/',
+                      QStringLiteral("saída ") + tipo);
 
     // PARAM_TCEMT.XML: the court program's install folder.
     RecordDataset param;

@@ -1,7 +1,10 @@
 #pragma once
 // Builds a demo install: a program folder with QORB.INI (local mode) and PARAM_TCEMT.XML, the
 // 2012 database made from db/schema with the demo rows of db/demo, and the court folder
-// "aplic/XML TCE/2012/" with the sample court tables of db/aplic in the datapacket form.
+// "aplic/XML TCE/2012/" with the sample court tables of db/aplic in the datapacket form. The
+// files of db/demo/dados (annex files of the accounting suite) go into the database folder and
+// those of db/demo/saida/<type> (the typed justification of documents not sent) into the output
+// folder "saida/<type>/", in the datapacket form too.
 
 #include "RecordDataset.h"
 
@@ -14,9 +17,10 @@ struct OpcoesDemo {
     QString pasta;  // the program folder to build (created; an existing database is replaced)
     int escala = 1; // multiplies the volume of the transactional tables
     QString fontes; // the db/ folder of the sources (default: the one this was built from)
-    // Keep the built database in the temporary folder, keyed by the scripts' text and the
-    // scale, and copy it on later calls (tests build many installs from the same sources).
-    bool usarCache = false;
+    // A folder where the built database is kept, keyed by the scripts' text and the scale, and
+    // copied on later calls (tests build many installs from the same sources); empty: none.
+    // Keeping a new one removes those of the same scale built from other scripts.
+    QString pastaCache;
     std::function<void(const QString &)> progresso; // optional progress lines
 };
 

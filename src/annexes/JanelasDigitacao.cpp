@@ -53,7 +53,6 @@ DescritorTabela tabela(const char *nome, const char *dataset, const char *sql,
         d.codigoDoBanco = true;
     }
     d.colunas = std::move(colunas);
-    d.parte = QStringLiteral("5.2");
     return d;
 }
 

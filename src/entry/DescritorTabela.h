@@ -38,7 +38,6 @@ struct DescritorTabela {
     bool codigoDoBanco = false;
     // Rows are only altered, never included or deleted (accounting tables).
     bool somenteAltera = false;
-    QString parte; // the Part of the manual that specifies the window
 
     // The column of that name (case ignored); null when absent.
     const ColunaTabela *coluna(const QString &nome) const;

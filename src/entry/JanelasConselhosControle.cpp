@@ -185,7 +185,7 @@ DescritorJanela prevDespesa() {
 }
 
 DescritorJanela prevFolha() {
-    // The Part names no heading for this window; it takes its menu entry's text.
+    // The window has no heading of its own; it takes its menu entry's text.
     DescritorJanela d = previdencia("TFrmPrevFolha", "Folha Segurado", "TCEMT_PREVFOLHA");
     d.campos.push_back(campo("Tipo Entidade", "TIPOENTIDADE", Controle::Lista, tiposEntidade()));
     d.campos.push_back(campo("Tipo de Folha", "TIPORFOLHA", Controle::Lista,

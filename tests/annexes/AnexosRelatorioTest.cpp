@@ -18,7 +18,7 @@ protected:
         dir = new TempDir;
         OpcoesDemo o;
         o.pasta = dir->path() + "demo";
-        o.usarCache = true;
+        o.pastaCache = pastaCacheTestes();
         criarInstalacaoDemo(o);
     }
     static void TearDownTestSuite() {

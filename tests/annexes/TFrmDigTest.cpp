@@ -553,7 +553,7 @@ TEST(DigitacaoDemo, EveryTypedTableHasValuesForMarch) {
     TempDir dir;
     OpcoesDemo o;
     o.pasta = dir.path() + "demo";
-    o.usarCache = true;
+    o.pastaCache = pastaCacheTestes();
     criarInstalacaoDemo(o);
     ScopedEnv qorbDir{"QORB_DIR", dir.path() + "demo/"};
     RecordingMessages msgs;

@@ -8,6 +8,7 @@
 #include "Messages.h"
 #include "TFrmPrincipalMT8.h"
 #include "TempDir.h"
+#include "TestDatabase.h"
 
 #include <QAction>
 #include <QApplication>
@@ -57,7 +58,7 @@ struct AbrirJanelaTest : ::testing::Test {
     void SetUp() override {
         OpcoesDemo o;
         o.pasta = d.path() + "demo";
-        o.usarCache = true;
+        o.pastaCache = pastaCacheTestes();
         criarInstalacaoDemo(o);
         qorbDir = std::make_unique<ScopedEnv>("QORB_DIR", o.pasta + "/");
         registrarJanelasPrograma();

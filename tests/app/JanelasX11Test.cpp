@@ -14,6 +14,7 @@
 #include "TFrmAnexos.h"
 #include "TFrmPrincipalMT8.h"
 #include "TempDir.h"
+#include "TestDatabase.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -102,7 +103,7 @@ struct JanelasX11Test : ::testing::Test {
                          << "); CTest runs this under xvfb-run";
         OpcoesDemo o;
         o.pasta = d.path() + "demo";
-        o.usarCache = true;
+        o.pastaCache = pastaCacheTestes();
         criarInstalacaoDemo(o);
         pasta = o.pasta + "/";
         qorbDir = std::make_unique<ScopedEnv>("QORB_DIR", pasta);

@@ -6,6 +6,7 @@
 #include "Messages.h"
 #include "TFrmPrincipalMT8.h"
 #include "TempDir.h"
+#include "TestDatabase.h"
 
 #include <QAction>
 #include <QApplication>
@@ -55,7 +56,7 @@ TEST(Programa, EveryWindowOpensOnTheDemoInstall) {
     TempDir d;
     OpcoesDemo o;
     o.pasta = d.path() + "demo";
-    o.usarCache = true;
+    o.pastaCache = pastaCacheTestes();
     criarInstalacaoDemo(o);
     ScopedEnv qorbDir("QORB_DIR", o.pasta + "/");
     RecordingMessages msgs;

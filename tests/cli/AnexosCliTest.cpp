@@ -4,6 +4,7 @@
 #include "Cli.h"
 #include "DemoInstall.h"
 #include "TempDir.h"
+#include "TestDatabase.h"
 
 #include <QDir>
 #include <QFile>
@@ -79,7 +80,7 @@ TEST(AnexosCli, RelatoriosEPreenchimentoNaDemo) {
     TempDir d;
     OpcoesDemo o;
     o.pasta = d.path() + "demo";
-    o.usarCache = true;
+    o.pastaCache = pastaCacheTestes();
     criarInstalacaoDemo(o);
 
     Saida r = programa(o.pasta, {"relatorio", "--lista"});

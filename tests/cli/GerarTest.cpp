@@ -2,6 +2,7 @@
 #include "Cli.h"
 #include "DemoInstall.h"
 #include "TempDir.h"
+#include "TestDatabase.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,7 +78,7 @@ TEST(GerarCli, MensalRunOnTheDemoInstall) {
     TempDir d;
     OpcoesDemo o;
     o.pasta = d.path() + "demo";
-    o.usarCache = true;
+    o.pastaCache = pastaCacheTestes();
     criarInstalacaoDemo(o);
     const QString saida = d.path() + "saida";
     QDir().mkpath(saida);

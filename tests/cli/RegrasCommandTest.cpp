@@ -4,6 +4,7 @@
 #include "DemoInstall.h"
 #include "RegrasLog.h"
 #include "TempDir.h"
+#include "TestDatabase.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -39,7 +40,7 @@ QByteArray gerarNaDemo(const QStringList &opcoes) {
     TempDir d;
     OpcoesDemo o;
     o.pasta = d.path() + "demo";
-    o.usarCache = true;
+    o.pastaCache = pastaCacheTestes();
     criarInstalacaoDemo(o);
     const QString saida = d.path() + "saida";
     QDir().mkpath(saida);

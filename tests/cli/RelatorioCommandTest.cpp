@@ -7,6 +7,7 @@
 #include "LogErros.h"
 #include "RecordDataset.h"
 #include "TempDir.h"
+#include "TestDatabase.h"
 
 #include <QDir>
 #include <QFile>
@@ -196,7 +197,7 @@ TEST(RelatorioCli, GerarWritesTheLogReportOfTheRun) {
     TempDir d;
     OpcoesDemo o;
     o.pasta = d.path() + "demo";
-    o.usarCache = true;
+    o.pastaCache = pastaCacheTestes();
     criarInstalacaoDemo(o);
     const QString saida = d.path() + "saida";
     QDir().mkpath(saida);

@@ -15,7 +15,9 @@ conteudo="$(dpkg -c "$deb")"
 falhou=0
 for f in ./usr/bin/qorb-tcemt ./usr/bin/qorb-demo ./usr/share/applications/qorb-tcemt.desktop \
     ./usr/share/icons/hicolor/scalable/apps/qorb-tcemt.svg \
-    ./usr/share/qorb-tcemt/db/schema/01_cadastros.sql ./usr/share/qorb-tcemt/db/demo/20_cadastros.sql; do
+    ./usr/share/qorb-tcemt/db/schema/01_cadastros.sql ./usr/share/qorb-tcemt/db/demo/20_cadastros.sql \
+    ./usr/share/qorb-tcemt/db/demo/dados/LDORENUNCIA.txt \
+    ./usr/share/qorb-tcemt/db/demo/saida/MENSAL/JUSTIFICATIVA_NAO_ENVIO_DOC.txt; do
     if ! grep -qF " $f" <<<"$conteudo"; then
         echo "FALTA no pacote: $f"
         falhou=1

@@ -1,7 +1,7 @@
 // The ledger generators on small fixtures: the movement of every account at every level of the
 // court chart with its previous balance, and the month's journal entries; the movement
-// statements assembled from their levels and families checked against the Part's rules and the
-// statement corpus.
+// statements assembled from their levels and families checked against the court chart's level
+// rules and the statement corpus.
 #include "Catalogo.h"
 #include "CorpusSql.h"
 #include "DemoInstall.h"
@@ -252,7 +252,7 @@ QString digitos(int inicio, int n) {
 } // namespace
 
 // The Mensal statement: three families joined by UNION, each a union of its levels in order,
-// with the level conditions of the Part's table; the padded code of every level has eleven
+// with the condition of each level of the court chart; the padded code of every level has eleven
 // digits; the whole is the corpus statement.
 TEST(ContabilConsultas, MensalSegueAsFamiliasENiveis) {
     const QString sql = movimentoEnviado(Mensal);
@@ -359,7 +359,7 @@ TEST(ContabilDemo, ArquivosComRegistrosEOsDefeitosPlantados) {
     TempDir dir;
     OpcoesDemo o;
     o.pasta = dir.path() + "demo";
-    o.usarCache = true;
+    o.pastaCache = pastaCacheTestes();
     criarInstalacaoDemo(o);
     ScopedEnv qorbDir{"QORB_DIR", dir.path() + "demo/"};
     RecordingMessages msgs;

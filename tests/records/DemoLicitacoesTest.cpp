@@ -8,6 +8,7 @@
 #include "Geradores.h"
 #include "Messages.h"
 #include "TempDir.h"
+#include "TestDatabase.h"
 #include "UAplic.h"
 
 #include <QDir>
@@ -51,7 +52,7 @@ protected:
         dir = new TempDir;
         OpcoesDemo o;
         o.pasta = dir->path() + "demo";
-        o.usarCache = true;
+        o.pastaCache = pastaCacheTestes();
         criarInstalacaoDemo(o);
     }
     static void TearDownTestSuite() {

@@ -7,6 +7,7 @@
 #include "Geradores.h"
 #include "Messages.h"
 #include "TempDir.h"
+#include "TestDatabase.h"
 #include "UAplic.h"
 
 #include <QDir>
@@ -33,7 +34,7 @@ protected:
             OpcoesDemo o;
             o.pasta = dir->path() + QStringLiteral("demo%1").arg(escala);
             o.escala = escala;
-            o.usarCache = true;
+            o.pastaCache = pastaCacheTestes();
             criarInstalacaoDemo(o);
         }
     }

@@ -228,7 +228,7 @@ inline ExecucaoDemo executarNaDemo(const QStringList &arquivos, bool gerarSemReg
     TempDir dir;
     qorb::OpcoesDemo o;
     o.pasta = dir.path() + "demo";
-    o.usarCache = true;
+    o.pastaCache = pastaCacheTestes();
     qorb::criarInstalacaoDemo(o);
     ScopedEnv qorbDir{"QORB_DIR", dir.path() + "demo/"};
     qorb::RecordingMessages msgs;

@@ -595,7 +595,7 @@ TEST(ManuaisDemo, CadaArquivoTemRegistrosEOsDefeitosPlantadosChegamAoLog) {
     TempDir dir;
     OpcoesDemo o;
     o.pasta = dir.path() + "demo";
-    o.usarCache = true;
+    o.pastaCache = pastaCacheTestes();
     criarInstalacaoDemo(o);
     ScopedEnv qorbDir{"QORB_DIR", dir.path() + "demo/"};
     RecordingMessages msgs;

@@ -157,7 +157,7 @@ TEST_P(Receitas, GravaOsRegistrosEOLog) {
 
 INSTANTIATE_TEST_SUITE_P(Casos, Receitas, testing::ValuesIn(kCasos), nomeDoCaso);
 
-// Each file sends the seven level blocks of its Part, as the statement corpus holds them.
+// Each file sends the seven level blocks of the revenue code, as the statement corpus holds them.
 TEST(ReceitasConsultas, SaoAsDoCorpus) {
     for (const char *arquivo :
          {"RECEITA_ARRECADADA_BCO", "RECEITA_ARRECADADA_OUTROS", "ANULACAO_ESTORNO_REC_ARREC_BCO",

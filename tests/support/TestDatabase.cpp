@@ -12,10 +12,26 @@
 #ifndef QORB_SOURCE_DIR_DEFAULT
 #define QORB_SOURCE_DIR_DEFAULT ""
 #endif
+#ifndef QORB_TEST_CACHE_DEFAULT
+#define QORB_TEST_CACHE_DEFAULT ""
+#endif
 
 QString sourceDir() {
     const QString env = qEnvironmentVariable("QORB_SOURCE_DIR");
     return env.isEmpty() ? QStringLiteral(QORB_SOURCE_DIR_DEFAULT) : env;
+}
+
+QString pastaCacheTestes() {
+    QString pasta = qEnvironmentVariable("QORB_TEST_CACHE");
+    if (pasta.isEmpty())
+        pasta = QStringLiteral(QORB_TEST_CACHE_DEFAULT);
+    if (pasta.isEmpty())
+        throw std::runtime_error("no cache folder for the tests (QORB_TEST_CACHE)");
+    if (!pasta.endsWith('/'))
+        pasta += '/';
+    if (!QDir().mkpath(pasta))
+        throw std::runtime_error("cannot create the tests' cache folder " + pasta.toStdString());
+    return pasta;
 }
 
 QStringList schemaScripts() {
@@ -31,23 +47,48 @@ QStringList schemaScripts() {
     return out;
 }
 
-void criarBancoDeTeste(const QString &fdbPath, const QStringList &scripts) {
+namespace {
+
+QString hash16(const QStringList &textos) {
     QCryptographicHash h(QCryptographicHash::Sha1);
-    for (const QString &s : scripts)
+    for (const QString &s : textos)
         h.addData(s.toUtf8());
-    const QString tmpl =
-        QDir::tempPath() + QStringLiteral("/qorb-test-%1-%2.fdb")
-                               .arg(getuid())
-                               .arg(QString::fromLatin1(h.result().toHex().left(16)));
+    return QString::fromLatin1(h.result().toHex().left(16));
+}
+
+// The version of db/schema the templates are built under: the hash of its scripts.
+const QString &versaoDoEsquema() {
+    static const QString versao = hash16(schemaScripts());
+    return versao;
+}
+
+} // namespace
+
+void criarBancoDeTeste(const QString &fdbPath, const QStringList &scripts) {
+    // "qorb-test-<schema version>-<hash of the scripts>.fdb" in the cache folder.
+    const QString cache = pastaCacheTestes();
+    const QString prefixo = QStringLiteral("qorb-test-");
+    const QString versao = prefixo + versaoDoEsquema() + '-';
+    const QString tmpl = cache + versao + hash16(scripts) + QStringLiteral(".fdb");
     if (!QFileInfo::exists(tmpl)) {
         const QString building = tmpl + QStringLiteral(".%1.tmp").arg(getpid());
         QFile::remove(building);
-        qorb::createDatabase(building, "QRVQORB8", "vqto");
-        for (const QString &s : scripts)
-            qorb::runSqlScript(building, s, "QRVQORB8", "vqto");
-        // Whoever finishes first publishes the template; the others use it.
-        if (::rename(QFile::encodeName(building).constData(), QFile::encodeName(tmpl).constData()))
+        try {
+            qorb::createDatabase(building, "QRVQORB8", "vqto");
+            for (const QString &s : scripts)
+                qorb::runSqlScript(building, s, "QRVQORB8", "vqto");
+        } catch (...) {
             QFile::remove(building);
+            throw;
+        }
+        // Whoever finishes first publishes the template; the others use it.
+        ::rename(QFile::encodeName(building).constData(), QFile::encodeName(tmpl).constData());
+        QFile::remove(building);
+        // Templates of another version of the schema are out of date.
+        QDir d(cache);
+        for (const QString &f : d.entryList({prefixo + QStringLiteral("*")}, QDir::Files))
+            if (!f.startsWith(versao))
+                QFile::remove(d.filePath(f));
     }
     QDir().mkpath(QFileInfo(fdbPath).absolutePath());
     QFile::remove(fdbPath);

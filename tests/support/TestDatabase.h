@@ -1,13 +1,19 @@
 #pragma once
 // Embedded Firebird databases for tests, built from the scripts under db/schema (or from given
-// scripts). A built database is kept as a template in the temporary folder, keyed by the
-// scripts' text, and copied for each test, so a test binary builds the schema once.
+// scripts). A built database is kept as a template in the tests' cache folder, keyed by the
+// scripts' text, and copied for each test, so the schema is built once; templates of another
+// version of db/schema are removed when a new one is kept.
 
 #include <QString>
 #include <QStringList>
 
 // The source tree (QORB_SOURCE_DIR, set by CTest, or the compile-time path).
 QString sourceDir();
+
+// The folder where the tests keep built databases between runs: QORB_TEST_CACHE, else the
+// build folder's "cache-testes/" (ends with "/"). Never the temporary folder: a test run leaves
+// nothing there.
+QString pastaCacheTestes();
 
 // The text of every db/schema/*.sql in file-name order.
 QStringList schemaScripts();

@@ -11,6 +11,7 @@
 #include "Geradores.h"
 #include "MedidorTravamento.h"
 #include "TFrmAplic.h"
+#include "TestDatabase.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -396,7 +397,7 @@ protected:
         dir = new TempDir;
         OpcoesDemo o;
         o.pasta = dir->path() + "demo";
-        o.usarCache = true;
+        o.pastaCache = pastaCacheTestes();
         criarInstalacaoDemo(o);
     }
     static void TearDownTestSuite() {
