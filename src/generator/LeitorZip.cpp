@@ -19,7 +19,7 @@ QString megabytes(qint64 bytes) {
 
 } // namespace
 
-LeitorZip::LeitorZip(const QString &arquivo) : m_arquivo(arquivo) {
+LeitorZip::LeitorZip(const QString &arquivo, bool limitado) : m_arquivo(arquivo) {
     int erro = 0;
     m_zip = zip_open(QFile::encodeName(arquivo).constData(), ZIP_RDONLY, &erro);
     if (!m_zip) {
@@ -31,7 +31,7 @@ LeitorZip::LeitorZip(const QString &arquivo) : m_arquivo(arquivo) {
     }
     try {
         const zip_int64_t n = zip_get_num_entries(m_zip, 0);
-        if (n > kZipMaxEntradas)
+        if (limitado && n > kZipMaxEntradas)
             falha(QStringLiteral("O arquivo ZIP %1 tem entradas demais (%2; o limite é %3): não é "
                                  "uma remessa.")
                       .arg(arquivo)
@@ -48,20 +48,21 @@ LeitorZip::LeitorZip(const QString &arquivo) : m_arquivo(arquivo) {
             const QString nome = QString::fromUtf8(st.name);
             if (nome.endsWith(QLatin1Char('/')))
                 continue;
-            if (st.size > zip_uint64_t(kZipMaxBytesEntrada))
+            if (limitado && st.size > zip_uint64_t(kZipMaxBytesEntrada))
                 falha(QStringLiteral("A entrada %1 do arquivo ZIP %2 se expande para %3 MB (o "
                                      "limite é %4 MB por arquivo): recusada.")
                           .arg(nome, arquivo,
                                megabytes(
                                    qint64(std::min<zip_uint64_t>(st.size, zip_uint64_t(1) << 62))))
                           .arg(kZipMaxBytesEntrada >> 20));
-            total += qint64(st.size);
-            if (total > kZipMaxBytesTotal)
+            total += qint64(std::min<zip_uint64_t>(st.size, zip_uint64_t(1) << 40));
+            if (limitado && total > kZipMaxBytesTotal)
                 falha(QStringLiteral("O arquivo ZIP %1 se expande para mais de %2 MB (o limite de "
                                      "uma remessa): recusado.")
                           .arg(arquivo)
                           .arg(kZipMaxBytesTotal >> 20));
-            m_entradas.push_back({nome, zip_uint64_t(i), qint64(st.size)});
+            m_entradas.push_back({nome, zip_uint64_t(i),
+                                  qint64(std::min<zip_uint64_t>(st.size, zip_uint64_t(1) << 62))});
         }
     } catch (...) {
         zip_discard(m_zip);

@@ -31,9 +31,10 @@ public:
         qint64 tamanho = 0; // inflated size the archive declares
     };
 
-    // Opens the archive and checks its directory against the bounds. Throws ZipError with a
+    // Opens the archive and checks its directory against the bounds (limitado false: the run's
+    // own archive, hashed block by block, is taken whatever its size). Throws ZipError with a
     // clear message (the archive, the entry, the size and the bound).
-    explicit LeitorZip(const QString &arquivo);
+    explicit LeitorZip(const QString &arquivo, bool limitado = true);
     ~LeitorZip();
     LeitorZip(const LeitorZip &) = delete;
     LeitorZip &operator=(const LeitorZip &) = delete;

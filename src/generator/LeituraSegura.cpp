@@ -50,11 +50,9 @@ QString descricaoTipo(mode_t modo) {
 bool caminhoDentroDaPasta(const QString &relativo) {
     if (relativo.isEmpty() || relativo.startsWith(QLatin1Char('/')))
         return false;
-    for (QChar c : relativo) {
-        const char16_t u = c.unicode();
-        if (u < 0x20 || u == 0x7F || (u >= 0x80 && u <= 0x9F))
-            return false;
-    }
+    // A NUL would end the name the system sees before the name checked here.
+    if (relativo.contains(QChar(0)))
+        return false;
     for (const QString &parte : relativo.split(QLatin1Char('/')))
         if (parte.isEmpty() || parte == QLatin1String(".") || parte == QLatin1String(".."))
             return false;

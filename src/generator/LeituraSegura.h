@@ -15,7 +15,7 @@ class LeituraRecusada : public std::runtime_error {
 public:
     enum class Motivo {
         Ausente,     // nothing of that name (or a component is not a folder)
-        ForaDaPasta, // absolute, empty, "." or ".." components, control characters
+        ForaDaPasta, // absolute, empty, "." or ".." components, a NUL
         Link,        // a symbolic link on the way, never followed
         NaoRegular,  // FIFO, device, socket or folder where a file should be
         Ilegivel,    // the system refused to open or read it
@@ -29,7 +29,7 @@ private:
 };
 
 // Whether a path relative to a folder names something inside it by its text alone: not empty,
-// not absolute, components separated by "/", none empty, "." or "..", and no control character.
+// not absolute, components separated by "/", none empty, "." or "..", and no NUL.
 bool caminhoDentroDaPasta(const QString &relativo);
 
 // A regular file inside a folder, open for reading.

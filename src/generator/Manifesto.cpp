@@ -64,11 +64,11 @@ QString pastaDoTipo(const QString &tipoPasta) {
     return QString();
 }
 
-// Every entry of a ZIP archive: name -> SHA-256 of its content, inflated block by block within
-// the bounds of LeitorZip.
-std::map<QString, QString> entradasZip(const QString &arquivo) {
+// Every entry of a ZIP archive: name -> SHA-256 of its content, inflated block by block; within
+// the bounds of LeitorZip unless it is the run's own archive.
+std::map<QString, QString> entradasZip(const QString &arquivo, bool limitado) {
     std::map<QString, QString> r;
-    LeitorZip zip(arquivo);
+    LeitorZip zip(arquivo, limitado);
     for (const LeitorZip::Entrada &e : zip.entradas()) {
         Sha256 h;
         zip.ler(e, [&h](const char *dados, qint64 n) { h.adicionar(dados, n); });
@@ -262,7 +262,7 @@ QJsonObject montarManifesto(const UAplic &a) {
         zip[QStringLiteral("bytes")] = double(QFileInfo(a.arquivoZip).size());
         zip[QStringLiteral("sha256")] = sha256Arquivo(a.arquivoZip);
         QJsonArray entradas;
-        for (const auto &[nome, hash] : entradasZip(a.arquivoZip)) {
+        for (const auto &[nome, hash] : entradasZip(a.arquivoZip, false)) {
             QJsonObject e;
             e[QStringLiteral("nome")] = nome;
             e[QStringLiteral("sha256")] = hash;
@@ -337,7 +337,7 @@ ResultadoConferencia conferirManifesto(const QString &pastaOuZip) {
         const EntradaManifesto e = entradaManifesto(v, "nome", r.manifesto);
         esperado[e.nome] = e.sha256;
     }
-    const std::map<QString, QString> atual = entradasZip(alvo.absoluteFilePath());
+    const std::map<QString, QString> atual = entradasZip(alvo.absoluteFilePath(), true);
     for (const auto &[nome, hash] : esperado) {
         ++r.conferidos;
         auto it = atual.find(nome);

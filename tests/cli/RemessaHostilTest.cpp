@@ -229,8 +229,9 @@ TEST(ConferirHostil, EntradaForaDaPastaLinkFifoOuDispositivoInvalidaOManifesto) 
         {"a FIFO", "{\"arquivo\": \"MENSAL/FIFO.XML\", \"sha256\": " + hash + "}"},
         {"a folder", "{\"arquivo\": \"MENSAL\", \"sha256\": " + hash + "}"},
         {"a name that is not text", "{\"arquivo\": 5, \"sha256\": " + hash + "}"},
-        {"a name with a control character",
-         "{\"arquivo\": \"MENSAL/\\u001b]0;x\\u0007.XML\", \"sha256\": " + hash + "}"},
+        {"a name with a NUL, which would end the name early",
+         "{\"arquivo\": \"MENSAL/ORGAO.XML\\u0000.antigo\", \"sha256\": " + hash +
+             "}"},
         {"no SHA-256", "{\"arquivo\": \"MENSAL/ORGAO.XML\"}"},
         {"the ZIP out of the folder",
          "{\"arquivo\": \"MENSAL/ORGAO.XML\", \"sha256\": \"" + bom +
@@ -332,6 +333,7 @@ TEST(CompararHostil, LinksFifosENomesComControles) {
     orgaos(d.path() + "a/MENSAL/ORGAO.XML", "GABINETE");
     // A value may hold a C1 control (CSI, U+009B) as a character reference.
     orgaos(d.path() + "b/MENSAL/ORGAO.XML", QStringLiteral("GABINETE") + QChar(0x9B) + "2J");
+    orgaos(d.path() + "a/MENSAL/NOVO\x1b[2J\nFALSO.XML", "Y");
     orgaos(d.path() + "b/MENSAL/NOVO\x1b[2J\nFALSO.XML", "X");
     Saida s = cli({"comparar", d.path() + "a", d.path() + "b"});
     EXPECT_EQ(s.code, 1) << s.err.toStdString();
@@ -339,7 +341,7 @@ TEST(CompararHostil, LinksFifosENomesComControles) {
         return t.contains(QChar(0x1b)) || t.contains(QChar(0x9B)) || t.contains("\nFALSO");
     };
     EXPECT_FALSE(cru(s.out)) << s.out.toStdString();
-    EXPECT_TRUE(s.out.contains("NOVO\\x1B[2J\\x0AFALSO.XML: adicionado")) << s.out.toStdString();
+    EXPECT_TRUE(s.out.contains("NOVO\\x1B[2J\\x0AFALSO.XML: alterado")) << s.out.toStdString();
     EXPECT_TRUE(s.out.contains("-> \"GABINETE\\x9B2J\"")) << s.out.toStdString();
     s = cli({"comparar", d.path() + "a", d.path() + "b", "--json"});
     EXPECT_FALSE(cru(s.out)) << s.out.toStdString();
