@@ -15,6 +15,7 @@
 #include <QTextStream>
 
 #include <memory>
+#include <new>
 
 namespace qorb {
 namespace {
@@ -23,6 +24,7 @@ struct Verb {
     const char *name;
     int (*run)(const QStringList &arguments, QTextStream &out, QTextStream &err);
     const char *usage; // one line: arguments and what the command does
+    int semMemoria;    // exit code when memory runs out: the command's own failure code
 };
 
 // Every command of the program, in the order the usage lists them.
@@ -37,37 +39,44 @@ const Verb kVerbs[] = {
      "      --verificar: so verifica (todas as checagens e o log; nenhum arquivo gravado).\n"
      "      Apos uma geracao, MANIFESTO.JSON fica na pasta de saida.\n"
      "      Saida: 0 sucesso, 1 advertencias, 2 arquivos com erros, 3 interrompida,\n"
-     "      4 falha, 64 opcoes invalidas."},
+     "      4 falha, 64 opcoes invalidas.",
+     4},
     {"relatorio", runRelatorio,
      "relatorio NOME [--entidade N] [--data DD/MM/AAAA] [--parametro CHAVE=VALOR ...]\n"
      "      --pdf ARQUIVO\n"
      "      Grava um relatorio em PDF sem abrir janela (LOG_ERROS: o log da ultima geracao).\n"
      "      relatorio --lista mostra os relatorios disponiveis.\n"
      "      Saida: 0 sucesso, 2 relatorio desconhecido ou entrada invalida, 4 falha,\n"
-     "      64 opcoes invalidas."},
+     "      64 opcoes invalidas.",
+     4},
     {"preencher-anexos", runPreencherAnexos,
      "preencher-anexos --anexo VII|VIII [--anexo ...] --mes MM [--entidade N]\n"
      "      Preenche automaticamente os anexos VII (RPPS) e VIII (RGPS) do mes a partir das\n"
      "      liquidacoes (sem --entidade: todas as entidades); um novo preenchimento substitui.\n"
-     "      Saida: 0 sucesso, 4 falha, 64 opcoes invalidas."},
+     "      Saida: 0 sucesso, 4 falha, 64 opcoes invalidas.",
+     4},
     {"conferir", runConferir,
      "conferir PASTA|ARQUIVO.ZIP [--json]\n"
      "      Confere a pasta de saida de uma geracao (ou o ZIP) com o seu MANIFESTO.JSON e\n"
      "      aponta os arquivos alterados, ausentes ou a mais.\n"
-     "      Saida: 0 confere, 1 difere, 2 sem manifesto ou ilegivel, 64 opcoes invalidas."},
+     "      Saida: 0 confere, 1 difere, 2 sem manifesto ou ilegivel, 64 opcoes invalidas.",
+     2},
     {"comparar", runComparar,
      "comparar A B [--json] [--pdf ARQUIVO]\n"
      "      Compara duas remessas (pastas ou ZIPs) arquivo por arquivo: arquivos e registros\n"
      "      adicionados, removidos e alterados, com os campos alterados.\n"
-     "      Saida: 0 iguais, 1 diferentes, 2 ilegivel, 4 falha no PDF, 64 opcoes invalidas."},
+     "      Saida: 0 iguais, 1 diferentes, 2 ilegivel, 4 falha no PDF, 64 opcoes invalidas.",
+     2},
     {"regras", runRegras,
      "regras [--json]\n"
      "      Lista os codigos das regras do log de erros (ARQUIVO.NN) com o seu texto.\n"
-     "      Saida: 0 sucesso, 64 opcoes invalidas."},
+     "      Saida: 0 sucesso, 64 opcoes invalidas.",
+     1},
     {"ver", runVer,
      "ver ARQUIVO.XML [--csv|--json]\n"
      "      Mostra um arquivo XML de dados: os nomes dos campos e uma linha por registro.\n"
-     "      --csv: em CSV (RFC 4180); --json: em JSON {\"fields\": [...], \"rows\": [...]}."},
+     "      --csv: em CSV (RFC 4180); --json: em JSON {\"fields\": [...], \"rows\": [...]}.",
+     2},
 };
 
 // Commands that paint a report need a QGuiApplication.
@@ -112,8 +121,18 @@ int runCli(const QStringList &arguments, QTextStream &out, QTextStream &err) {
         return kExitOk;
     }
     for (const Verb &v : kVerbs)
-        if (verb == QLatin1String(v.name))
-            return v.run(arguments.mid(1), out, err);
+        if (verb == QLatin1String(v.name)) {
+            // The net under every command: lack of memory is said in words, never left to the
+            // library's "std::bad_alloc" or to an abort.
+            try {
+                return v.run(arguments.mid(1), out, err);
+            } catch (const std::bad_alloc &) {
+                out.flush();
+                err << QStringLiteral("Memória insuficiente para concluir o comando %1.\n")
+                           .arg(QLatin1String(v.name));
+                return v.semMemoria;
+            }
+        }
     err << QStringLiteral("Comando desconhecido: %1\n\n").arg(verb) << cliUsage();
     return kExitUsage;
 }

@@ -1,7 +1,10 @@
 #include "CompararCommand.h"
 
 #include "Comparacao.h"
+#include "Datapacket.h"
 #include "RelatorioComparacao.h"
+#include "SaidaSegura.h"
+#include "TextoExcecao.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -51,26 +54,30 @@ QJsonObject paraJson(const Comparacao &c) {
                        {QStringLiteral("arquivos"), arquivos}};
 }
 
+// Names of files and records, values and messages come from the files compared: each passes
+// through visibleText, so no control character reaches the terminal.
 void paraTexto(const Comparacao &c, QTextStream &out) {
-    out << "A: " << c.a << "\nB: " << c.b << "\n";
+    const auto v = [](const QString &t) { return visibleText(t); };
+    out << "A: " << v(c.a) << "\nB: " << v(c.b) << "\n";
     int adicionados = 0, removidos = 0, alterados = 0;
     for (const ArquivoDiferente &a : c.arquivos) {
         (a.tipo == TipoDiferenca::Adicionado ? adicionados
          : a.tipo == TipoDiferenca::Removido ? removidos
                                              : alterados)++;
-        out << "\n" << a.arquivo << ": " << nomeTipoDiferenca(a.tipo);
+        out << "\n" << v(a.arquivo) << ": " << nomeTipoDiferenca(a.tipo);
         if (!a.chave.isEmpty())
-            out << QStringLiteral(" (chave: %1)").arg(a.chave.join(QStringLiteral(", ")));
+            out << v(QStringLiteral(" (chave: %1)").arg(a.chave.join(QStringLiteral(", "))));
         else if (!a.registros.empty())
             out << QStringLiteral(" (registros inteiros)");
         if (!a.observacao.isEmpty())
-            out << " - " << a.observacao;
+            out << " - " << v(a.observacao);
         out << "\n";
         for (const RegistroDiferente &r : a.registros) {
             out << "  " << nomeTipoDiferenca(r.tipo).leftJustified(10) << " registro " << r.registro
-                << ": " << r.chave << "\n";
+                << ": " << v(r.chave) << "\n";
             for (const CampoAlterado &f : r.campos)
-                out << "      " << f.campo << ": \"" << f.antes << "\" -> \"" << f.depois << "\"\n";
+                out << "      " << v(f.campo) << ": \"" << v(f.antes) << "\" -> \"" << v(f.depois)
+                    << "\"\n";
         }
     }
     out << QStringLiteral("\nArquivos: %1 iguais, %2 alterados, %3 adicionados, %4 removidos.\n")
@@ -93,7 +100,7 @@ int runComparar(const QStringList &args, QTextStream &out, QTextStream &err) {
         } else if (a == QLatin1String("--pdf") && i + 1 < args.size()) {
             pdf = args[++i];
         } else if (a.startsWith(QLatin1String("--"))) {
-            err << QStringLiteral("Opção inválida: %1\n").arg(a) << kUso;
+            err << visibleText(QStringLiteral("Opção inválida: %1").arg(a)) << '\n' << kUso;
             return 64;
         } else {
             alvos << a;
@@ -107,11 +114,11 @@ int runComparar(const QStringList &args, QTextStream &out, QTextStream &err) {
     try {
         c = compararRemessas(lerRemessa(alvos[0]), lerRemessa(alvos[1]));
     } catch (const std::exception &e) {
-        err << QString::fromUtf8(e.what()) << '\n';
+        err << visibleText(textoDaExcecao(e)) << '\n';
         return 2;
     }
     if (json)
-        out << QJsonDocument(paraJson(c)).toJson(QJsonDocument::Indented);
+        out << jsonVisivel(QJsonDocument(paraJson(c)).toJson(QJsonDocument::Indented));
     else
         paraTexto(c, out);
     if (!pdf.isEmpty()) {
@@ -122,7 +129,8 @@ int runComparar(const QStringList &args, QTextStream &out, QTextStream &err) {
         try {
             comparacaoParaPdf(c, QFileInfo(pdf).absoluteFilePath());
         } catch (const std::exception &e) {
-            err << QStringLiteral("Falha ao gravar o PDF: ") << QString::fromUtf8(e.what()) << '\n';
+            err << visibleText(QStringLiteral("Falha ao gravar o PDF: ") + textoDaExcecao(e))
+                << '\n';
             return 4;
         }
     }

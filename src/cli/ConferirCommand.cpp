@@ -1,6 +1,9 @@
 #include "ConferirCommand.h"
 
+#include "Datapacket.h"
 #include "Manifesto.h"
+#include "SaidaSegura.h"
+#include "TextoExcecao.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -15,9 +18,8 @@ int runConferir(const QStringList &args, QTextStream &out, QTextStream &err) {
         if (a == QLatin1String("--json")) {
             json = true;
         } else if (a.startsWith(QLatin1String("--")) || !alvo.isEmpty()) {
-            err << QStringLiteral("Opção inválida: %1\nuso: qorb-tcemt conferir PASTA|ARQUIVO.ZIP "
-                                  "[--json]\n")
-                       .arg(a);
+            err << visibleText(QStringLiteral("Opção inválida: %1").arg(a))
+                << QStringLiteral("\nuso: qorb-tcemt conferir PASTA|ARQUIVO.ZIP [--json]\n");
             return 64;
         } else {
             alvo = a;
@@ -31,7 +33,7 @@ int runConferir(const QStringList &args, QTextStream &out, QTextStream &err) {
     try {
         r = conferirManifesto(alvo);
     } catch (const std::exception &e) {
-        err << QString::fromUtf8(e.what()) << '\n';
+        err << visibleText(textoDaExcecao(e)) << '\n';
         return 2;
     }
     if (json) {
@@ -39,15 +41,15 @@ int runConferir(const QStringList &args, QTextStream &out, QTextStream &err) {
         for (const DiferencaManifesto &d : r.difere)
             difere.append(QJsonObject{{QStringLiteral("arquivo"), d.arquivo},
                                       {QStringLiteral("problema"), d.problema}});
-        out << QJsonDocument(QJsonObject{{QStringLiteral("manifesto"), r.manifesto},
-                                         {QStringLiteral("conferidos"), r.conferidos},
-                                         {QStringLiteral("confere"), r.difere.empty()},
-                                         {QStringLiteral("diferencas"), difere}})
-                   .toJson(QJsonDocument::Indented);
+        out << jsonVisivel(QJsonDocument(QJsonObject{{QStringLiteral("manifesto"), r.manifesto},
+                                                     {QStringLiteral("conferidos"), r.conferidos},
+                                                     {QStringLiteral("confere"), r.difere.empty()},
+                                                     {QStringLiteral("diferencas"), difere}})
+                               .toJson(QJsonDocument::Indented));
     } else {
-        out << QStringLiteral("Manifesto: %1\n").arg(r.manifesto);
+        out << visibleText(QStringLiteral("Manifesto: %1").arg(r.manifesto)) << '\n';
         for (const DiferencaManifesto &d : r.difere)
-            out << d.problema.leftJustified(9) << ' ' << d.arquivo << '\n';
+            out << d.problema.leftJustified(9) << ' ' << visibleText(d.arquivo) << '\n';
         out << (r.difere.empty()
                     ? QStringLiteral("Confere: %1 arquivo(s) iguais ao manifesto.\n")
                           .arg(r.conferidos)

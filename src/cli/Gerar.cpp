@@ -10,6 +10,7 @@
 #include "RelatoriosProduto.h"
 #include "Settings.h"
 #include "Tesouraria.h"
+#include "TextoExcecao.h"
 #include "UAplic.h"
 
 #include <QCoreApplication>
@@ -359,7 +360,7 @@ int runGerar(const QStringList &args, QTextStream &saida, QTextStream &erros) {
     } catch (const std::exception &e) {
         err() << QStringLiteral("Erro ao Conectar com a Base de Dados!\nO Módulo será "
                                 "Finalizado!!\n")
-              << QString::fromUtf8(e.what()) << "\n";
+              << textoDaExcecao(e) << "\n";
         return kGerarFalha;
     }
 
@@ -375,7 +376,7 @@ int runGerar(const QStringList &args, QTextStream &saida, QTextStream &erros) {
         }
         a.itemEntidade = UAplic::itemDeEntidade(o.entidade, ent.primeiro(QStringLiteral("NOME")));
     } catch (const std::exception &e) {
-        err() << QString::fromUtf8(e.what()) << "\n";
+        err() << textoDaExcecao(e) << "\n";
         return kGerarFalha;
     }
     a.pastaSaida = withSlash(QFileInfo(o.saida).absoluteFilePath());
@@ -427,8 +428,8 @@ int runGerar(const QStringList &args, QTextStream &saida, QTextStream &erros) {
         try {
             imprimirLogErrosPdf(a.CdsLog, pdf);
         } catch (const std::exception &e) {
-            err() << QStringLiteral("Falha ao gravar o log de erros em PDF: ")
-                  << QString::fromUtf8(e.what()) << "\n";
+            err() << QStringLiteral("Falha ao gravar o log de erros em PDF: ") << textoDaExcecao(e)
+                  << "\n";
             return kGerarFalha;
         }
         err() << QStringLiteral("Log de erros gravado em ") << pdf << "\n";

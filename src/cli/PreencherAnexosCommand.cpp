@@ -4,6 +4,7 @@
 #include "Gerar.h"
 #include "Messages.h"
 #include "PreenchimentoAnexos.h"
+#include "TextoExcecao.h"
 
 #include <QTextStream>
 
@@ -64,8 +65,8 @@ int runPreencherAnexos(const QStringList &args, QTextStream &out, QTextStream &e
     try {
         DM().conectar();
     } catch (const std::exception &e) {
-        err << QStringLiteral("Erro ao Conectar com a Base de Dados!\n")
-            << QString::fromUtf8(e.what()) << '\n';
+        err << QStringLiteral("Erro ao Conectar com a Base de Dados!\n") << textoDaExcecao(e)
+            << '\n';
         return kGerarFalha;
     }
     try {
@@ -85,7 +86,7 @@ int runPreencherAnexos(const QStringList &args, QTextStream &out, QTextStream &e
         err << e.text() << '\n';
         return kGerarFalha;
     } catch (const std::exception &e) {
-        err << QString::fromUtf8(e.what()) << '\n';
+        err << textoDaExcecao(e) << '\n';
         return kGerarFalha;
     }
     out << mensagemPreenchimento(entidade, mes) << '\n';

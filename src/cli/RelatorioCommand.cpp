@@ -4,6 +4,7 @@
 #include "Messages.h"
 #include "RelatoriosCli.h"
 #include "RelatoriosProduto.h"
+#include "TextoExcecao.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -120,13 +121,13 @@ int runRelatorio(const QStringList &arguments, QTextStream &out, QTextStream &er
         DM().conectar();
     } catch (const std::exception &e) {
         if (rel->exigeBanco) {
-            err << QStringLiteral("Erro ao Conectar com a Base de Dados!\n")
-                << QString::fromUtf8(e.what()) << '\n';
+            err << QStringLiteral("Erro ao Conectar com a Base de Dados!\n") << textoDaExcecao(e)
+                << '\n';
             return kRelatorioFalha;
         }
         err << QStringLiteral("Aviso: sem conexão com a base de dados (%1); o relatório sai sem "
                               "os dados do cliente.\n")
-                   .arg(QString::fromUtf8(e.what()));
+                   .arg(textoDaExcecao(e));
     }
 
     const QString pdf = QFileInfo(o.pdf).absoluteFilePath();
@@ -142,7 +143,7 @@ int runRelatorio(const QStringList &arguments, QTextStream &out, QTextStream &er
         err << e.text() << '\n';
         return kRelatorioFalha;
     } catch (const std::exception &e) {
-        err << QString::fromUtf8(e.what()) << '\n';
+        err << textoDaExcecao(e) << '\n';
         return kRelatorioFalha;
     }
     out << QStringLiteral("Relatório %1 gravado em %2\n").arg(rel->nome, pdf);

@@ -1,16 +1,17 @@
 #include "Comparacao.h"
 
 #include "Datapacket.h"
+#include "LeitorZip.h"
+#include "LeituraSegura.h"
 #include "Paths.h"
 #include "RecordDataset.h"
-#include "Zipar.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <algorithm>
 #include <stdexcept>
 
 namespace qorb {
@@ -47,11 +48,56 @@ QString valorChave(const RecordDataset &ds, int linha, const std::vector<int> &c
     return partes.join(QStringLiteral(", "));
 }
 
-QString registroInteiro(const RecordDataset &ds, int linha) {
-    QStringList partes;
-    for (int c = 0; c < ds.fieldCount(); ++c)
-        partes << ds.field(c).name + QLatin1Char('=') + ds.value(linha, c);
-    return partes.join(QStringLiteral(", "));
+// Every cost below follows the values the rows hold, never rows times the layout's field count:
+// a wide layout whose rows hold few values (a datapacket row leaves out the fields without one)
+// would otherwise cost thousands of times its size.
+
+// The record as shown: its fields with a value, "NAME=value" joined by ", ".
+QString registroInteiro(const RecordDataset &ds, int linha, std::vector<int> &presentes) {
+    ds.valueFields(linha, presentes);
+    QString r;
+    for (const int c : presentes) {
+        if (!r.isEmpty())
+            r += QLatin1String(", ");
+        r += ds.field(c).name + QLatin1Char('=') + ds.value(linha, c);
+    }
+    return r;
+}
+
+// The record as matched: field numbers and values, separated by control characters that no
+// value holds (the reader refuses them), so two different records never give the same text.
+QString identidade(const RecordDataset &ds, int linha, std::vector<int> &presentes) {
+    ds.valueFields(linha, presentes);
+    QString r;
+    for (const int c : presentes) {
+        r += QString::number(c) + QChar(0x1F) + ds.value(linha, c);
+        r += QChar(0x1E);
+    }
+    return r;
+}
+
+// The fields whose values differ between row la of a and row lb of b (same layout).
+void camposAlterados(const RecordDataset &a, int la, const RecordDataset &b, int lb,
+                     std::vector<int> &pa, std::vector<int> &pb,
+                     std::vector<CampoAlterado> &campos) {
+    a.valueFields(la, pa);
+    b.valueFields(lb, pb);
+    std::size_t i = 0, j = 0;
+    while (i < pa.size() || j < pb.size()) {
+        int c;
+        if (j == pb.size() || (i < pa.size() && pa[i] < pb[j]))
+            c = pa[i++];
+        else if (i == pa.size() || pb[j] < pa[i])
+            c = pb[j++];
+        else {
+            c = pa[i++];
+            ++j;
+        }
+        const QString antes = a.value(la, c);
+        const QString depois = b.value(lb, c);
+        if (antes != depois)
+            campos.push_back({a.field(c).name, antes, depois});
+    }
 }
 
 // Key -> row, or empty when some key repeats.
@@ -89,6 +135,7 @@ void compararArquivo(const RecordDataset &a, const RecordDataset &b, ArquivoDife
         ia = indicePorChave(a, colunas, unicoA);
         ib = indicePorChave(b, colunas, unicoB);
     }
+    std::vector<int> pa, pb;
     if (!colunas.empty() && unicoA && unicoB) {
         d.chave = chave;
         for (int l = 0; l < a.rowCount(); ++l) {
@@ -99,9 +146,7 @@ void compararArquivo(const RecordDataset &a, const RecordDataset &b, ArquivoDife
                 continue;
             }
             RegistroDiferente r{TipoDiferenca::Alterado, k, *it + 1, {}};
-            for (int c = 0; c < a.fieldCount(); ++c)
-                if (a.value(l, c) != b.value(*it, c))
-                    r.campos.push_back({a.field(c).name, a.value(l, c), b.value(*it, c)});
+            camposAlterados(a, l, b, *it, pa, pb, r.campos);
             if (!r.campos.empty())
                 d.registros.push_back(std::move(r));
         }
@@ -115,22 +160,21 @@ void compararArquivo(const RecordDataset &a, const RecordDataset &b, ArquivoDife
     // Whole records: as many of each as there are in the other file.
     QHash<QString, QList<int>> emB;
     for (int l = 0; l < b.rowCount(); ++l)
-        emB[registroInteiro(b, l)] << l;
+        emB[identidade(b, l, pb)] << l;
     for (int l = 0; l < a.rowCount(); ++l) {
-        const QString r = registroInteiro(a, l);
-        auto it = emB.find(r);
+        auto it = emB.find(identidade(a, l, pa));
         if (it != emB.end() && !it->isEmpty())
             it->removeFirst();
         else
-            d.registros.push_back({TipoDiferenca::Removido, r, l + 1, {}});
+            d.registros.push_back({TipoDiferenca::Removido, registroInteiro(a, l, pa), l + 1, {}});
     }
-    std::vector<std::pair<int, QString>> sobra;
+    std::vector<int> sobra;
     for (auto it = emB.cbegin(); it != emB.cend(); ++it)
         for (int l : it.value())
-            sobra.emplace_back(l, it.key());
+            sobra.push_back(l);
     std::sort(sobra.begin(), sobra.end());
-    for (const auto &[l, r] : sobra)
-        d.registros.push_back({TipoDiferenca::Adicionado, r, l + 1, {}});
+    for (const int l : sobra)
+        d.registros.push_back({TipoDiferenca::Adicionado, registroInteiro(b, l, pb), l + 1, {}});
 }
 
 } // namespace
@@ -147,31 +191,72 @@ QString nomeTipoDiferenca(TipoDiferenca t) {
     return QString();
 }
 
+namespace {
+
+// Sub-folders of a remittance go one or two levels down; this bounds a hostile one.
+constexpr int kMaxNiveis = 16;
+
+void listarPasta(const QString &raiz, const QString &relativo, int nivel, Remessa &r) {
+    if (nivel > kMaxNiveis)
+        falha(QStringLiteral("Pastas aninhadas demais em %1").arg(raiz));
+    const QDir dir(relativo.isEmpty() ? raiz : raiz + relativo);
+    // Hidden names are left out (the temporary files of a run among them); System lists FIFOs,
+    // devices and sockets, so they are refused below instead of passing unseen.
+    const QFileInfoList itens =
+        dir.entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo &i : itens) {
+        const QString nome = relativo + i.fileName();
+        if (i.isSymLink())
+            falha(QStringLiteral("A remessa %1 contém um link simbólico, que não é seguido: %2")
+                      .arg(raiz, nome));
+        if (i.isDir()) {
+            listarPasta(raiz, nome + QLatin1Char('/'), nivel + 1, r);
+            continue;
+        }
+        if (deixarDeFora(nome) || nome.endsWith(QLatin1String(".ZIP"), Qt::CaseInsensitive))
+            continue;
+        if (!i.isFile())
+            falha(QStringLiteral("A remessa %1 contém algo que não é um arquivo comum: %2")
+                      .arg(raiz, nome));
+        if (r.arquivos.size() >= std::size_t(kZipMaxEntradas))
+            falha(QStringLiteral("A pasta %1 tem arquivos demais (o limite é %2): não é uma "
+                                 "remessa.")
+                      .arg(raiz)
+                      .arg(kZipMaxEntradas));
+        r.arquivos[nome.toUpper()] = {nome, 0};
+    }
+}
+
+} // namespace
+
+QByteArray Remessa::conteudo(const Arquivo &arquivo) const {
+    if (zip)
+        return zip->lerTudo(zip->entradas().at(arquivo.entrada));
+    try {
+        return ArquivoNaPasta(pasta, arquivo.caminho).lerTudo(kZipMaxBytesEntrada);
+    } catch (const std::length_error &e) {
+        falha(QString::fromUtf8(e.what()));
+    } catch (const LeituraRecusada &e) {
+        falha(QStringLiteral("Não foi possível ler o arquivo %1").arg(QString::fromUtf8(e.what())));
+    }
+}
+
 Remessa lerRemessa(const QString &pastaOuZip) {
     Remessa r;
     const QFileInfo alvo(pastaOuZip);
     r.origem = alvo.absoluteFilePath();
     if (alvo.isDir()) {
-        const QDir base(alvo.absoluteFilePath());
-        QDirIterator it(base.absolutePath(), QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString caminho = it.next();
-            const QString nome = base.relativeFilePath(caminho);
-            if (deixarDeFora(nome) || nome.endsWith(QLatin1String(".ZIP"), Qt::CaseInsensitive))
-                continue;
-            QFile f(caminho);
-            if (!f.open(QIODevice::ReadOnly))
-                falha(QStringLiteral("Não foi possível ler o arquivo %1").arg(caminho));
-            r.arquivos[nome.toUpper()] = f.readAll();
-        }
+        r.pasta = withSlash(alvo.absoluteFilePath());
+        listarPasta(r.pasta, QString(), 0, r);
         return r;
     }
     if (!alvo.isFile())
         falha(QStringLiteral("Pasta ou arquivo ZIP não encontrado: %1").arg(pastaOuZip));
-    lerZip(alvo.absoluteFilePath(), [&r](const QString &nome, const QByteArray &dados) {
-        if (!deixarDeFora(nome))
-            r.arquivos[nome.toUpper()] = dados;
-    });
+    r.zip = std::make_shared<LeitorZip>(alvo.absoluteFilePath());
+    const std::vector<LeitorZip::Entrada> &entradas = r.zip->entradas();
+    for (std::size_t i = 0; i < entradas.size(); ++i)
+        if (!deixarDeFora(entradas[i].nome))
+            r.arquivos[entradas[i].nome.toUpper()] = {entradas[i].nome, i};
     return r;
 }
 
@@ -193,17 +278,20 @@ Comparacao compararRemessas(const Remessa &a, const Remessa &b) {
             continue;
         }
         const QString &nome = ia->first;
-        if (ia->second == ib->second) {
+        // One pair in memory at a time.
+        const QByteArray conteudoA = a.conteudo(ia->second);
+        const QByteArray conteudoB = b.conteudo(ib->second);
+        if (conteudoA == conteudoB) {
             ++c.iguais;
         } else {
             ArquivoDiferente d{nome, TipoDiferenca::Alterado, {}, {}, {}};
             if (nome.endsWith(QLatin1String(".XML"))) {
                 try {
                     RecordDataset da, db;
-                    fromDatapacket(da, ia->second, a.origem + QLatin1Char('/') + nome);
-                    fromDatapacket(db, ib->second, b.origem + QLatin1Char('/') + nome);
+                    fromDatapacket(da, conteudoA, a.origem + QLatin1Char('/') + nome);
+                    fromDatapacket(db, conteudoB, b.origem + QLatin1Char('/') + nome);
                     compararArquivo(da, db, d);
-                } catch (const std::exception &e) {
+                } catch (const std::runtime_error &e) {
                     d.observacao = QString::fromUtf8(e.what());
                 }
             } else {

@@ -9,18 +9,34 @@
 #include <QString>
 #include <QStringList>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace qorb {
 
+class LeitorZip;
+
+// A remittance's files, listed; each one is read only when it is compared, so memory holds one
+// pair of files at a time. A ZIP is read within the bounds of LeitorZip; in a folder only
+// regular files are read, never through a symbolic link, each within the same bound.
 struct Remessa {
     QString origem;
+    struct Arquivo {
+        QString caminho;         // inside the folder, or the ZIP entry's name
+        std::size_t entrada = 0; // the ZIP entry
+    };
     // Files by their path inside the folder or ZIP, in upper case ("MENSAL/ORGAO.XML").
-    std::map<QString, QByteArray> arquivos;
+    std::map<QString, Arquivo> arquivos;
+    QString pasta;                  // a folder
+    std::shared_ptr<LeitorZip> zip; // or a ZIP
+
+    // The content of one of the files. Throws std::runtime_error when it cannot be read.
+    QByteArray conteudo(const Arquivo &arquivo) const;
 };
 
-// Reads every file of a folder (sub-folders included; MANIFESTO.JSON and LOG_ERROS.XML left
-// out) or of a ZIP. Throws std::runtime_error when it cannot be read.
+// Lists every file of a folder (sub-folders included; MANIFESTO.JSON, LOG_ERROS.XML, ZIPs and
+// hidden files left out) or of a ZIP. Throws std::runtime_error when it cannot be read, and when
+// the folder holds a symbolic link or anything but files and folders.
 Remessa lerRemessa(const QString &pastaOuZip);
 
 struct CampoAlterado {

@@ -94,7 +94,10 @@ private:
         ++m_p;
         if (readName() != "DATAPACKET")
             failAt(root, QStringLiteral("elemento DATAPACKET ausente"));
-        if (readAttributes([](const Attribute &) {}))
+        if (readAttributes([this](const Attribute &a) {
+                if (a.name != "Version")
+                    unknownAttribute(a, "DATAPACKET");
+            }))
             fail(QStringLiteral("elemento METADATA ausente"));
 
         bool metadata = false;
@@ -114,7 +117,7 @@ private:
                 parseRowdata();
                 rowdata = true;
             } else {
-                skipElement(child);
+                unknownElement(child, "DATAPACKET");
             }
         }
         if (!metadata)
@@ -128,8 +131,20 @@ private:
         finishChangeLog();
     }
 
+    // Attributes and elements the form does not have are refused, never skipped: a misspelled
+    // name would otherwise lose what it carries without a word. FIELD and PARAMS are the
+    // exceptions: the court's program may write attributes of its own there.
+    [[noreturn]] void unknownAttribute(const Attribute &a, const char *element) {
+        failAt(a.name.data(), QStringLiteral("atributo desconhecido %1 em %2")
+                                  .arg(show(a.name), QLatin1String(element)));
+    }
+    [[noreturn]] void unknownElement(QByteArrayView name, const char *parent) {
+        failAt(name.data() - 1, QStringLiteral("elemento inesperado <%1> em %2")
+                                    .arg(show(name), QLatin1String(parent)));
+    }
+
     void parseMetadata() {
-        if (readAttributes([](const Attribute &) {}))
+        if (readAttributes([this](const Attribute &a) { unknownAttribute(a, "METADATA"); }))
             fail(QStringLiteral("elemento FIELDS ausente"));
         bool fields = false;
         bool params = false;
@@ -157,7 +172,7 @@ private:
                 if (!closed)
                     skipContent("PARAMS");
             } else {
-                skipElement(child);
+                unknownElement(child, "METADATA");
             }
         }
         if (!fields)
@@ -167,7 +182,7 @@ private:
 
     void parseFields() {
         std::vector<FieldDef> defs;
-        if (!readAttributes([](const Attribute &) {})) {
+        if (!readAttributes([this](const Attribute &a) { unknownAttribute(a, "FIELDS"); })) {
             QByteArrayView child;
             while (nextChild(child)) {
                 if (child != "FIELD")
@@ -289,7 +304,7 @@ private:
     }
 
     void parseRowdata() {
-        if (readAttributes([](const Attribute &) {}))
+        if (readAttributes([this](const Attribute &a) { unknownAttribute(a, "ROWDATA"); }))
             return; // <ROWDATA/>
         const auto &sp = tables().space;
         for (;;) {
@@ -475,7 +490,6 @@ private:
         m_scratch.clear();
         m_pieces.clear();
         m_sorted = true;
-        m_names.reset();
         int expected = 0;
         int state = -1;
         const auto &sp = tables().space;
@@ -518,9 +532,12 @@ private:
                     failAt(a.value,
                            QStringLiteral("RowState inválido \"%1\"")
                                .arg(show(QByteArrayView(a.value, static_cast<qsizetype>(a.size)))));
-            } else if (!m_names.insert(a.name)) {
-                // Attributes naming no field are ignored, but only once each.
-                failAt(a.name.data(), QStringLiteral("atributo %1 repetido").arg(show(a.name)));
+            } else {
+                // A value for no field would be lost without a word.
+                failAt(a.name.data(),
+                       QStringLiteral("atributo %1 do registro %2 não é um campo do arquivo")
+                           .arg(show(a.name))
+                           .arg(m_rowNumber + 1));
             }
         }
         storeRow(rowStart, state < 0 ? 0 : state);
@@ -536,7 +553,7 @@ private:
             skipBlanksToTag();
             if (lookingAt("<!--")) {
                 m_p += 4;
-                skipPast("-->");
+                skipComment();
             } else if (lookingAt("<![CDATA[")) {
                 fail(QStringLiteral("CDATA inesperado dentro de ROW"));
             } else if (lookingAt("<?")) {

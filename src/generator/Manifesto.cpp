@@ -2,6 +2,8 @@
 
 #include "BaseDados.h"
 #include "Funcoes.h"
+#include "LeitorZip.h"
+#include "LeituraSegura.h"
 #include "Paths.h"
 #include "UAplic.h"
 #include "Zipar.h"
@@ -11,7 +13,9 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QSaveFile>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <openssl/evp.h>
@@ -60,27 +64,123 @@ QString pastaDoTipo(const QString &tipoPasta) {
     return QString();
 }
 
-// Every entry of a ZIP archive: name -> SHA-256 of its content.
-std::map<QString, QString> entradasZip(const QString &arquivo) {
+// Every entry of a ZIP archive: name -> SHA-256 of its content, inflated block by block; within
+// the bounds of LeitorZip unless it is the run's own archive.
+std::map<QString, QString> entradasZip(const QString &arquivo, bool limitado) {
     std::map<QString, QString> r;
-    lerZip(arquivo, [&r](const QString &nome, const QByteArray &dados) {
+    LeitorZip zip(arquivo, limitado);
+    for (const LeitorZip::Entrada &e : zip.entradas()) {
         Sha256 h;
-        h.adicionar(dados.constData(), dados.size());
-        r[nome] = h.hex();
-    });
+        zip.ler(e, [&h](const char *dados, qint64 n) { h.adicionar(dados, n); });
+        r[e.nome] = h.hex();
+    }
     return r;
 }
 
-QJsonObject lerManifesto(const QString &caminho) {
-    QFile f(caminho);
-    if (!f.open(QIODevice::ReadOnly))
-        falha(QStringLiteral("Manifesto não encontrado: %1").arg(caminho));
+// A manifest is a few hundred bytes per file: this bounds the reading of a hostile one.
+constexpr qint64 kMaxBytesManifesto = qint64(64) << 20;
+
+[[noreturn]] void manifestoInvalido(const QString &manifesto, const QString &porque) {
+    falha(QStringLiteral("Manifesto inválido: %1: %2").arg(manifesto, porque));
+}
+
+// The manifest of a folder, read as a regular file of the folder (never through a link).
+QJsonObject lerManifesto(const QString &pasta) {
+    const QString caminho = withSlash(pasta) + QString::fromLatin1(kManifesto);
+    QByteArray texto;
+    try {
+        ArquivoNaPasta f(pasta, QString::fromLatin1(kManifesto));
+        texto = f.lerTudo(kMaxBytesManifesto);
+    } catch (const LeituraRecusada &e) {
+        switch (e.motivo()) {
+        case LeituraRecusada::Motivo::Ausente:
+            falha(QStringLiteral("Manifesto não encontrado: %1").arg(caminho));
+        case LeituraRecusada::Motivo::Ilegivel:
+            falha(QStringLiteral("Não foi possível ler o manifesto %1")
+                      .arg(QString::fromUtf8(e.what())));
+        default:
+            manifestoInvalido(caminho, QString::fromUtf8(e.what()));
+        }
+    } catch (const std::length_error &) {
+        manifestoInvalido(
+            caminho, QStringLiteral("grande demais (mais de %1 MB)").arg(kMaxBytesManifesto >> 20));
+    }
     QJsonParseError pe;
-    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &pe);
+    const QJsonDocument doc = QJsonDocument::fromJson(texto, &pe);
     if (pe.error != QJsonParseError::NoError || !doc.isObject() ||
         !doc.object().value(QStringLiteral("arquivos")).isArray())
         falha(QStringLiteral("Manifesto inválido: %1").arg(caminho));
     return doc.object();
+}
+
+struct EntradaManifesto {
+    QString nome;
+    QString sha256;
+    qint64 bytes = -1; // -1: not given
+};
+
+// One entry of the manifest: its name (chave) and SHA-256 must be texts, its size (when given)
+// a whole number of bytes.
+EntradaManifesto entradaManifesto(const QJsonValue &v, const char *chave,
+                                  const QString &manifesto) {
+    const QJsonObject o = v.toObject();
+    const QJsonValue nome = o.value(QLatin1String(chave));
+    const QJsonValue hash = o.value(QStringLiteral("sha256"));
+    if (!v.isObject() || !nome.isString() || nome.toString().isEmpty())
+        manifestoInvalido(manifesto, QStringLiteral("uma entrada sem o nome do arquivo em texto"));
+    EntradaManifesto e{nome.toString(), hash.toString(), -1};
+    static const QRegularExpression hex(QStringLiteral("^[0-9a-f]{64}$"));
+    if (!hash.isString() || !hex.match(e.sha256).hasMatch())
+        manifestoInvalido(manifesto,
+                          QStringLiteral("a entrada \"%1\" não tem um SHA-256 válido").arg(e.nome));
+    const QJsonValue bytes = o.value(QStringLiteral("bytes"));
+    if (!bytes.isUndefined()) {
+        const double b = bytes.toDouble(-1);
+        if (!bytes.isDouble() || b < 0 || b > 9e15 || b != std::floor(b))
+            manifestoInvalido(
+                manifesto, QStringLiteral("a entrada \"%1\" tem um tamanho inválido").arg(e.nome));
+        e.bytes = qint64(b);
+    }
+    return e;
+}
+
+// A file the manifest names inside its folder: "" the same, "ausente" or "alterado". Only a
+// regular file of the folder reached without links is opened, and no more than its size (the
+// manifest's, when it gives one) is read. Anything else makes the manifest invalid.
+QString conferirArquivo(const QString &pasta, const EntradaManifesto &e, const QString &manifesto) {
+    if (!caminhoDentroDaPasta(e.nome))
+        manifestoInvalido(manifesto,
+                          QStringLiteral("a entrada \"%1\" aponta para fora da pasta").arg(e.nome));
+    try {
+        ArquivoNaPasta f(pasta, e.nome);
+        if (e.bytes >= 0 && f.tamanho() != e.bytes)
+            return QStringLiteral("alterado");
+        Sha256 h;
+        QByteArray bloco(1 << 20, Qt::Uninitialized);
+        qint64 resta = f.tamanho();
+        while (resta > 0) {
+            const qint64 n = f.ler(bloco.data(), std::min<qint64>(resta, bloco.size()));
+            if (n == 0)
+                return QStringLiteral("alterado"); // shorter than it was a moment ago
+            h.adicionar(bloco.constData(), n);
+            resta -= n;
+        }
+        if (f.ler(bloco.data(), 1) != 0)
+            return QStringLiteral("alterado"); // it grew while it was read
+        return h.hex() == e.sha256 ? QString() : QStringLiteral("alterado");
+    } catch (const LeituraRecusada &x) {
+        switch (x.motivo()) {
+        case LeituraRecusada::Motivo::Ausente:
+            return QStringLiteral("ausente");
+        case LeituraRecusada::Motivo::Ilegivel:
+            falha(QStringLiteral("Não foi possível ler o arquivo %1")
+                      .arg(QString::fromUtf8(x.what())));
+        default:
+            manifestoInvalido(manifesto, QStringLiteral("a entrada \"%1\" não é um arquivo comum "
+                                                        "da pasta (%2)")
+                                             .arg(e.nome, QString::fromUtf8(x.what())));
+        }
+    }
 }
 
 } // namespace
@@ -162,7 +262,7 @@ QJsonObject montarManifesto(const UAplic &a) {
         zip[QStringLiteral("bytes")] = double(QFileInfo(a.arquivoZip).size());
         zip[QStringLiteral("sha256")] = sha256Arquivo(a.arquivoZip);
         QJsonArray entradas;
-        for (const auto &[nome, hash] : entradasZip(a.arquivoZip)) {
+        for (const auto &[nome, hash] : entradasZip(a.arquivoZip, false)) {
             QJsonObject e;
             e[QStringLiteral("nome")] = nome;
             e[QStringLiteral("sha256")] = hash;
@@ -188,24 +288,25 @@ ResultadoConferencia conferirManifesto(const QString &pastaOuZip) {
     if (alvo.isDir()) {
         const QString pasta = withSlash(alvo.absoluteFilePath());
         r.manifesto = pasta + QString::fromLatin1(kManifesto);
-        const QJsonObject m = lerManifesto(r.manifesto);
-        for (const QJsonValue &v : m.value(QStringLiteral("arquivos")).toArray()) {
-            const QJsonObject f = v.toObject();
-            const QString nome = f.value(QStringLiteral("arquivo")).toString();
+        const QJsonObject m = lerManifesto(pasta);
+        std::vector<EntradaManifesto> entradas;
+        for (const QJsonValue &v : m.value(QStringLiteral("arquivos")).toArray())
+            entradas.push_back(entradaManifesto(v, "arquivo", r.manifesto));
+        const QJsonValue zip = m.value(QStringLiteral("zip"));
+        if (!zip.isUndefined() && !zip.isNull())
+            entradas.push_back(entradaManifesto(zip, "arquivo", r.manifesto));
+        // Every entry is checked before any file is read: a manifest that names something
+        // outside its folder reads nothing at all.
+        for (const EntradaManifesto &e : entradas)
+            if (!caminhoDentroDaPasta(e.nome))
+                manifestoInvalido(
+                    r.manifesto,
+                    QStringLiteral("a entrada \"%1\" aponta para fora da pasta").arg(e.nome));
+        for (const EntradaManifesto &e : entradas) {
             ++r.conferidos;
-            if (!QFileInfo::exists(pasta + nome))
-                r.difere.push_back({nome, QStringLiteral("ausente")});
-            else if (sha256Arquivo(pasta + nome) != f.value(QStringLiteral("sha256")).toString())
-                r.difere.push_back({nome, QStringLiteral("alterado")});
-        }
-        const QJsonObject zip = m.value(QStringLiteral("zip")).toObject();
-        if (!zip.isEmpty()) {
-            const QString nome = zip.value(QStringLiteral("arquivo")).toString();
-            ++r.conferidos;
-            if (!QFileInfo::exists(pasta + nome))
-                r.difere.push_back({nome, QStringLiteral("ausente")});
-            else if (sha256Arquivo(pasta + nome) != zip.value(QStringLiteral("sha256")).toString())
-                r.difere.push_back({nome, QStringLiteral("alterado")});
+            const QString problema = conferirArquivo(pasta, e, r.manifesto);
+            if (!problema.isEmpty())
+                r.difere.push_back({e.nome, problema});
         }
         return r;
     }
@@ -213,18 +314,30 @@ ResultadoConferencia conferirManifesto(const QString &pastaOuZip) {
         falha(QStringLiteral("Pasta ou arquivo ZIP não encontrado: %1").arg(pastaOuZip));
     // A ZIP: its manifest is in the output folder, above the type folder that holds it.
     const QString tipo = alvo.absoluteDir().absolutePath();
-    QString manifesto = withSlash(QFileInfo(tipo).absolutePath()) + QString::fromLatin1(kManifesto);
-    if (!QFileInfo::exists(manifesto))
-        manifesto = withSlash(tipo) + QString::fromLatin1(kManifesto);
-    r.manifesto = manifesto;
-    const QJsonObject zip = lerManifesto(manifesto).value(QStringLiteral("zip")).toObject();
+    QString pasta = withSlash(QFileInfo(tipo).absolutePath());
+    QJsonObject m;
+    try {
+        m = lerManifesto(pasta);
+    } catch (const std::runtime_error &) {
+        if (QFileInfo::exists(pasta + QString::fromLatin1(kManifesto)) ||
+            QFileInfo(pasta + QString::fromLatin1(kManifesto)).isSymLink())
+            throw;
+        pasta = withSlash(tipo);
+        m = lerManifesto(pasta);
+    }
+    r.manifesto = pasta + QString::fromLatin1(kManifesto);
+    const QJsonValue zipValor = m.value(QStringLiteral("zip"));
+    const QJsonObject zip = zipValor.toObject();
     if (zip.isEmpty())
-        falha(QStringLiteral("O manifesto %1 não descreve um arquivo ZIP").arg(manifesto));
+        falha(QStringLiteral("O manifesto %1 não descreve um arquivo ZIP").arg(r.manifesto));
+    if (!zip.value(QStringLiteral("entradas")).isArray())
+        manifestoInvalido(r.manifesto, QStringLiteral("o ZIP não lista as suas entradas"));
     std::map<QString, QString> esperado;
-    for (const QJsonValue &v : zip.value(QStringLiteral("entradas")).toArray())
-        esperado[v.toObject().value(QStringLiteral("nome")).toString()] =
-            v.toObject().value(QStringLiteral("sha256")).toString();
-    const std::map<QString, QString> atual = entradasZip(alvo.absoluteFilePath());
+    for (const QJsonValue &v : zip.value(QStringLiteral("entradas")).toArray()) {
+        const EntradaManifesto e = entradaManifesto(v, "nome", r.manifesto);
+        esperado[e.nome] = e.sha256;
+    }
+    const std::map<QString, QString> atual = entradasZip(alvo.absoluteFilePath(), true);
     for (const auto &[nome, hash] : esperado) {
         ++r.conferidos;
         auto it = atual.find(nome);

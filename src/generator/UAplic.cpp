@@ -10,6 +10,7 @@
 #include "PastaAplic.h"
 #include "Paths.h"
 #include "Settings.h"
+#include "TextoExcecao.h"
 #include "Zipar.h"
 
 #include <QDir>
@@ -848,7 +849,7 @@ ResultadoGeracao UAplic::executar() {
         // A check cancelled at the user's request ends the run as cancelled.
         if (!canceladaPeloBanco(e)) {
             salvarLogAposFalha();
-            mostrarErro(QString::fromUtf8(e.what()));
+            mostrarErro(textoDaExcecao(e));
             return ResultadoGeracao::Falha;
         }
     }
@@ -885,7 +886,7 @@ ResultadoGeracao UAplic::executar() {
             salvarLogAposFalha();
             ShowMessageEspecial(
                 QStringLiteral("Erro na Geração dos Arquivos!\n\nDescrição do Erro: ") +
-                    QString::fromUtf8(e.what()),
+                    textoDaExcecao(e),
                 MsgKind::Error, {MsgButton::Ok}, QStringLiteral("Erro"));
             return ResultadoGeracao::Falha;
         }
@@ -904,7 +905,7 @@ ResultadoGeracao UAplic::executar() {
                 salvarLog();
         } catch (const std::exception &e) {
             salvarLogAposFalha();
-            mostrarErro(QString::fromUtf8(e.what()));
+            mostrarErro(textoDaExcecao(e));
             return ResultadoGeracao::Cancelada;
         }
         mensagemFinal = QStringLiteral("Geração Cancelada pelo Usuário!");
@@ -929,7 +930,7 @@ ResultadoGeracao UAplic::executar() {
     } catch (const std::exception &e) {
         salvarLogAposFalha();
         mostrarErro(QStringLiteral("Erro na Geração dos Arquivos!\n\nDescrição do Erro: ") +
-                    QString::fromUtf8(e.what()));
+                    textoDaExcecao(e));
         return ResultadoGeracao::Falha;
     }
 

@@ -117,7 +117,67 @@ void XmlScanner::skipProcessingInstruction() {
     const QByteArrayView target = readName();
     if (equalsNoCase(target, "xml"))
         failAt(start, QStringLiteral("declaração XML repetida ou fora do início do arquivo"));
+    const char *body = m_p;
     skipPast("?>");
+    checkChars(body, m_p - 2, QStringLiteral("instrução de processamento"));
+}
+
+void XmlScanner::skipComment() {
+    const char *body = m_p;
+    for (const char *q = m_p; q < m_end;) {
+        q = static_cast<const char *>(std::memchr(q, '-', static_cast<std::size_t>(m_end - q)));
+        if (!q || m_end - q < 2)
+            break;
+        if (q[1] != '-') {
+            q += 1;
+            continue;
+        }
+        if (m_end - q < 3)
+            break;
+        if (q[2] != '>')
+            failAt(q, QStringLiteral("'--' dentro de um comentário"));
+        checkChars(body, q, QStringLiteral("comentário"));
+        m_p = q + 3;
+        return;
+    }
+    failEof();
+}
+
+void XmlScanner::checkChars(const char *begin, const char *end, const QString &what) {
+    for (const char *s = begin; s < end;) {
+        const auto c = static_cast<unsigned char>(*s);
+        if (c < 0x20 && c != '\t' && c != '\n' && c != '\r')
+            failAt(s, QStringLiteral("caractere de controle 0x%1 em %2")
+                          .arg(static_cast<unsigned>(c), 2, 16, QLatin1Char('0'))
+                          .arg(what));
+        if (c < 0x80) {
+            ++s;
+            continue;
+        }
+        if (m_utf8) {
+            utf8(s, end);
+            continue;
+        }
+        if (c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D)
+            failAt(s, QStringLiteral("byte 0x%1 sem caractere em Windows-1252 em %2")
+                          .arg(QString::number(c, 16).toUpper(), what));
+        ++s;
+    }
+}
+
+void XmlScanner::checkHighName(const char *begin, const char *end) {
+    for (const char *s = begin; s < end;) {
+        const auto c = static_cast<unsigned char>(*s);
+        if (c < 0x80) {
+            ++s;
+            continue;
+        }
+        const char *at = s;
+        const char32_t cp = m_utf8 ? utf8(s, end) : (++s, c);
+        if (cp >= 0x80 && cp <= 0x9F)
+            failAt(at, QStringLiteral("caractere 0x%1 inválido em nome")
+                           .arg(QString::number(static_cast<unsigned>(cp), 16).toUpper()));
+    }
 }
 
 void XmlScanner::skipMisc() {
@@ -125,7 +185,7 @@ void XmlScanner::skipMisc() {
         skipWs();
         if (lookingAt("<!--")) {
             m_p += 4;
-            skipPast("-->");
+            skipComment();
         } else if (lookingAt("<?")) {
             m_p += 2;
             skipProcessingInstruction();
@@ -305,7 +365,7 @@ void XmlScanner::skipContent(QByteArrayView name) {
         skipBlanksToTag();
         if (lookingAt("<!--")) {
             m_p += 4;
-            skipPast("-->");
+            skipComment();
         } else if (lookingAt("<![CDATA[")) {
             fail(QStringLiteral("CDATA inesperado"));
         } else if (lookingAt("<?")) {

@@ -97,6 +97,20 @@ protected:
     // After "<?": a processing instruction, which may not be a second XML declaration.
     void skipProcessingInstruction();
 
+    // After "<!--": a comment, which may not hold "--" nor a byte that is no character of the
+    // file's encoding.
+    void skipComment();
+
+    // The bytes of a comment or processing instruction: characters of the file's encoding (valid
+    // UTF-8, or Windows-1252 without its five unassigned bytes), no C0 control but tab and line
+    // ends. what names the construct in the error.
+    void checkChars(const char *begin, const char *end, const QString &what);
+
+    // A name holding bytes 0x80 and above: it must be characters of the file's encoding, none of
+    // them in 0x80-0x9F (Windows-1252 punctuation and unassigned bytes, or the C1 controls of
+    // Unicode in UTF-8), which no name of the form holds.
+    void checkHighName(const char *begin, const char *end);
+
     // Comments, processing instructions and blanks between elements.
     void skipMisc();
 
@@ -132,6 +146,10 @@ protected:
             readAttribute(a, maxValue);
             if (!m_names.insert(a.name))
                 failAt(a.name.data(), QStringLiteral("atributo %1 repetido").arg(show(a.name)));
+            // Every value is well formed, also those the reader does not use: its references
+            // and, in UTF-8, its bytes.
+            if (a.seen & (ClsAmp | (m_utf8 ? ClsHigh : 0)))
+                decode(a);
             fn(a);
         }
     }
@@ -200,10 +218,13 @@ inline QByteArrayView XmlScanner::readName() {
     if (!t.nameStart[static_cast<unsigned char>(*m_p)])
         fail(QStringLiteral("caractere inesperado '%1'").arg(show(QByteArrayView(m_p, 1))));
     const char *start = m_p;
+    unsigned high = 0;
     while (m_p < m_end && t.name[static_cast<unsigned char>(*m_p)])
-        ++m_p;
+        high |= static_cast<unsigned char>(*m_p++);
     if (static_cast<std::size_t>(m_p - start) > kMaxNameBytes)
         failAt(start, QStringLiteral("nome grande demais"));
+    if (high & 0x80)
+        checkHighName(start, m_p);
     return QByteArrayView(start, m_p - start);
 }
 

@@ -101,35 +101,4 @@ int Zipar(const QString &pasta, const QString &arquivo) {
     return int(files.size());
 }
 
-void lerZip(const QString &arquivo,
-            const std::function<void(const QString &nome, const QByteArray &dados)> &porEntrada) {
-    int erro = 0;
-    zip_t *z = zip_open(QFile::encodeName(arquivo).constData(), ZIP_RDONLY, &erro);
-    if (!z)
-        throw ZipError(
-            QStringLiteral("Não foi possível abrir o arquivo ZIP %1").arg(arquivo).toStdString());
-    const zip_int64_t n = zip_get_num_entries(z, 0);
-    for (zip_int64_t i = 0; i < n; ++i) {
-        zip_stat_t st;
-        if (zip_stat_index(z, zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
-            continue;
-        const QString nome = QString::fromUtf8(st.name);
-        if (nome.endsWith(QLatin1Char('/')))
-            continue;
-        zip_file_t *f = zip_fopen_index(z, zip_uint64_t(i), 0);
-        QByteArray dados(qsizetype(st.size), Qt::Uninitialized);
-        if (!f || zip_fread(f, dados.data(), st.size) != zip_int64_t(st.size)) {
-            if (f)
-                zip_fclose(f);
-            zip_close(z);
-            throw ZipError(QStringLiteral("Entrada ilegível no arquivo ZIP %1: %2")
-                               .arg(arquivo, nome)
-                               .toStdString());
-        }
-        zip_fclose(f);
-        porEntrada(nome, dados);
-    }
-    zip_close(z);
-}
-
 } // namespace qorb

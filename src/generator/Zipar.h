@@ -3,7 +3,6 @@
 
 #include <QByteArray>
 #include <QString>
-#include <functional>
 #include <stdexcept>
 
 namespace qorb {
@@ -22,11 +21,5 @@ QString caminhoArquivoZip(const QString &pasta, const QString &nome);
 // over it, so an earlier archive is only ever replaced by a complete one. Throws ZipError.
 // Returns the number of files packed.
 int Zipar(const QString &pasta, const QString &arquivo);
-
-// Reads every file entry of an archive (folder entries left out), in the archive's order, and
-// hands each one's name and content to porEntrada. Throws ZipError when the archive cannot be
-// opened or an entry cannot be read.
-void lerZip(const QString &arquivo,
-            const std::function<void(const QString &nome, const QByteArray &dados)> &porEntrada);
 
 } // namespace qorb

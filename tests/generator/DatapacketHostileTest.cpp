@@ -75,7 +75,8 @@ TEST(DatapacketHostileTest, StrictReaderRefusesWithReasonLineAndColumn) {
         {"CDATA inside ROW", doc(text, "<ROW T=\"a\"><![CDATA[x]]></ROW>"), "CDATA inesperado",
          nullptr},
         {"text inside ROWDATA", doc(text, "<ROW/>solto<ROW/>"), "texto inesperado", nullptr},
-        {"text inside an unknown element", kDecl + "<DATAPACKET><METADATA><X>oi</X>",
+        {"text inside a nested field's content",
+         doc("<FIELD attrname=\"N\" fieldtype=\"nested\"><X>oi</X></FIELD>", ""),
          "texto inesperado", nullptr},
         {"NUL in a value", doc(text, QByteArray("<ROW T=\"a\0b\"/>", 14)),
          "caractere de controle 0x00", nullptr},
@@ -113,8 +114,66 @@ TEST(DatapacketHostileTest, StrictReaderRefusesWithReasonLineAndColumn) {
          "atributo width repetido", nullptr},
         {"repeated field attribute on ROW", doc(integer, "<ROW I=\"1\" i=\"2\"/>"),
          "atributo i repetido", nullptr},
-        {"repeated unknown attribute on ROW", doc(integer, "<ROW I=\"1\" Z=\"1\" Z=\"2\"/>"),
-         "atributo Z repetido", nullptr},
+        // A value for no field would be lost without a word.
+        {"unknown attribute on ROW", doc(integer, "<ROW I=\"1\"/>\n<ROW I=\"2\" Z=\"1\"/>"),
+         "atributo Z do registro 2 não é um campo do arquivo", "(linha 2, coluna 12)"},
+        {"unknown attribute on ROW, name with a C1 byte",
+         doc(integer, "<ROW I=\"1\" \x85Z=\"1\"/>"), "caractere 0x85 inválido em nome", nullptr},
+        // Comments and processing instructions: no "--", only characters of the encoding.
+        {"comment holding --", kDecl + "\n<!-- a -- b --><DATAPACKET/>",
+         "'--' dentro de um comentário", "(linha 2, coluna 8)"},
+        {"comment ending in --->", doc(text, "<!-- a ---><ROW/>"), "'--' dentro de um comentário",
+         nullptr},
+        {"comment holding 0xFF in UTF-8",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><!-- \xFF --><DATAPACKET/>",
+         "sequência UTF-8 inválida", "(linha 1, coluna 44)"},
+        {"comment holding a byte Windows-1252 lacks", doc(text, "<ROW/><!-- \x81 -->"),
+         "byte 0x81 sem caractere em Windows-1252 em comentário", nullptr},
+        {"comment holding ESC", doc(text, "<!-- \x1b[2J --><ROW/>"),
+         "caractere de controle 0x1b em comentário", nullptr},
+        {"processing instruction holding ESC", kDecl + "<?pi \x1b[2J?><DATAPACKET/>",
+         "caractere de controle 0x1b em instrução de processamento", nullptr},
+        // References and names in attributes the reader does not otherwise use.
+        {"Version a surrogate reference",
+         kDecl + "<DATAPACKET Version=\"&#xD800;\"><METADATA><FIELDS/></METADATA><ROWDATA/>"
+                 "</DATAPACKET>",
+         "referência de entidade inválida '&#xD800;'", nullptr},
+        {"Version an undefined entity",
+         kDecl + "<DATAPACKET Version=\"&lol;\"><METADATA><FIELDS/></METADATA><ROWDATA/>"
+                 "</DATAPACKET>",
+         "referência de entidade inválida '&lol;'", nullptr},
+        {"undefined entity in an unknown PARAMS attribute",
+         doc(text, "", "<PARAMS LCID=\"&lol;\"/>"), "referência de entidade inválida", nullptr},
+        {"invalid UTF-8 in an unknown FIELD attribute",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><DATAPACKET><METADATA><FIELDS><FIELD "
+         "attrname=\"A\" fieldtype=\"i4\" x=\"\xC3\\\"/></FIELDS></METADATA><ROWDATA/>"
+         "</DATAPACKET>",
+         "sequência UTF-8 inválida", nullptr},
+        {"unknown FIELD attribute named with a C1 byte",
+         doc("<FIELD attrname=\"A\" fieldtype=\"i4\" \x9Bx=\"1\"/>", ""),
+         "caractere 0x9B inválido em nome", nullptr},
+        {"unknown FIELD attribute named with a C1 character in UTF-8",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><DATAPACKET><METADATA><FIELDS><FIELD "
+         "attrname=\"A\" fieldtype=\"i4\" \xC2\x85x=\"1\"/></FIELDS></METADATA><ROWDATA/>"
+         "</DATAPACKET>",
+         "caractere 0x85 inválido em nome", nullptr},
+        // Attributes and elements the form does not have.
+        {"unknown attribute on DATAPACKET",
+         kDecl + "<DATAPACKET Version=\"2.0\" Modo=\"x\"><METADATA><FIELDS/></METADATA>"
+                 "<ROWDATA/></DATAPACKET>",
+         "atributo desconhecido Modo em DATAPACKET", nullptr},
+        {"attribute on METADATA",
+         kDecl + "<DATAPACKET><METADATA X=\"1\"><FIELDS/></METADATA><ROWDATA/></DATAPACKET>",
+         "atributo desconhecido X em METADATA", nullptr},
+        {"attribute on FIELDS", doc("", "").replace("<FIELDS>", "<FIELDS X=\"1\">"),
+         "atributo desconhecido X em FIELDS", nullptr},
+        {"attribute on ROWDATA", doc(text, "").replace("<ROWDATA>", "<ROWDATA X=\"1\">"),
+         "atributo desconhecido X em ROWDATA", nullptr},
+        {"unknown element in METADATA", doc(text, "", "<PARAMS/><INDICES/>"),
+         "elemento inesperado <INDICES> em METADATA", nullptr},
+        {"unknown element in DATAPACKET",
+         kDecl + "<DATAPACKET><METADATA><FIELDS/></METADATA><EXTRA/><ROWDATA/></DATAPACKET>",
+         "elemento inesperado <EXTRA> em DATAPACKET", nullptr},
         {"nan in r8", doc(typed("r8"), "<ROW X=\"nan\"/>"), "valor inválido \"nan\"", nullptr},
         {"inf in r8", doc(typed("r8"), "<ROW X=\"inf\"/>"), "valor inválido \"inf\"", nullptr},
         {"-infinity in r8", doc(typed("r8"), "<ROW X=\"-infinity\"/>"), "valor inválido", nullptr},
@@ -179,8 +238,10 @@ TEST(DatapacketHostileTest, StrictReaderStillTakesWhatOthersWrite) {
         // A nested dataset's rows inside ROW, values of every checked type.
         doc(fields, "<ROW I=\"-1\" B=\"true\" D=\"20120305T14:05:09123\" R=\"-1.5e-3\"><N>"
                     "<ROWN Y=\"1\"/></N></ROW><ROW B=\"FALSE\" D=\"20120229\" R=\"0\"/>"),
-        // An unknown attribute, once per row.
-        doc(fields, "<ROW I=\"1\" Z=\"1\"/><ROW I=\"2\" Z=\"1\"/>"),
+        // Unknown attributes of FIELD and PARAMS (the court's program may write some), a comment
+        // with single dashes and a Windows-1252 letter (0xFF is "ÿ" there).
+        doc("<FIELD attrname=\"I\" fieldtype=\"i4\" required=\"true\" A\xE7\xE3o=\"&amp;\"/>",
+            "<!-- a - b \xFF --><ROW I=\"1\"/>", "<PARAMS LCID=\"1046\" DEFAULT_ORDER=\"1\"/>"),
     };
     for (const QByteArray &bytes : cases)
         EXPECT_EQ(loadError(bytes), QString()) << bytes.constData();

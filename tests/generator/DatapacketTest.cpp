@@ -402,7 +402,7 @@ TEST(DatapacketTest, ChangeLogFormsOfOtherWriters) {
 TEST(DatapacketTest, ReaderAcceptsWhatOthersWrite) {
     // UTF-8 declared, blanks and comments between elements, single quotes, unknown attributes
     // of FIELD and PARAMS, type names in any case, entity references of every form, a field
-    // missing from a row, an attribute naming no field, attributes out of order.
+    // missing from a row, attributes out of order. (An attribute naming no field is refused.)
     const QByteArray bytes =
         "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
         "<!-- gerado -->\r\n<DATAPACKET Version=\"2.0\">\r\n <METADATA>\r\n  <FIELDS>\r\n"
@@ -411,8 +411,7 @@ TEST(DatapacketTest, ReaderAcceptsWhatOthersWrite) {
         "   <FIELD attrname=\"DT\" fieldtype=\"Date\"/>\r\n"
         "  </FIELDS>\r\n  <PARAMS DEFAULT_ORDER=\"1\" LCID=\"1046\"/>\r\n </METADATA>\r\n"
         " <ROWDATA>\r\n"
-        "  <ROW QTD=\"7\" NOME=\"A\xC3\xA7\xC3\xA3o &#65;&#x42;&lt;&#8364;&#x151;\" "
-        "EXTRA=\"x\"/>\r\n"
+        "  <ROW QTD=\"7\" NOME=\"A\xC3\xA7\xC3\xA3o &#65;&#x42;&lt;&#8364;&#x151;\"/>\r\n"
         "  <ROW NOME='di&apos;z &quot;q&quot;'></ROW>\r\n"
         "  <ROW/>\r\n"
         " </ROWDATA>\r\n</DATAPACKET>\r\n";
@@ -529,7 +528,9 @@ TEST(DatapacketTest, BadDocumentsNameTheFileAndTheProblem) {
         {doc(field, "<ROW RowState=\"3\"/>"), "RowState inválido"},
         {doc(field, "<ROW RowState=\"1\" A=\"1\"/>"), "RowState 1"},
         {doc(field, "<ROW RowState=\"4\" A=\"1\"/>", "<PARAMS CHANGE_LOG=\"1 4\"/>"), "CHANGE_LOG"},
-        {kDecl + "<DATAPACKET><METADATA><FIELDS/><X><Y></Z></X></METADATA>", "não fecha"},
+        {kDecl + "<DATAPACKET><METADATA><FIELDS><FIELD attrname=\"N\" fieldtype=\"nested\">"
+                 "<X><Y></Z></X></FIELD>",
+         "não fecha"},
         {doc(field, "") + "<ROW/>", "depois do fim"},
         {kDecl + "<!DOCTYPE x><DATAPACKET/>", "DOCTYPE"},
         {"<?xml version=\"1.0\" encoding=\"UTF-16\"?><DATAPACKET/>", "UTF-16"},
@@ -559,8 +560,8 @@ TEST(DatapacketTest, HugeValuesAndDeepNestingFailCleanly) {
     const QByteArray nested = "<FIELD attrname=\"N\" fieldtype=\"nested\"/>";
     EXPECT_TRUE(loadError(doc(field + nested, "<ROW><N>" + deep))
                     .contains(QStringLiteral("aninhados demais")));
-    EXPECT_TRUE(
-        loadError(kDecl + "<DATAPACKET><METADATA>" + deep).contains(QStringLiteral("aninhados")));
+    EXPECT_TRUE(loadError(kDecl + "<DATAPACKET><METADATA><FIELDS>" + nested.chopped(2) + ">" + deep)
+                    .contains(QStringLiteral("aninhados")));
 }
 
 // Random, truncated and damaged documents: an error or a dataset, never a crash or a hang.
