@@ -578,7 +578,7 @@ TEST(DigitacaoDemo, FillingOfMarchGivesTheTypedFigures) {
     TempDir dir;
     OpcoesDemo o;
     o.pasta = dir.path() + "demo";
-    o.usarCache = true;
+    o.pastaCache = pastaCacheTestes();
     criarInstalacaoDemo(o);
     ScopedEnv qorbDir{"QORB_DIR", dir.path() + "demo/"};
     RecordingMessages msgs;
