@@ -13,7 +13,7 @@ namespace qorb {
 struct OpcoesDemo {
     QString pasta;  // the program folder to build (created; an existing database is replaced)
     int escala = 1; // multiplies the volume of the transactional tables
-    QString fontes; // the db/ folder of the sources (default: the one this was built from)
+    QString fontes; // the db/ folder of the sources (default: pastaFontesDb())
     // Keep the built database in the temporary folder, keyed by the scripts' text and the
     // scale, and copy it on later calls (tests build many installs from the same sources).
     bool usarCache = false;
@@ -23,7 +23,8 @@ struct OpcoesDemo {
 // Builds the install; throws std::runtime_error with a clear message on failure.
 void criarInstalacaoDemo(const OpcoesDemo &opcoes);
 
-// The db/ folder this program was built from.
+// Where the demo's sources are: QORB_DB_DIR, else share/qorb-tcemt/db beside the program's bin
+// folder (installed, or the build tree's links to the sources).
 QString pastaFontesDb();
 
 // Reads a court table in the text form of db/aplic (a field line NAME:TYPE:WIDTH separated by
