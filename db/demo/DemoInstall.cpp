@@ -14,10 +14,6 @@
 #include <stdexcept>
 #include <unistd.h>
 
-#ifndef QORB_DB_SOURCE_DIR
-#define QORB_DB_SOURCE_DIR ""
-#endif
-
 namespace qorb {
 namespace {
 
@@ -66,15 +62,15 @@ QString nomeDaTabela(const QString &arquivo) {
 } // namespace
 
 QString pastaFontesDb() {
-    // QORB_DB_DIR names it; else the source tree the program was built from, when it is still
-    // there; else the installed copy (share/qorb-tcemt/db beside the program's bin folder).
+    // QORB_DB_DIR names it; else the data folder beside the program's bin folder: the installed
+    // one (/usr/share/qorb-tcemt/db for /usr/bin/qorb-demo) or the build tree's, which links the
+    // sources' folders in the same place. Never a folder named when the program was built: on
+    // another machine that path may hold anything.
     const QString env = qEnvironmentVariable("QORB_DB_DIR");
     if (!env.isEmpty())
         return env;
-    const QString fonte = QStringLiteral(QORB_DB_SOURCE_DIR);
-    if (!fonte.isEmpty() && QFileInfo(fonte + QStringLiteral("/schema")).isDir())
-        return fonte;
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/../share/qorb-tcemt/db");
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                           QStringLiteral("/../share/qorb-tcemt/db"));
 }
 
 RecordDataset lerTabelaTexto(const QString &arquivo) {
@@ -140,7 +136,10 @@ void criarInstalacaoDemo(const OpcoesDemo &o) {
         falha(QStringLiteral("Escala inválida: %1 (de 1 a %2)").arg(o.escala).arg(kEscalaMaxima));
     const QString fontes = withSlash(o.fontes.isEmpty() ? pastaFontesDb() : o.fontes);
     if (!QFileInfo(fontes + "schema").isDir())
-        falha(QStringLiteral("Pasta de fontes do banco não encontrada: %1").arg(fontes));
+        falha(QStringLiteral("Pasta de fontes do banco não encontrada: %1 (a pasta do banco "
+                             "de demonstração, com schema/, demo/ e aplic/; QORB_DB_DIR ou "
+                             "--fontes indicam outra)")
+                  .arg(fontes));
     const QString pasta = withSlash(QDir(o.pasta).absolutePath());
     const QString dados = pasta + QStringLiteral("dados/");
     const QString arq = dados + QStringLiteral("ARQ") + kAno + '/';

@@ -16,7 +16,7 @@ namespace qorb {
 struct OpcoesDemo {
     QString pasta;  // the program folder to build (created; an existing database is replaced)
     int escala = 1; // multiplies the volume of the transactional tables
-    QString fontes; // the db/ folder of the sources (default: the one this was built from)
+    QString fontes; // the db/ folder of the sources (default: pastaFontesDb())
     // A folder where the built database is kept, keyed by the scripts' text and the scale, and
     // copied on later calls (tests build many installs from the same sources); empty: none.
     // Keeping a new one removes those of the same scale built from other scripts.
@@ -27,7 +27,8 @@ struct OpcoesDemo {
 // Builds the install; throws std::runtime_error with a clear message on failure.
 void criarInstalacaoDemo(const OpcoesDemo &opcoes);
 
-// The db/ folder this program was built from.
+// Where the demo's sources are: QORB_DB_DIR, else share/qorb-tcemt/db beside the program's bin
+// folder (installed, or the build tree's links to the sources).
 QString pastaFontesDb();
 
 // Reads a court table in the text form of db/aplic (a field line NAME:TYPE:WIDTH separated by
