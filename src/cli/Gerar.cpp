@@ -316,6 +316,14 @@ QJsonDocument json(const UAplic &a, const Opcoes &o, ResultadoGeracao r) {
     root["parametros"] = params;
     root["resultado"] = nomeResultado(r);
     root["mensagem"] = a.mensagemFinal;
+    // The file (and the row of its statement, when known) whose failure ended the run.
+    if (!a.arquivoFalha.isEmpty()) {
+        QJsonObject falha;
+        falha["arquivo"] = a.arquivoFalha;
+        if (a.registroFalha > 0)
+            falha["registro"] = a.registroFalha;
+        root["falha"] = falha;
+    }
     root["erros"] = a.ErrosGeral;
     root["arquivos"] = files;
     QJsonArray semGerador;
@@ -325,6 +333,22 @@ QJsonDocument json(const UAplic &a, const Opcoes &o, ResultadoGeracao r) {
     if (o.tipos[int(TipoRemessa::Mensal)] && ultimoSequencialConciliacao() >= 0)
         root["ultimoSequencialConciliacao"] = double(ultimoSequencialConciliacao());
     root["log"] = log;
+    return QJsonDocument(root);
+}
+
+// The document of a run that could not begin (no database, no such entity): the outcome and
+// its message, so that a job reading standard output always learns why.
+QJsonDocument jsonSemExecucao(const Opcoes &o, const QString &resultado, const QString &mensagem) {
+    QJsonObject params;
+    params["entidade"] = o.entidade;
+    QJsonObject root;
+    root["parametros"] = params;
+    root["resultado"] = resultado;
+    root["mensagem"] = mensagem;
+    root["erros"] = 0;
+    root["arquivos"] = QJsonArray();
+    root["semGerador"] = QJsonArray();
+    root["log"] = QJsonArray();
     return QJsonDocument(root);
 }
 
@@ -358,9 +382,13 @@ int runGerar(const QStringList &args, QTextStream &saida, QTextStream &erros) {
     try {
         DM().conectar();
     } catch (const std::exception &e) {
-        err() << QStringLiteral("Erro ao Conectar com a Base de Dados!\nO Módulo será "
-                                "Finalizado!!\n")
-              << textoDaExcecao(e) << "\n";
+        const QString mensagem =
+            QStringLiteral("Erro ao Conectar com a Base de Dados!\nO Módulo será Finalizado!!\n") +
+            textoDaExcecao(e);
+        err() << mensagem << "\n";
+        if (o.json)
+            out() << jsonSemExecucao(o, QStringLiteral("falha"), mensagem)
+                         .toJson(QJsonDocument::Indented);
         return kGerarFalha;
     }
 
@@ -371,12 +399,19 @@ int runGerar(const QStringList &args, QTextStream &saida, QTextStream &erros) {
         const Tabela ent =
             DM().abrir(QStringLiteral("SELECT * FROM TABEMPRESA WHERE EMPRESA = ?"), {o.entidade});
         if (ent.vazia()) {
-            err() << QStringLiteral("Entidade %1 não encontrada.\n").arg(o.entidade);
+            const QString mensagem = QStringLiteral("Entidade %1 não encontrada.").arg(o.entidade);
+            err() << mensagem << "\n";
+            if (o.json)
+                out() << jsonSemExecucao(o, QStringLiteral("uso"), mensagem)
+                             .toJson(QJsonDocument::Indented);
             return kGerarUso;
         }
         a.itemEntidade = UAplic::itemDeEntidade(o.entidade, ent.primeiro(QStringLiteral("NOME")));
     } catch (const std::exception &e) {
         err() << textoDaExcecao(e) << "\n";
+        if (o.json)
+            out() << jsonSemExecucao(o, QStringLiteral("falha"), textoDaExcecao(e))
+                         .toJson(QJsonDocument::Indented);
         return kGerarFalha;
     }
     a.pastaSaida = withSlash(QFileInfo(o.saida).absoluteFilePath());

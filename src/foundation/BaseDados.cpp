@@ -1,5 +1,6 @@
 #include "BaseDados.h"
 
+#include "Decimal.h"
 #include "FirebirdClient.h"
 #include "Funcoes.h"
 #include "IniFile.h"
@@ -44,6 +45,8 @@ QString nextConnectionName() {
 QString textoDoValor(const QVariant &v) {
     if (v.isNull() || !v.isValid())
         return QString();
+    if (v.metaType() == QMetaType::fromType<Decimal>())
+        return v.value<Decimal>().textoSessao();
     switch (v.typeId()) {
     case QMetaType::QDate:
         return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
@@ -215,6 +218,7 @@ void TDM::desconectar() {
     if (!m_registrada)
         return;
     m_registrada = false;
+    encerrarDescricoes(m_handleNativo.load());
     m_handleNativo.store(0);
     {
         QSqlDatabase db = QSqlDatabase::database(m_nome, false);
@@ -225,6 +229,7 @@ void TDM::desconectar() {
     m_transacao = false;
     QSqlDatabase::removeDatabase(m_nome);
     limparCache();
+    m_leiturasExatas.clear();
 }
 
 namespace {
@@ -247,10 +252,13 @@ struct Cursor::Estado {
     QSqlQuery q;
     std::vector<int> largura;
     std::vector<bool> texto;
+    std::vector<bool> exatas;
 };
 
-Cursor::Cursor(const QSqlDatabase &db, const QString &sql, const QVariantList &parametros)
+Cursor::Cursor(const QSqlDatabase &db, const QString &sql, const QVariantList &parametros,
+               std::vector<bool> exatas)
     : m(std::make_unique<Estado>()) {
+    m->exatas = std::move(exatas);
     m->q = prepared(db, sql, parametros);
     const QSqlRecord rec = m->q.record();
     m->largura.assign(rec.count(), -1);
@@ -283,7 +291,14 @@ bool Cursor::proxima(QVariantList &l) {
     l.reserve(n);
     for (int i = 0; i < n; ++i) {
         QVariant v = m->q.value(i);
-        if (m->texto[i] && !v.isNull()) {
+        if (i < int(m->exatas.size()) && m->exatas[i] && !v.isNull()) {
+            const QString t = v.toString();
+            const std::optional<Decimal> d = Decimal::deTexto(t);
+            if (!d)
+                throw DatabaseError(QStringLiteral("Valor numérico ilegível da coluna ") +
+                                    m_campos[i] + QStringLiteral(": ") + t);
+            v = QVariant::fromValue(*d);
+        } else if (m->texto[i] && !v.isNull()) {
             QString s = v.toString();
             // CHAR columns come padded; never beyond their declared width.
             const int w = m->largura[i];
@@ -296,11 +311,69 @@ bool Cursor::proxima(QVariantList &l) {
     return true;
 }
 
+namespace {
+
+// An identifier quoted for a statement.
+QString entreAspas(const QString &nome) {
+    return QLatin1Char('"') + QString(nome).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
+           QLatin1Char('"');
+}
+
+} // namespace
+
+// The driver reads a NUMERIC or DECIMAL with decimals through a double. Its exact value is had
+// by reading the statement as a derived table whose exact columns are cast to text, the other
+// columns as they are, each under its own name, in the same order and with the same rows.
+const TDM::LeituraExata &TDM::leituraExata(const QString &sql) const {
+    if (auto it = m_leiturasExatas.constFind(sql); it != m_leiturasExatas.constEnd())
+        return *it;
+    if (m_leiturasExatas.size() > 4000)
+        m_leiturasExatas.clear();
+    LeituraExata l{sql, {}};
+    const auto colunas = descreverColunas(m_handleNativo.load(), sql);
+    const bool algumaExata =
+        colunas && std::any_of(colunas->begin(), colunas->end(),
+                               [](const ColunaDescrita &c) { return c.exato; });
+    const bool nomeadas =
+        colunas && std::none_of(colunas->begin(), colunas->end(),
+                                [](const ColunaDescrita &c) { return c.nome.isEmpty(); });
+    if (algumaExata && nomeadas) {
+        QStringList lista, internas;
+        for (int i = 0; i < int(colunas->size()); ++i) {
+            const ColunaDescrita &c = (*colunas)[i];
+            const QString interna = QStringLiteral("QORB_C") + QString::number(i + 1);
+            internas << interna;
+            const QString ref = QStringLiteral("QORB_EXATO.") + interna;
+            lista << (c.exato ? QStringLiteral("CAST(") + ref + QStringLiteral(" AS VARCHAR(24))")
+                              : ref) +
+                         QStringLiteral(" AS ") + entreAspas(c.nome);
+            l.exatas.push_back(c.exato);
+        }
+        const QString derivada = QStringLiteral("SELECT ") + lista.join(QStringLiteral(", ")) +
+                                 QStringLiteral(" FROM (\n") + sql +
+                                 QStringLiteral("\n) QORB_EXATO (") +
+                                 internas.join(QStringLiteral(", ")) + QLatin1Char(')');
+        // A statement the engine takes only as it stands (not as a derived table) is read as
+        // it is.
+        if (descreverColunas(m_handleNativo.load(), derivada))
+            l.sql = derivada;
+        else
+            l.exatas.clear();
+    }
+    return *m_leiturasExatas.insert(sql, std::move(l));
+}
+
 Cursor TDM::cursor(const QString &sql, const QVariantList &parametros) const {
     if (!conectado())
         throw DatabaseError(QStringLiteral("Não há conexão com a base de dados."));
     if (aoConsultar)
         aoConsultar(sql, parametros);
+    if (valoresExatos) {
+        registrarDecimal();
+        const LeituraExata &l = leituraExata(sql);
+        if (!l.exatas.empty())
+            return Cursor(conexao(), l.sql, parametros, l.exatas);
+    }
     return Cursor(conexao(), sql, parametros);
 }
 

@@ -4,6 +4,7 @@
 // the lookups used by reports and generators.
 
 #include <QDate>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -63,7 +64,10 @@ private:
 // sits whole in memory. Values come as TDM::abrir gives them (CHAR columns cut to their width).
 class Cursor {
 public:
-    Cursor(const QSqlDatabase &db, const QString &sql, const QVariantList &parametros);
+    // `exatas`: the columns whose text (the statement casts them) is an exact number with
+    // decimals, handed on as Decimal.
+    Cursor(const QSqlDatabase &db, const QString &sql, const QVariantList &parametros,
+           std::vector<bool> exatas = {});
     ~Cursor();
     Cursor(Cursor &&) noexcept;
     Cursor &operator=(Cursor &&) noexcept;
@@ -133,6 +137,11 @@ public:
     // When set, told of every SELECT that abrir and cursor run, just before it runs (the run
     // benchmark times them again as the run's database floor).
     std::function<void(const QString &sql, const QVariantList &parametros)> aoConsultar;
+    // While set, abrir and cursor hand NUMERIC and DECIMAL values with decimals on exactly, as
+    // Decimal (the text of the value; converts to double and to the session's text), instead of
+    // the driver's binary floating point, which keeps only 15 significant digits. The
+    // generation run sets it: every amount reaches the court files as the books hold it.
+    bool valoresExatos = false;
     // Runs a statement with bound parameters; returns the rows affected. Throws DatabaseError.
     int executar(const QString &sql, const QVariantList &parametros = {}) const;
 
@@ -175,6 +184,14 @@ private:
     bool m_balcoCarregado = false;
     std::atomic<unsigned> m_handleNativo{0}; // the client library's handle of the connection
     std::vector<std::pair<QString, QString>> m_balco; // BALCO, TIPO sorted by BALCO
+    // valoresExatos: the statement to run for a statement (its exact columns cast to text) and
+    // which columns those are, found once per statement text.
+    struct LeituraExata {
+        QString sql;
+        std::vector<bool> exatas;
+    };
+    const LeituraExata &leituraExata(const QString &sql) const;
+    mutable QHash<QString, LeituraExata> m_leiturasExatas;
 };
 
 // The session of the process; in a thread that installed one (SessaoDaThread), that one.

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <dlfcn.h>
 #include <ibase.h>
+#include <map>
 #include <mutex>
 
 namespace qorb {
@@ -24,6 +25,7 @@ struct Api {
     decltype(&isc_dsql_prepare) prepare = nullptr;
     decltype(&isc_dsql_sql_info) sqlInfo = nullptr;
     decltype(&isc_dsql_free_statement) freeStatement = nullptr;
+    decltype(&isc_dsql_describe) describe = nullptr;
     bool ok = false;
 };
 
@@ -47,15 +49,16 @@ Api &api() {
         a.commit = reinterpret_cast<decltype(a.commit)>(sym("isc_commit_transaction"));
         a.rollback = reinterpret_cast<decltype(a.rollback)>(sym("isc_rollback_transaction"));
         a.interpret = reinterpret_cast<decltype(a.interpret)>(sym("fb_interpret"));
-        a.allocateStatement = reinterpret_cast<decltype(a.allocateStatement)>(
-            sym("isc_dsql_allocate_statement"));
+        a.allocateStatement =
+            reinterpret_cast<decltype(a.allocateStatement)>(sym("isc_dsql_allocate_statement"));
         a.prepare = reinterpret_cast<decltype(a.prepare)>(sym("isc_dsql_prepare"));
         a.sqlInfo = reinterpret_cast<decltype(a.sqlInfo)>(sym("isc_dsql_sql_info"));
         a.freeStatement =
             reinterpret_cast<decltype(a.freeStatement)>(sym("isc_dsql_free_statement"));
+        a.describe = reinterpret_cast<decltype(a.describe)>(sym("isc_dsql_describe"));
         a.ok = a.attach && a.detach && a.executeImmediate && a.startTransaction && a.commit &&
                a.rollback && a.interpret && a.allocateStatement && a.prepare && a.sqlInfo &&
-               a.freeStatement;
+               a.freeStatement && a.describe;
     });
     if (!a.ok)
         throw FirebirdError(
@@ -288,6 +291,98 @@ bool cancelarOperacaoFirebird(unsigned handle) {
     return !cancelar(st, &h, fb_cancel_raise);
 }
 
+namespace {
+// The describing transaction of each attachment (descreverColunas).
+std::mutex g_descricoesMutex;
+std::map<unsigned, isc_tr_handle> g_descricoes;
+} // namespace
+
+void encerrarDescricoes(unsigned handle) {
+    isc_tr_handle tr = 0;
+    {
+        const std::lock_guard<std::mutex> trava(g_descricoesMutex);
+        const auto it = g_descricoes.find(handle);
+        if (it == g_descricoes.end())
+            return;
+        tr = it->second;
+        g_descricoes.erase(it);
+    }
+    ISC_STATUS_ARRAY st;
+    api().commit(st, &tr);
+}
+
+std::optional<std::vector<ColunaDescrita>> descreverColunas(unsigned handle, const QString &sql) {
+    if (!handle)
+        return std::nullopt;
+    Api *ap = nullptr;
+    try {
+        ap = &api();
+    } catch (const FirebirdError &) {
+        return std::nullopt;
+    }
+    Api &a = *ap;
+    ISC_STATUS_ARRAY st;
+    isc_db_handle db = handle;
+    isc_tr_handle tr = 0;
+    {
+        const std::lock_guard<std::mutex> trava(g_descricoesMutex);
+        tr = g_descricoes[handle];
+    }
+    if (!tr) {
+        // Read-only and read-committed: it locks nothing, reads no row and holds back no
+        // garbage collection.
+        static const char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed,
+                                   isc_tpb_rec_version, isc_tpb_nowait};
+        if (a.startTransaction(st, &tr, 1, &db, short(sizeof tpb), tpb))
+            return std::nullopt;
+        const std::lock_guard<std::mutex> trava(g_descricoesMutex);
+        g_descricoes[handle] = tr;
+    }
+    isc_stmt_handle comando = 0;
+    const auto fim = [&] {
+        ISC_STATUS_ARRAY s2;
+        if (comando)
+            a.freeStatement(s2, &comando, DSQL_drop);
+    };
+    if (a.allocateStatement(st, &db, &comando)) {
+        fim();
+        return std::nullopt;
+    }
+    // The connection of Qt's driver speaks UTF-8.
+    const QByteArray texto = sql.toUtf8();
+    std::vector<char> memoria(XSQLDA_LENGTH(1));
+    auto *da = reinterpret_cast<XSQLDA *>(memoria.data());
+    da->version = SQLDA_VERSION1;
+    da->sqln = 1;
+    if (a.prepare(st, &tr, &comando, 0, texto.constData(), 3, da)) {
+        fim();
+        return std::nullopt;
+    }
+    if (da->sqld > da->sqln) {
+        const short n = da->sqld;
+        memoria.assign(XSQLDA_LENGTH(n), 0);
+        da = reinterpret_cast<XSQLDA *>(memoria.data());
+        da->version = SQLDA_VERSION1;
+        da->sqln = n;
+        if (a.describe(st, &comando, 1, da)) {
+            fim();
+            return std::nullopt;
+        }
+    }
+    std::vector<ColunaDescrita> colunas;
+    for (int i = 0; i < da->sqld; ++i) {
+        const XSQLVAR &v = da->sqlvar[i];
+        ColunaDescrita c;
+        c.nome = QString::fromUtf8(v.aliasname, v.aliasname_length);
+        const int tipo = v.sqltype & ~1;
+        c.exato = (tipo == SQL_SHORT || tipo == SQL_LONG || tipo == SQL_INT64) && v.sqlscale < 0;
+        c.escala = c.exato ? -v.sqlscale : 0;
+        colunas.push_back(c);
+    }
+    fim();
+    return colunas;
+}
+
 struct PlanosDeAcesso::Estado {
     Estado(const QString &fdbPath, const QString &user, const QString &password)
         : conexao(fdbPath, user, password) {}
@@ -295,8 +390,7 @@ struct PlanosDeAcesso::Estado {
     isc_tr_handle transacao = 0;
 };
 
-PlanosDeAcesso::PlanosDeAcesso(const QString &fdbPath, const QString &user,
-                               const QString &password)
+PlanosDeAcesso::PlanosDeAcesso(const QString &fdbPath, const QString &user, const QString &password)
     : m(std::make_unique<Estado>(fdbPath, user, password)) {
     ISC_STATUS_ARRAY st;
     if (api().startTransaction(st, &m->transacao, 1, &m->conexao.m_db, 0, nullptr))

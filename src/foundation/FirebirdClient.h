@@ -6,7 +6,9 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace qorb {
 
@@ -45,6 +47,22 @@ void runSqlScript(const QString &fdbPath, const QString &script, const QString &
 // client library's database handle, as Qt's driver gives it): the running statement fails with
 // the engine's cancel error. False when the request could not be made.
 bool cancelarOperacaoFirebird(unsigned handle);
+
+// One column of a statement's result as the engine describes it.
+struct ColunaDescrita {
+    QString nome;       // the column's name as the result gives it (its alias)
+    int escala = 0;     // decimals of an exact number (NUMERIC, DECIMAL); 0 otherwise
+    bool exato = false; // an exact number with decimals, read as a scaled integer
+};
+
+// Describes the columns of a SELECT on an attachment (`handle`: the client library's database
+// handle, as Qt's driver gives it) by preparing it, without running it, in a read-only
+// transaction of its own kept for the attachment's later descriptions (starting a transaction
+// per statement would write the database header each time). Nothing (std::nullopt) when the
+// statement cannot be prepared or the library cannot be used: the caller then runs it as it is.
+std::optional<std::vector<ColunaDescrita>> descreverColunas(unsigned handle, const QString &sql);
+// Ends the describing transaction of an attachment, before the attachment is closed.
+void encerrarDescricoes(unsigned handle);
 
 // The access plans the engine chooses for statements on a database, as isql's SET PLAN shows
 // them ("PLAN JOIN (A NATURAL, B INDEX (PK_B))"), without running them. Parameters are written

@@ -1,6 +1,7 @@
 #include "ConfrontoContabil.h"
 
 #include "BaseDados.h"
+#include "Decimal.h"
 #include "Funcoes.h"
 #include "Messages.h"
 
@@ -25,21 +26,22 @@ QString formatarMilhar(double valor) {
 
 namespace {
 
-double total(const QString &sql) {
+// The total in cents, exact.
+qint64 total(const QString &sql) {
     const Tabela t = DM().abrir(sql);
-    const QVariant v = t.valor(0, QStringLiteral("TOTAL"));
-    return v.isNull() ? 0.0 : Arredonda_decimal(2, v.toDouble());
+    return centavosDoTexto(t.texto(0, QStringLiteral("TOTAL")));
 }
 
-bool confronta(double a, double b, const QString &texto, const QString &titulo) {
-    if (std::llround(a * 100) == std::llround(b * 100))
+bool confronta(qint64 a, qint64 b, const QString &texto, const QString &titulo) {
+    if (a == b)
         return true;
     ShowMessageEspecial(texto +
                             QStringLiteral("\nEfetue novamente no diário razão os lançamentos "
                                            "de rotina do periodo!\n\n") +
                             titulo + QStringLiteral("\nMÓDULO CONTAS           = ") +
-                            formatarMilhar(a) + QStringLiteral("\nMÓDULO DIÁRIO-APLIC = ") +
-                            formatarMilhar(b) +
+                            formatarMilhar(double(a) / 100.0) +
+                            QStringLiteral("\nMÓDULO DIÁRIO-APLIC = ") +
+                            formatarMilhar(double(b) / 100.0) +
                             QStringLiteral("\n----------------------------------------------------"
                                            "-----------------------"),
                         MsgKind::Warning, {MsgButton::Ok}, QStringLiteral("Atenção"));
@@ -50,11 +52,11 @@ bool confronta(double a, double b, const QString &texto, const QString &titulo) 
 
 bool CONFRONTA_RECEITA_CONTAS_CONDIA_TCE(const QString &inicio, const QString &fim, int entidade) {
     const QString e = QString::number(entidade);
-    const double a = total(QStringLiteral("SELECT SUM(VAREC)TOTAL FROM RECEIT INNER JOIN RECDIS ON "
+    const qint64 a = total(QStringLiteral("SELECT SUM(VAREC)TOTAL FROM RECEIT INNER JOIN RECDIS ON "
                                           "RECDIS.FICHA=RECEIT.FICHA WHERE RECEIT.DTLAN>='") +
                            inicio + QStringLiteral("' AND RECEIT.DTLAN<='") + fim +
                            QStringLiteral("' AND EXTRA='N' AND RECDIS.EMPRESA = ") + e);
-    const double b = total(QStringLiteral("SELECT SUM(CREDI)-SUM(DEBIT) TOTAL FROM CONDIA_TCE "
+    const qint64 b = total(QStringLiteral("SELECT SUM(CREDI)-SUM(DEBIT) TOTAL FROM CONDIA_TCE "
                                           "WHERE DATAE>='") +
                            inicio + QStringLiteral("' AND DATAE<='") + fim +
                            QStringLiteral("' AND (BALCO LIKE '4%' OR BALCO LIKE '9%') AND IE NOT "
@@ -68,7 +70,7 @@ bool CONFRONTA_RECEITA_CONTAS_CONDIA_TCE(const QString &inicio, const QString &f
 
 bool CONFRONTA_DESPESA_CONTAS_CONDIA_TCE(const QString &inicio, const QString &fim, int entidade) {
     const QString e = QString::number(entidade);
-    const double a =
+    const qint64 a =
         total(QStringLiteral("SELECT SUM(DESPES.VADEM)TOTAL FROM DESPES INNER JOIN DESDIS ON "
                              "DESDIS.FICHA=DESPES.FICHA WHERE DESPES.DATAE>='") +
               inicio + QStringLiteral("' AND DESPES.DATAE<='") + fim +
@@ -76,7 +78,7 @@ bool CONFRONTA_DESPESA_CONTAS_CONDIA_TCE(const QString &inicio, const QString &f
               QStringLiteral(" AND TPEM IN ('OR','GL','ES','AD','AN')  AND VADEM<>0 AND "
                              "DESDIS.EMPRESA = ") +
               e);
-    const double b =
+    const qint64 b =
         total(QStringLiteral("SELECT SUM(CREDI) TOTAL FROM CONDIA_TCE WHERE DATAE>='") + inicio +
               QStringLiteral("' AND DATAE<='") + fim +
               QStringLiteral("' AND BALCO LIKE '82221%' AND IE NOT IN ('33','34', "

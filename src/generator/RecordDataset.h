@@ -56,6 +56,20 @@ public:
         : std::runtime_error(message.toStdString()) {}
 };
 
+// A value a field cannot hold (a letter in an integer field, a date out of range): a fault of
+// the data, not of the program.
+class ValorInvalidoCampo : public RecordDatasetError {
+public:
+    ValorInvalidoCampo(const QString &message, const QString &campo, const QString &valor)
+        : RecordDatasetError(message), m_campo(campo), m_valor(valor) {}
+    const QString &campo() const { return m_campo; }
+    const QString &valor() const { return m_valor; }
+
+private:
+    QString m_campo;
+    QString m_valor;
+};
+
 enum class RowState : std::uint8_t {
     Unchanged = 0,
     Original = 1, // only in the file: the values a modified row had before its edits

@@ -153,8 +153,9 @@ QString kindText(FieldKind k) {
 
 void throwBadValue(const QString &text, const FieldDef &field, FieldKind kind) {
     const QString what = kind == FieldKind::Other ? field.typeName : kindText(kind);
-    throw RecordDatasetError(QStringLiteral("'%1' não é um valor (%2) válido para o campo %3")
-                                 .arg(text.left(60), what, field.name));
+    throw ValorInvalidoCampo(QStringLiteral("'%1' não é um valor (%2) válido para o campo %3")
+                                 .arg(text.left(60), what, field.name),
+                             field.name, text.left(60));
 }
 
 bool parseInt32(QStringView t, std::int32_t &out) {

@@ -184,9 +184,10 @@ void RecordDataset::setDate(int row, int field, QDate value) {
         return;
     }
     if (!yearInRange(value))
-        throw RecordDatasetError(
+        throw ValorInvalidoCampo(
             QStringLiteral("A data %1 do campo %2 está fora dos anos 1 a 9999")
-                .arg(value.toString(Qt::ISODate), m_fields[static_cast<std::size_t>(field)].name));
+                .arg(value.toString(Qt::ISODate), m_fields[static_cast<std::size_t>(field)].name),
+            m_fields[static_cast<std::size_t>(field)].name, value.toString(Qt::ISODate));
     if (m_fields[static_cast<std::size_t>(field)].kind == FieldKind::Date) {
         QByteArray cell;
         numberCell(zigzag(value.toJulianDay()), cell);

@@ -2,6 +2,7 @@
 
 #include "ConfrontoContabil.h"
 #include "Datapacket.h"
+#include "Decimal.h"
 #include "Funcoes.h"
 #include "GuardaTexto.h"
 #include "LogErros.h"
@@ -242,6 +243,8 @@ void UAplic::SQL(const QString &t, bool filtroEntidade, const QVariantList &para
     sqls << bloco;
     if (observador)
         observador->sqlAdicionado(bloco);
+    m_sqlAtual = t;
+    m_lendoLinhas = false;
     const QString marcador = marcadorRestante(t);
     if (!marcador.isEmpty())
         throw ErroGerador((QStringLiteral("Consulta do arquivo ") + ArqXML +
@@ -266,6 +269,7 @@ void UAplic::SQL(const QString &t, bool filtroEntidade, const QVariantList &para
     m_cursor.emplace(std::move(cursor));
     m_colunaEmpresa = colunaEmpresa;
     m_entidadeFiltro = Entidade;
+    m_lendoLinhas = true;
     lerLote();
     P2.total = m_cdsGeral.linhas() + (m_cursor ? kLoteConsulta : 0);
     notificarBarras();
@@ -687,7 +691,7 @@ bool UAplic::executarTipo(TipoRemessa tipo) {
             "SELECT CAST(SUM(DEBIT) AS NUMERIC(18,2)) AS DEBIT, CAST(SUM(CREDI) AS NUMERIC(18,2)) "
             "AS CREDI FROM CONDIA_TCE WHERE IE = 1"));
         const auto cents = [&](const char *c) {
-            return std::llround(t.valor(0, QString::fromLatin1(c)).toDouble() * 100);
+            return centavosDoTexto(t.texto(0, QString::fromLatin1(c)));
         };
         if (cents("DEBIT") != cents("CREDI")) {
             atencao(QStringLiteral("Totais de Débito e Crédito da Abertura do Diário Aplic não "
@@ -763,14 +767,46 @@ bool UAplic::executarTipo(TipoRemessa tipo) {
                 ++P3.posicao;
                 notificarBarras();
             };
+            m_sqlAtual.clear();
+            m_lendoLinhas = false;
             try {
                 (*g)(*this);
             } catch (const GeracaoCancelada &) {
                 cancelado();
             } catch (const DatabaseError &e) {
-                if (!canceladaPeloBanco(e))
+                if (canceladaPeloBanco(e))
+                    cancelado();
+                else if (!m_sqlAtual.isEmpty() && erroDeValor(e.text()))
+                    // A value of the books the statement cannot convert or compute with: only
+                    // this file ends.
+                    encerrarArquivoPorConsulta(e.text());
+                else
                     throw;
-                cancelado();
+            } catch (const DadoInvalido &e) {
+                encerrarArquivoPorDados(e.descricao(), e.resolver(), RecNo());
+            } catch (const ValorInvalidoCampo &e) {
+                const QString onde = ondeSeMantemArquivo(ArqXML);
+                encerrarArquivoPorDados(
+                    ArqXML + QStringLiteral(", registro ") + QString::number(RecNo()) +
+                        chaveDaLinha() + QStringLiteral(": o campo ") + e.campo() +
+                        QStringLiteral(" recebeu \"") + e.valor() +
+                        QStringLiteral("\", que ele não comporta (") + QString::fromUtf8(e.what()) +
+                        QStringLiteral("). O arquivo não foi gerado."),
+                    (onde.isEmpty() ? QStringLiteral("Corrija no cadastro de origem")
+                                    : onde + QStringLiteral(": corrija")) +
+                        QStringLiteral(" o valor que alimenta o campo ") + e.campo(),
+                    RecNo());
+            } catch (const ConversionError &e) {
+                // A value the value rules cannot read (a date that is not one).
+                const QString onde = ondeSeMantemArquivo(ArqXML);
+                encerrarArquivoPorDados(
+                    ArqXML + QStringLiteral(", registro ") + QString::number(RecNo()) +
+                        chaveDaLinha() + QStringLiteral(": ") + QString::fromUtf8(e.what()) +
+                        QStringLiteral(". O arquivo não foi gerado."),
+                    (onde.isEmpty() ? QStringLiteral("Corrija no cadastro de origem")
+                                    : onde + QStringLiteral(": corrija")) +
+                        QStringLiteral(" o valor deste registro"),
+                    RecNo());
             }
         } else if (a->produzido && !m_geradores.limitado())
             semGerador(*a);
@@ -780,16 +816,141 @@ bool UAplic::executarTipo(TipoRemessa tipo) {
     return true;
 }
 
+namespace {
+// Data faults: the data's own rule, shared by every file.
+const Regra kDadoImpedeArquivo{kPrefixoGeral, 27, "Valor dos dados impede a geração do arquivo"};
+} // namespace
+
+QString UAplic::chaveDaLinha() const {
+    if (linha < 0 || linha >= m_cdsGeral.linhas())
+        return QString();
+    // The row's identifying columns, as the statement names them.
+    static const QRegularExpression chave(
+        QStringLiteral("(NUMERO|CODIGO|IDENTIFICACAO|NUMPORTARIA|NUMADITIVO)$"),
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList partes;
+    for (int c = 0; c < m_cdsGeral.colunas() && partes.size() < 3; ++c) {
+        const QString nome = m_cdsGeral.campos()[c];
+        const QString v = m_cdsGeral.texto(linha, c).trimmed();
+        if (!v.isEmpty() && chave.match(nome).hasMatch())
+            partes << nome + QStringLiteral(" = ") + semControles(v);
+    }
+    return partes.isEmpty()
+               ? QString()
+               : QStringLiteral(" (") + partes.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
+void UAplic::encerrarArquivoPorDados(const QString &descricao, const QString &resolver,
+                                     int registro) {
+    m_cursor.reset();
+    m_lendoLinhas = false;
+    if (linhaAtual < 0) {
+        // The generator failed before it opened its file: list the file.
+        LinhaArquivo l;
+        l.arquivo = ArqXML;
+        l.tipo = TipoPasta;
+        arquivos.push_back(l);
+        linhaAtual = int(arquivos.size()) - 1;
+        if (observador)
+            observador->arquivoAdicionado(linhaAtual);
+    }
+    Advertencia = false;
+    Log(kDadoImpedeArquivo, descricao, resolver, registro);
+    // Nothing of the file is written: an earlier copy went when it was opened.
+    LinhaArquivo &l = arquivos[linhaAtual];
+    l.registros = QString::number(l.quantidade);
+    l.data = agora().date().toString(QStringLiteral("dd/MM/yyyy"));
+    l.gravado = false;
+    l.bytes = 0;
+    l.tamanho = somenteVerificar ? QString() : tamanhoKb(0);
+    l.status = QString::number(QtdErros) + QStringLiteral(" REGISTROS COM ERROS!");
+    l.icone = IconeArquivo::ComErros;
+    if (observador)
+        observador->arquivoAtualizado(linhaAtual);
+    QtdErros = 0;
+    ++P1.posicao;
+    ++P3.posicao;
+    notificarBarras();
+    processar();
+}
+
+void UAplic::encerrarArquivoPorConsulta(const QString &erro) {
+    const QString sql = m_sqlAtual;
+    std::optional<DiagnosticoDados> d;
+    try {
+        d = diagnosticarConsulta(sql, erro);
+    } catch (const std::exception &) {
+        d.reset(); // the search itself failed: the message below still names the file
+    }
+    const QString banco = semControles(erro.simplified().left(200));
+    if (d) {
+        encerrarArquivoPorDados(
+            ArqXML + QStringLiteral(": ") + d->registro + QStringLiteral(", coluna ") + d->tabela +
+                '.' + d->coluna + QStringLiteral(" com o valor \"") + d->valor +
+                QStringLiteral("\", que deve ser ") + d->esperado +
+                QStringLiteral(". O arquivo não foi gerado. (Mensagem do banco de dados: ") +
+                banco + QLatin1Char(')'),
+            d->onde + QStringLiteral(": corrija ") + d->coluna + QStringLiteral(" de ") +
+                d->registro,
+            0);
+    } else {
+        encerrarArquivoPorDados(
+            ArqXML +
+                QStringLiteral(": um valor dos dados lidos por este arquivo não pôde ser "
+                               "convertido ou calculado pelo banco de dados, e a linha não "
+                               "foi identificada. O arquivo não foi gerado. (Mensagem do "
+                               "banco de dados: ") +
+                banco + QLatin1Char(')'),
+            QStringLiteral("Verifique os valores numéricos e datas dos cadastros lidos por ") +
+                ArqXML + QStringLiteral(" (a consulta está na página \"SQL dos Arquivos\")"),
+            0);
+    }
+}
+
+namespace {
+// Remembers the last message the run showed (a pre-check's, a failure's) and passes it on, so
+// that every outcome carries its message.
+class UltimaMensagem : public IMessages {
+public:
+    UltimaMensagem() : m_anterior(setThreadMessages(this)) {}
+    ~UltimaMensagem() override { setThreadMessages(m_anterior); }
+    UltimaMensagem(const UltimaMensagem &) = delete;
+    UltimaMensagem &operator=(const UltimaMensagem &) = delete;
+    MsgButton show(const MessageRequest &r) override {
+        if (r.kind != MsgKind::Confirmation)
+            texto = r.text;
+        setThreadMessages(m_anterior);
+        const MsgButton b = messages().show(r);
+        setThreadMessages(this);
+        return b;
+    }
+    QString texto;
+
+private:
+    IMessages *m_anterior;
+};
+} // namespace
+
 ResultadoGeracao UAplic::executar() {
+    UltimaMensagem ultimaMensagem;
     // 1. Reset.
     QtdErros = ErrosGeral = 0;
     Parar = cancelada = false;
     // A request made before the run began stops it at once; none outlives the run, and neither
     // does a statement left open by a generator that stopped early (its connection may be the
     // run's own, closed when the run ends).
+    // Amounts are read exactly for the whole run (and as before once it ends).
+    const bool exatosAntes = DM().valoresExatos;
+    DM().valoresExatos = true;
     struct FimDaExecucao {
         UAplic &a;
+        bool exatosAntes;
+        const UltimaMensagem &ultima;
         ~FimDaExecucao() {
+            // A run stopped by a check or ended by a failure says why, as its message did.
+            if (a.mensagemFinal.isEmpty())
+                a.mensagemFinal = ultima.texto;
+            DM().valoresExatos = exatosAntes;
             a.m_pedidoParada.limpar();
             a.m_cursor.reset();
             a.esquecerExecucao();
@@ -802,7 +963,7 @@ ResultadoGeracao UAplic::executar() {
                 }
             }
         }
-    } fimDaExecucao{*this};
+    } fimDaExecucao{*this, exatosAntes, ultimaMensagem};
     esquecerExecucao();
     ComErros = Advertencia = false;
     TipoERRO.clear();
@@ -814,6 +975,8 @@ ResultadoGeracao UAplic::executar() {
     linhaAtual = -1;
     arquivoZip.clear();
     mensagemFinal.clear();
+    arquivoFalha.clear();
+    registroFalha = 0;
     Caminho = withSlash(pastaSaida.trimmed());
     if (observador)
         observador->contadorErros(QStringLiteral("..."));
@@ -854,43 +1017,46 @@ ResultadoGeracao UAplic::executar() {
         }
     }
 
-    if (!Parar) try {
-        for (int i = 0; i < kTiposRemessa; ++i) {
-            if (!tipos[i])
-                continue;
-            if (!executarTipo(TipoRemessa(i)))
-                return ResultadoGeracao::Interrompida;
-            if (TipoRemessa(i) != TipoRemessa::Tempestivos) {
-                ++P1.posicao;
-                notificarBarras();
+    if (!Parar)
+        try {
+            for (int i = 0; i < kTiposRemessa; ++i) {
+                if (!tipos[i])
+                    continue;
+                if (!executarTipo(TipoRemessa(i)))
+                    return ResultadoGeracao::Interrompida;
+                if (TipoRemessa(i) != TipoRemessa::Tempestivos) {
+                    ++P1.posicao;
+                    notificarBarras();
+                }
+            }
+        } catch (const std::exception &e) {
+            // A type's check cancelled at the user's request ends the run as cancelled.
+            if (!canceladaPeloBanco(e)) {
+                arquivoFalha = ArqXML;
+                registroFalha = m_lendoLinhas && linha < m_cdsGeral.linhas() ? RecNo() : 0;
+                if (linhaAtual >= 0) {
+                    arquivos[linhaAtual].icone = IconeArquivo::ComErros;
+                    if (observador)
+                        observador->arquivoAtualizado(linhaAtual);
+                } else if (!ArqXML.isEmpty()) {
+                    // The generator failed before it opened its file: list the file as failed.
+                    LinhaArquivo l;
+                    l.arquivo = ArqXML;
+                    l.tipo = TipoPasta;
+                    l.icone = IconeArquivo::ComErros;
+                    arquivos.push_back(l);
+                    linhaAtual = int(arquivos.size()) - 1;
+                    if (observador)
+                        observador->arquivoAdicionado(linhaAtual);
+                }
+                salvarLogAposFalha();
+                ShowMessageEspecial(
+                    QStringLiteral("Erro na Geração dos Arquivos!\n\nDescrição do Erro: ") +
+                        textoDaExcecao(e),
+                    MsgKind::Error, {MsgButton::Ok}, QStringLiteral("Erro"));
+                return ResultadoGeracao::Falha;
             }
         }
-    } catch (const std::exception &e) {
-        // A type's check cancelled at the user's request ends the run as cancelled.
-        if (!canceladaPeloBanco(e)) {
-            if (linhaAtual >= 0) {
-                arquivos[linhaAtual].icone = IconeArquivo::ComErros;
-                if (observador)
-                    observador->arquivoAtualizado(linhaAtual);
-            } else if (!ArqXML.isEmpty()) {
-                // The generator failed before it opened its file: list the file as failed.
-                LinhaArquivo l;
-                l.arquivo = ArqXML;
-                l.tipo = TipoPasta;
-                l.icone = IconeArquivo::ComErros;
-                arquivos.push_back(l);
-                linhaAtual = int(arquivos.size()) - 1;
-                if (observador)
-                    observador->arquivoAdicionado(linhaAtual);
-            }
-            salvarLogAposFalha();
-            ShowMessageEspecial(
-                QStringLiteral("Erro na Geração dos Arquivos!\n\nDescrição do Erro: ") +
-                    textoDaExcecao(e),
-                MsgKind::Error, {MsgButton::Ok}, QStringLiteral("Erro"));
-            return ResultadoGeracao::Falha;
-        }
-    }
     cancelada = Parar;
     if (cancelada) {
         // Nothing of a stopped run is delivered: no ZIP, no manifest, no court file of it.

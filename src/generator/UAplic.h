@@ -6,6 +6,7 @@
 
 #include "BaseDados.h"
 #include "Catalogo.h"
+#include "FalhaDados.h"
 #include "RecordDataset.h"
 #include "RegrasLog.h"
 
@@ -205,8 +206,11 @@ public:
     QString TipoERRO;
     bool cancelada = false;
     bool geradorEmCurso = false; // a file's generator is running (not a check of the run)
-    QString arquivoZip; // the archive written, if any
+    QString arquivoZip;          // the archive written, if any
     QString mensagemFinal;
+    // The file and the row of the books that ended the run by a failure, where there is one.
+    QString arquivoFalha;
+    int registroFalha = 0;
     Barra P1, P2, P3;
     std::vector<LinhaArquivo> arquivos;
     int linhaAtual = -1; // Ilst: the row of the file being generated
@@ -282,6 +286,17 @@ private:
     // request (the window asks the database to cancel it), so the run ends as cancelled.
     bool canceladaPeloBanco(const std::exception &e);
     void descartarGravados();
+    // A fault of the data ended the current file: an ERRO naming the row, the column, the value
+    // and where it is kept; the file is listed with its errors and not written.
+    void encerrarArquivoPorDados(const QString &descricao, const QString &resolver, int registro);
+    // The same for a database error caused by a value of the current file's statement, after
+    // looking for the row behind it.
+    void encerrarArquivoPorConsulta(const QString &erro);
+    // The current row's key columns as text ("CONT_NUMERO = 0005/12"), for such messages.
+    QString chaveDaLinha() const;
+    // Where a file's statement stands: its text, and whether its rows are being read.
+    QString m_sqlAtual;
+    bool m_lendoLinhas = false;
 
     const RegistroGeradores &m_geradores;
     PedidoParada m_pedidoParada;

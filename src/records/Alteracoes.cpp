@@ -1,6 +1,7 @@
 #include "Alteracoes.h"
 
 #include "Datapacket.h"
+#include "Decimal.h"
 #include "Funcoes.h"
 #include "Geradores.h"
 #include "Leis.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QHash>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 namespace qorb {
@@ -327,6 +329,40 @@ QString leiLdoAnexo() {
     const LeiLdo l = lerLeiLdo();
     return vazio(l.numero) ? QString() : numeroLei(l.numero, l.ano);
 }
+
+// An amount of an annex file: a number field as it is; a text field as typed by a user, in the
+// Brazilian form ("1.500" is 1500.00, "R$ 1.500,75" is 1500.75), for the value rule V. Empty
+// is 0; nothing for a text that is not an amount.
+std::optional<QString> valorDoAnexo(const RecordDataset &anexo, int linha, int coluna) {
+    if (coluna < 0)
+        return QString();
+    const QString texto = anexo.value(linha, coluna);
+    const FieldKind k = anexo.field(coluna).kind;
+    if (texto.trimmed().isEmpty() || (k != FieldKind::String && k != FieldKind::FixedChar))
+        return texto;
+    const std::optional<qint64> c = centavosDigitados(texto);
+    if (!c)
+        return std::nullopt;
+    return textoDeCentavos(*c);
+}
+
+// An annex amount that is not one: an ERRO naming the row, its tax and the text; the record
+// carries 0 and the file is held back, never written with a guess.
+void valorInvalidoDoAnexo(UAplic &a, const Regra &regra, const QString &oQue, int linha,
+                          const QString &tributo, const QString &coluna, const QString &texto) {
+    a.Log(regra,
+          oQue + QStringLiteral(" inválido (Renúncia n.º ") + QString::number(linha) +
+              QStringLiteral(", Tributo: ") + tributo.trimmed() + QStringLiteral(", ") + coluna +
+              QStringLiteral(": \"") + texto +
+              QStringLiteral("\"): informe um valor como 1.500,75"),
+          QStringLiteral("Arquivo LDORENUNCIA.XML da pasta de dados do exercício: corrija o "
+                         "valor da coluna ") +
+              coluna + QStringLiteral(" desta renúncia"),
+          linha);
+}
+
+const Regra kRenunciaValor{"LDO_AMF_RENUNCIA_REC_AUMEN_DES", 1,
+                           "Valor da Renúncia de Receita inválido"};
 } // namespace
 
 void LDO_AMF_RENUNCIA_REC_AUMEN_DES(UAplic &a) {
@@ -345,9 +381,17 @@ void LDO_AMF_RENUNCIA_REC_AUMEN_DES(UAplic &a) {
         if (carregarAnexo(anexo, QStringLiteral("LDORENUNCIA.XML")) && anexo.rowCount() > 0) {
             const int cValor = colunaAnexo(anexo, QStringLiteral("vano1"));
             const int cTributo = colunaAnexo(anexo, QStringLiteral("TRIBUTO"));
-            for (int r = 0; r < anexo.rowCount(); ++r)
-                grava(1, r + 1, cValor < 0 ? QString() : anexo.value(r, cValor),
-                      cTributo < 0 ? QString() : anexo.value(r, cTributo));
+            for (int r = 0; r < anexo.rowCount(); ++r) {
+                const QString tributo = cTributo < 0 ? QString() : anexo.value(r, cTributo);
+                std::optional<QString> valor = valorDoAnexo(anexo, r, cValor);
+                if (!valor) {
+                    valorInvalidoDoAnexo(a, kRenunciaValor,
+                                         QStringLiteral("Valor da Renúncia de Receita"), r + 1,
+                                         tributo, QStringLiteral("vano1"), anexo.value(r, cValor));
+                    valor = QString();
+                }
+                grava(1, r + 1, *valor, tributo);
+            }
         } else {
             grava(1, 1, QString(), QString::fromUtf8(kSemInformacao));
         }
@@ -356,19 +400,8 @@ void LDO_AMF_RENUNCIA_REC_AUMEN_DES(UAplic &a) {
 }
 
 namespace {
-// A compensation amount as typed in the annex: only its digits, separators and sign count
-// ("R$ 1.500,00" is 1500.00); text without a number is 0.
-QString valorCompensacao(const QString &texto) {
-    QString t;
-    for (QChar c : texto)
-        if (c.isDigit() || c == QLatin1Char(',') || c == QLatin1Char('.') || c == QLatin1Char('-'))
-            t += c;
-    try {
-        return t.isEmpty() ? QString() : numeroParaTexto(textoParaNumero(t));
-    } catch (const std::exception &) {
-        return OnlyDigit(texto);
-    }
-}
+const Regra kCompensacaoValor{"LDO_AMF_COMPENSACAO", 1,
+                              "Valor da Compensação da Renúncia de Receita inválido"};
 } // namespace
 
 void LDO_AMF_COMPENSACAO(UAplic &a) {
@@ -380,15 +413,23 @@ void LDO_AMF_COMPENSACAO(UAplic &a) {
             return;
         const int cCompe = colunaAnexo(anexo, QStringLiteral("COMPE"));
         const int cTributo = colunaAnexo(anexo, QStringLiteral("TRIBUTO"));
-        for (int r = 0; r < anexo.rowCount(); ++r)
+        for (int r = 0; r < anexo.rowCount(); ++r) {
+            const QString tributo = cTributo < 0 ? QString() : anexo.value(r, cTributo);
+            std::optional<QString> valor = valorDoAnexo(anexo, r, cCompe);
+            if (!valor) {
+                valorInvalidoDoAnexo(a, kCompensacaoValor,
+                                     QStringLiteral("Valor da Compensação da Renúncia de Receita"),
+                                     r + 1, tributo, QStringLiteral("COMPE"),
+                                     anexo.value(r, cCompe));
+                valor = QString();
+            }
             gravar(ds, {{"LEI_Numero", S(lei, 10)},
                         {"LAMFRRAD_Tipo", QStringLiteral("1")},
                         {"LAMFRRAD_NumSequencial", QString::number(r + 1)},
                         {"LAMFC_NumSequencial", QString()},
-                        {"LAMFC_Valor",
-                         V(cCompe < 0 ? QString() : valorCompensacao(anexo.value(r, cCompe)))},
-                        {"LAMFC_Descricao",
-                         S(cTributo < 0 ? QString() : anexo.value(r, cTributo), 255)}});
+                        {"LAMFC_Valor", V(*valor)},
+                        {"LAMFC_Descricao", S(tributo, 255)}});
+        }
     });
 }
 

@@ -35,9 +35,15 @@ const QString kImprimirCertidao =
 QString numeroPortaria(const UAplic &a) {
     const QString portaria = a.campo("CMPLIC_NUMPORTARIA");
     if (OnlyDigit(portaria).isEmpty())
-        throw std::runtime_error(
-            ("'" + portaria + "' não é um número de Portaria válido (Comissão de Licitação)")
-                .toStdString());
+        throw DadoInvalido(
+            a.ArqXML + ", registro " + QString::number(a.RecNo()) + ": a Comissão de Licitação" +
+                (a.temCampo(QStringLiteral("CMPLIC_DATAPORTARIA"))
+                     ? " de " + a.campo("CMPLIC_DATAPORTARIA")
+                     : QString()) +
+                " tem o número de Portaria \"" + portaria +
+                "\", que deve ter o número do ato (com dígitos). O arquivo não foi gerado.",
+            QStringLiteral("Módulo Compras > 04-Licitações > Comissão de Licitação: informe o "
+                           "número da Portaria da comissão"));
     return Z(portaria, 11) + QLatin1Char('/') + a.campo("ANOPORTARIA");
 }
 

@@ -1,5 +1,6 @@
 #include "Contabil.h"
 
+#include "Decimal.h"
 #include "Funcoes.h"
 #include "Geradores.h"
 #include "RegrasValor.h"
@@ -107,7 +108,7 @@ struct Soma {
 };
 
 qint64 centavos(const QString &valor) {
-    return std::llround(textoParaNumero(valor) * 100.0);
+    return centavosDoTexto(valor);
 }
 
 // The previous balance of every level prefix of an entity's accounts, from one grouped

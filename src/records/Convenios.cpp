@@ -1,5 +1,6 @@
 #include "Convenios.h"
 
+#include "Decimal.h"
 #include "Leis.h"
 #include "NumerosContrato.h"
 #include "RegrasValor.h"
@@ -35,17 +36,7 @@ QString identificacao(const UAplic &a) {
 
 // An amount as the session reads it ("1234,5"), in cents; empty is zero.
 qint64 centavos(const QString &valor) {
-    QString t = valor.trimmed();
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    return std::llround(t.toDouble() * 100);
-}
-
-// Cents back as the session's text ("1234,50"), for the value rule V.
-QString textoDeCentavos(qint64 c) {
-    const QString sinal = c < 0 ? QStringLiteral("-") : QString();
-    c = std::llabs(c);
-    return sinal + QString::number(c / 100) + QLatin1Char(',') +
-           QStringLiteral("%1").arg(c % 100, 2, 10, QLatin1Char('0'));
+    return centavosDoTexto(valor);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Leis.h"
 
+#include "Decimal.h"
 #include "Funcoes.h"
 #include "RegrasValor.h"
 
@@ -79,7 +80,7 @@ QString pontos(const QString &data) {
 
 // Amounts summed in cents, so that adding initial values and alterations adds no fraction.
 qint64 centavos(const QString &texto) {
-    return texto.trimmed().isEmpty() ? 0 : std::llround(textoParaNumero(texto) * 100.0);
+    return centavosDoTexto(texto);
 }
 
 } // namespace
@@ -95,6 +96,29 @@ QString LDO_CAMPO(const QString &campo) {
         return l.n ? QString::number(l.ano) : QStringLiteral("0000");
     if (c == QLatin1String("LEI"))
         return l.codLei;
+    return QString();
+}
+
+QString LDO_SEM_ANO() {
+    const Tabela ldo = DM().abrir(
+        QStringLiteral("SELECT * FROM PPA_CADASTRO WHERE TIPO_LANC = 'NV' AND MODULO = 'LDO'"));
+    const Tabela ppa = DM().abrir(
+        QStringLiteral("SELECT * FROM PPA_CADASTRO WHERE TIPO_LANC = 'NV' AND MODULO = 'PPA'"));
+    if (ldo.vazia())
+        return QStringLiteral("Falta a Lei da LDO no cadastro do PPA/LDO (PPA_CADASTRO sem a "
+                              "linha de MODULO 'LDO' e TIPO_LANC 'NV'): sem ela não se sabe o "
+                              "ano do plano dos valores da LDO");
+    if (ppa.vazia())
+        return QStringLiteral("Falta a Lei do PPA no cadastro do PPA/LDO (PPA_CADASTRO sem a "
+                              "linha de MODULO 'PPA' e TIPO_LANC 'NV'): sem ela não se sabe o "
+                              "ano do plano dos valores da LDO");
+    const QString anoLdo = ldo.primeiro(QStringLiteral("ANOINI")).trimmed();
+    const QString inicio = ppa.primeiro(QStringLiteral("ANOINI")).trimmed();
+    if (anoLdo.isEmpty() || inicio.isEmpty() || anoLdo.toInt() < inicio.toInt() ||
+        anoLdo.toInt() > inicio.toInt() + 3)
+        return QStringLiteral("O ano da LDO (ANOINI \"") + anoLdo +
+               QStringLiteral("\") não está entre os quatro anos do PPA (ANOINI \"") + inicio +
+               QStringLiteral("\") no cadastro do PPA/LDO");
     return QString();
 }
 
@@ -236,7 +260,7 @@ Tabela Acoes_ppa(const QString &dataInformada, const QString &modulo) {
 
     std::vector<QVariantList> linhas;
     linhas.reserve(acoes.size());
-    const auto valor = [](qint64 c) { return QVariant(double(c) / 100.0); };
+    const auto valor = [](qint64 c) { return QVariant::fromValue(Decimal{c, 2}); };
     for (const Acao &x : acoes) {
         QVariantList l = x.chave;
         for (const auto *par : {&x.anoIni, &x.metaIni}) {

@@ -21,6 +21,10 @@ QString VerificaLEI(UAplic &a, const QString &numero, const QString &ano, bool r
 // LDO's year; "LEI" the LDO register's CODLEI. Without a plan register, or with an LDO year
 // outside the plan, "CAMPO" and "META" give "0000" (a column that no dataset has).
 QString LDO_CAMPO(const QString &campo);
+// Why the plan has no year for the LDO (LDO_CAMPO gives "0000"), in the log's words: the plan
+// row of the LDO or of the PPA missing, or the LDO's year outside the plan's four; empty when
+// the year is found.
+QString LDO_SEM_ANO();
 
 // The plan's programmes in force at the date (day.month.year, or with slashes) for the module
 // ("PPA" or "LDO"): the initial ones not excluded by an amendment in force, and the ones that

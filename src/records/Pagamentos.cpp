@@ -1,5 +1,6 @@
 #include "Pagamentos.h"
 
+#include "Decimal.h"
 #include "Empenhos.h"
 #include "Funcoes.h"
 #include "Geradores.h"
@@ -28,7 +29,7 @@ QString numeroPagamento(const UAplic &a) {
 
 // An amount in whole cents, so that sums of amounts do not drift.
 qint64 centavos(const QString &valor) {
-    return valor.trimmed().isEmpty() ? 0 : std::llround(textoParaNumero(valor) * 100.0);
+    return centavosDoTexto(valor);
 }
 
 // Appends a record of a payment document: the file's own fields, then the paying account (bank,
@@ -82,34 +83,34 @@ void PAGAMENTO_EMPENHO_DOCUMENTO(UAplic &a) {
     // Rows of one document (number, type, payment) fold into the record written first: its
     // amount grows, its bank fields stay those of the first row.
     QHash<QString, int> documentos;
-    gerarArquivo(
-        a, "PAGAMENTO_EMPENHO_DOCUMENTO", sqlDoTipo(a, {.mensal = kPagamentoDocumento}), true,
-        [&documentos](UAplic &a, RecordDataset &ds) {
-            QString documento = a.campo("PGTODOC_NUMDOCUMENTO");
-            QString tipo;
-            if (!documento.trimmed().isEmpty()) {
-                documento = S(documento, 20);
-                tipo = S(a.campo("PGTODOC_TIPODOCUMENTO"), 1);
-            } else {
-                documento = S(a.campo("PGTO_NUMERO"), 20);
-                tipo = QStringLiteral("5");
-            }
-            const QString pagamento = numeroPagamento(a);
-            const QString chave = documento + QChar(0) + tipo + QChar(0) + pagamento;
-            const auto existente = documentos.constFind(chave);
-            if (existente != documentos.constEnd()) {
-                const int linha = *existente;
-                const qint64 soma = centavos(ds.value(linha, u"PGTODOC_Valor")) +
-                                    centavos(a.campo("PGTODOC_VALOR"));
-                ds.setValue(linha, u"PGTODOC_Valor", V(numeroParaTexto(double(soma) / 100.0)));
-                return;
-            }
-            const bool banco = tipo != QLatin1String("3");
-            documentos.insert(chave, ds.rowCount());
-            gravarComConta(ds, a, banco, Campo{"PGTODOC_NumDocumento", documento},
-                           Campo{"PGTODOC_TipoDocumento", tipo}, Campo{"PGTO_Numero", pagamento},
-                           Campo{"PGTODOC_Valor", V(a.campo("PGTODOC_VALOR"))});
-        });
+    gerarArquivo(a, "PAGAMENTO_EMPENHO_DOCUMENTO", sqlDoTipo(a, {.mensal = kPagamentoDocumento}),
+                 true, [&documentos](UAplic &a, RecordDataset &ds) {
+                     QString documento = a.campo("PGTODOC_NUMDOCUMENTO");
+                     QString tipo;
+                     if (!documento.trimmed().isEmpty()) {
+                         documento = S(documento, 20);
+                         tipo = S(a.campo("PGTODOC_TIPODOCUMENTO"), 1);
+                     } else {
+                         documento = S(a.campo("PGTO_NUMERO"), 20);
+                         tipo = QStringLiteral("5");
+                     }
+                     const QString pagamento = numeroPagamento(a);
+                     const QString chave = documento + QChar(0) + tipo + QChar(0) + pagamento;
+                     const auto existente = documentos.constFind(chave);
+                     if (existente != documentos.constEnd()) {
+                         const int linha = *existente;
+                         const qint64 soma = centavos(ds.value(linha, u"PGTODOC_Valor")) +
+                                             centavos(a.campo("PGTODOC_VALOR"));
+                         ds.setValue(linha, u"PGTODOC_Valor", V(textoDeCentavos(soma)));
+                         return;
+                     }
+                     const bool banco = tipo != QLatin1String("3");
+                     documentos.insert(chave, ds.rowCount());
+                     gravarComConta(ds, a, banco, Campo{"PGTODOC_NumDocumento", documento},
+                                    Campo{"PGTODOC_TipoDocumento", tipo},
+                                    Campo{"PGTO_Numero", pagamento},
+                                    Campo{"PGTODOC_Valor", V(a.campo("PGTODOC_VALOR"))});
+                 });
 }
 
 // ---------------------------------------------------------------- PAGAMENTO_EMPENHO_LIQUIDACAO

@@ -215,6 +215,16 @@ void LDO(UAplic &a) {
     const Tabela programas = Programa_ppa(data, QStringLiteral("LDO"));
     Tabela acoes = Acoes_ppa(data, QStringLiteral("LDO"));
     acoes.filtrar(QStringLiteral("EMPRESA"), a.Entidade);
+    if (acoes.linhas() > 0) {
+        // The actions' values are read from the LDO's year of the plan: without it there is
+        // no value to send.
+        const QString falta = LDO_SEM_ANO();
+        if (!falta.isEmpty())
+            throw DadoInvalido(QStringLiteral("LDO.XML: ") + falta +
+                                   QStringLiteral(". O arquivo não foi gerado."),
+                               QStringLiteral("Módulo PPA/LDO: cadastre a Lei do PPA e a Lei da "
+                                              "LDO com o ano inicial de cada uma"));
+    }
     const QString valor = LDO_CAMPO(QStringLiteral("CAMPO")) + QStringLiteral("_FIM");
     const QString meta = LDO_CAMPO(QStringLiteral("META")) + QStringLiteral("_FIM");
     const Tabela ldo = DM().abrir(QString::fromUtf8(kLdoLei)); // the same law for every action

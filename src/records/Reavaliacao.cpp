@@ -17,15 +17,24 @@ const Regra kGeral24{kPrefixoGeral, 24, "Indicativo: Arquivo do ato não encontr
 
 namespace {
 
-// The attachment of an act: prefix + year + month + "_" + the row as 5 digits + ".PDF", sought in
-// the output folder of the type and in the output folder itself. A missing one is an
-// ADVERTENCIA naming the act.
+// The attachment of an act: prefix + year + month + "_" + the row as 5 digits + ".PDF", sought
+// where the ZIP takes it from, the output folder of the type, and checked as a PDF there. A
+// missing one is an ADVERTENCIA naming the act; one left in the output folder itself (which the
+// ZIP does not take) is named with where it must go.
 QString anexoDoAto(UAplic &a, const QString &prefixo, const QString &portaria) {
     const QString nome = prefixo + a.Ano + a.Mes + QLatin1Char('_') +
                          Z(QString::number(a.RecNo()), 5) + QStringLiteral(".PDF");
-    if (!existeNaPastaDoTipo(a, nome) && !QFile::exists(findInFolderNoCase(a.Caminho, nome)))
-        advertencia(a, kGeral24, "Indicativo: Arquivo " + nome + " não encontrado",
+    if (!existeNaPastaDoTipo(a, nome)) {
+        const bool foraDaPasta = QFile::exists(a.acharNaPasta(a.Caminho, nome));
+        advertencia(a, kGeral24,
+                    "Indicativo: Arquivo " + nome + " não encontrado" +
+                        (foraDaPasta
+                             ? " na pasta " + a.Caminho + a.Pasta + " (está em " + a.Caminho +
+                                   ", que não vai para o arquivo ZIP: mova-o para a "
+                                   "pasta do tipo de arquivo)"
+                             : QString()),
                     "Portaria n.º " + portaria);
+    }
     return nome;
 }
 

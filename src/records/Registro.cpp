@@ -4,6 +4,8 @@
 #include "Leis.h"
 #include "RegrasValor.h"
 
+#include <QRegularExpression>
+
 namespace qorb {
 
 using namespace regras;
@@ -31,6 +33,8 @@ const Regra kCadastroGeral08{"CADASTRO_GERAL", 8,
 const Regra kCadastroGeral09{"CADASTRO_GERAL", 9, "CEP da Cidade do Fornecedor não pode ser vazio"};
 const Regra kCadastroGeral10{"CADASTRO_GERAL", 10, "CEP da Cidade do Fornecedor inválido"};
 const Regra kCadastroGeral11{"CADASTRO_GERAL", 11, "UF da Cidade do Fornecedor não pode ser vazio"};
+const Regra kCadastroGeral12{"CADASTRO_GERAL", 12,
+                             "Tipo de Empresa do Fornecedor deve ser um número"};
 const Regra kCadastroGeralSocio01{"CADASTRO_GERAL_SOCIO", 1,
                                   "CPF/CNPJ do Fornecedor não pode ser vazio"};
 const Regra kCadastroGeralSocio02{"CADASTRO_GERAL_SOCIO", 2,
@@ -324,10 +328,20 @@ void CADASTRO_GERAL(UAplic &a) {
         QString tipoEmpresa, microPequena, simples;
         if (id.tipoPessoa == QLatin1String("2")) {
             tipoEmpresa = a.campo("CG_TIPOEMPRESA");
-            if (vazio(tipoEmpresa))
+            if (vazio(tipoEmpresa)) {
                 erro(a, kCadastroGeral02,
                      "Tipo de Empresa do Fornecedor n.º " + n + " não pode ser vazia",
                      kFornecedores);
+            } else if (!QRegularExpression(QStringLiteral("^\\s*\\d{1,9}\\s*$"))
+                            .match(tipoEmpresa)
+                            .hasMatch()) {
+                // The court field is an integer: the value is reported, never written.
+                erro(a, kCadastroGeral12,
+                     "Tipo de Empresa do Fornecedor n.º " + n + " inválido (TIPO_EMPRESA_TCE: \"" +
+                         tipoEmpresa + "\"): deve ser um número (1 a 4)",
+                     kFornecedores);
+                tipoEmpresa.clear();
+            }
             if (!tipoEmpresa.isEmpty() && QStringLiteral("1,2").contains(tipoEmpresa)) {
                 microPequena = a.campo("CG_MICROPEQUENAEMPRESA");
                 if (!microPequena.isEmpty() && QStringLiteral("1,2").contains(microPequena)) {

@@ -481,11 +481,53 @@ TEST(Run, GeneratorMistakesEndTheRunNamingTheFile) {
         EXPECT_EQ(a.arquivos.back().arquivo, "ORGAO.XML") << c.name;
         EXPECT_EQ(a.arquivos.back().icone, IconeArquivo::ComErros) << c.name;
         EXPECT_FALSE(QFile::exists(f.saida + "MENSAL/ORGAO.XML")) << c.name;
+        // The outcome carries the message and the failing file.
+        EXPECT_EQ(a.mensagemFinal, f.msgs.shown.back().text) << c.name;
+        EXPECT_EQ(a.arquivoFalha, "ORGAO.XML") << c.name;
         RecordDataset log;
         loadDatapacket(log, f.dir.path() + "LOG_ERROS.XML");
         ASSERT_EQ(log.rowCount(), 1) << c.name;
         EXPECT_EQ(log.value(0, 4), "Achado anterior") << c.name;
     }
+}
+
+// A value of the books the file's statement cannot convert ends only that file: an ERRO names
+// the file, the table and column, the row and the value; the other files are produced.
+TEST(Run, ValorQueAConsultaNaoConverteEncerraSoOArquivo) {
+    RunFixture f;
+    f.sql("INSERT INTO TESTE_ORGAO VALUES (1, 'X1', 'GABINETE')");
+    f.registro.registrar("AGENCIA", [](UAplic &a) {
+        if (!a.CRIAR_ARQ())
+            return;
+        RecordDataset ds;
+        a.Fecha_arq(0, ds);
+    });
+    f.registro.registrar("ORGAO", [](UAplic &a) {
+        if (!a.CRIAR_ARQ())
+            return;
+        a.SQL("SELECT T.EMPRESA, CAST(T.ORGAO AS INTEGER) AS ORG_CODIGO, T.NOME AS ORG_NOME "
+              "FROM TESTE_ORGAO T",
+              true);
+        while (!a.eof())
+            a.Incrementar();
+        RecordDataset ds;
+        a.Fecha_arq(0, ds);
+    });
+    UAplic a = f.run();
+    a.fazerComErros = true; // even so, a file ended by its data is not written
+    EXPECT_EQ(a.executar(), ResultadoGeracao::ComErros);
+    ASSERT_EQ(a.CdsLog.rowCount(), 1);
+    const QString d = a.CdsLog.value(0, 4);
+    for (const char *parte : {"ORGAO.XML", "TESTE_ORGAO.ORGAO", "\"X1\"", "número inteiro"})
+        EXPECT_TRUE(d.contains(QString::fromUtf8(parte))) << parte << " in " << d.toStdString();
+    EXPECT_EQ(a.CdsLog.value(0, kCampoRegra).trimmed(), "GERAL.27");
+    ASSERT_EQ(a.arquivos.size(), 2u);
+    for (const LinhaArquivo &l : a.arquivos)
+        if (l.arquivo == "ORGAO.XML") {
+            EXPECT_FALSE(l.gravado);
+            EXPECT_EQ(l.status, "1 REGISTROS COM ERROS!");
+        }
+    EXPECT_FALSE(QFile::exists(f.saida + "MENSAL/ORGAO.XML"));
 }
 
 // A literal column name is resolved once per file; a later statement with other columns

@@ -4,6 +4,7 @@
 #include "CorpusSql.h"
 #include "Datapacket.h"
 #include "GeradorFixture.h"
+#include "LogErros.h"
 
 using namespace qorb;
 
@@ -305,6 +306,34 @@ TEST(AlteracoesAnexosLdo, ComArquivosDoModuloDeAnexos) {
               "LAMFC_Valor=\"1500.75\" LAMFC_Descricao=\"IPTU - ISENÇÃO DE APOSENTADOS\"/>\n"
               "<ROW LEI_Numero=\"00280/2011\" LAMFRRAD_Tipo=\"1\" LAMFRRAD_NumSequencial=\"2\" "
               "LAMFC_Valor=\"0.00\" LAMFC_Descricao=\"ISSQN\"/>");
+}
+
+// Compensation amounts typed as text follow the Brazilian form; a text that is not an amount is
+// an ERRO naming the waiver, its tax and the text, never a guess.
+TEST(AlteracoesAnexosLdo, CompensacaoDigitadaNaFormaBrasileira) {
+    GeradorFixture f;
+    f.sql(kLdo);
+    const std::pair<const char *, const char *> casos[] = {
+        {"1.500", "1500.00"}, {"1.500,75", "1500.75"}, {"R$ 1.500,75", "1500.75"}, {"abc", "0.00"}};
+    std::vector<QStringList> linhas;
+    for (const auto &[digitado, esperado] : casos)
+        linhas.push_back({QStringLiteral("ISS ") + digitado, "1", digitado});
+    anexo(f, "LDORENUNCIA.XML", {"TRIBUTO", "vano1", "COMPE"}, linhas);
+    f.registrar({"LDO_AMF_COMPENSACAO"});
+    UAplic a = f.run(Orcamento);
+    EXPECT_EQ(a.executar(), ResultadoGeracao::ComErros);
+    const QStringList rows = elementosRow(f.linhas(Orcamento, "LDO_AMF_COMPENSACAO"));
+    ASSERT_EQ(rows.size(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(rows[i].contains(QStringLiteral("LAMFC_Valor=\"") + casos[i].second + "\""))
+            << casos[i].first << ": " << rows[i].toStdString();
+    ASSERT_EQ(a.CdsLog.rowCount(), 1);
+    EXPECT_EQ(a.CdsLog.value(0, u"STATUS").trimmed().toStdString(), "ERRO");
+    EXPECT_EQ(a.CdsLog.value(0, u"REGISTRO").toStdString(), "4");
+    EXPECT_EQ(a.CdsLog.value(0, u"DESCRICAO").trimmed().toStdString(),
+              "Valor da Compensação da Renúncia de Receita inválido (Renúncia n.º 4, Tributo: ISS "
+              "abc, COMPE: \"abc\"): informe um valor como 1.500,75");
+    EXPECT_EQ(a.CdsLog.value(0, kCampoRegra).trimmed().toStdString(), "LDO_AMF_COMPENSACAO.01");
 }
 
 // The amendment statements are those of the corpus: four plan years, one line each.

@@ -196,12 +196,18 @@ TEST_P(ComissoesLicitacao, GravaOsRegistrosEOLog) {
 
 INSTANTIATE_TEST_SUITE_P(Casos, ComissoesLicitacao, testing::ValuesIn(kCasos), nomeDoCaso);
 
-// A committee act without any digit is not a number: the run ends on it.
-TEST(ComissoesLicitacaoPortaria, SemAlgarismosEncerraAGeracao) {
+// A committee act without any digit is not a number: the file ends on it with an ERRO naming
+// the committee and the act as typed, and is not written (not even with errors allowed).
+TEST(ComissoesLicitacaoPortaria, SemAlgarismosEncerraOArquivo) {
     GeradorFixture f;
     f.registrar({"COMISSAO_PROC_LICIT"});
     f.sql(kBase + "UPDATE COMISSAO SET PORTARIA = 'SEM NUMERO' WHERE CODCOMISS = 2;");
     UAplic a = f.run(Tempestivos);
-    EXPECT_EQ(a.executar(), ResultadoGeracao::Falha);
+    EXPECT_EQ(a.executar(), ResultadoGeracao::ComErros);
     EXPECT_EQ(f.linhas(Tempestivos, "COMISSAO_PROC_LICIT").toStdString(), "(file not written)");
+    const QStringList log = GeradorFixture::log(a);
+    ASSERT_FALSE(log.isEmpty());
+    EXPECT_TRUE(log.last().startsWith("ERRO|")) << log.last().toStdString();
+    EXPECT_TRUE(log.last().contains("número de Portaria \"SEM NUMERO\""))
+        << log.last().toStdString();
 }

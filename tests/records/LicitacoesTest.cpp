@@ -194,15 +194,22 @@ TEST_P(Licitacoes, GravaOsRegistrosEOLog) {
 
 INSTANTIATE_TEST_SUITE_P(Casos, Licitacoes, testing::ValuesIn(kCasos), nomeDoCaso);
 
-// A lot with signs but no letter passes the lot check; it is not a whole number, so writing it
-// to the integer field fails and the run ends there, as any conversion failure does.
-TEST(LicitacoesLote, SinaisSemLetraNaoSaoNumeroEEncerramAGeracao) {
+// A lot with signs but no letter passes the lot check; it is not a whole number, so the integer
+// field cannot take it: the file ends there with an ERRO naming the row, the field and the
+// value, and is not written (not even with errors allowed); the run goes on.
+TEST(LicitacoesLote, SinaisSemLetraNaoSaoNumeroEEncerramOArquivo) {
     GeradorFixture f;
     f.registrar({"PROC_LICIT_LOTE"});
     f.sql(kLicitacoes + "UPDATE CADLOTELIC SET LOTELIC = '1-2' WHERE NUMLIC = 1;\n"
                         "UPDATE CADPROLIC SET LOTELIC = '1-2' WHERE NUMLIC = 1;");
     UAplic a = f.run(Tempestivos);
-    EXPECT_EQ(a.executar(), ResultadoGeracao::Falha);
-    for (const QString &linha : GeradorFixture::log(a))
+    EXPECT_EQ(a.executar(), ResultadoGeracao::ComErros);
+    const QStringList log = GeradorFixture::log(a);
+    ASSERT_FALSE(log.isEmpty());
+    EXPECT_TRUE(log.last().startsWith("ERRO|")) << log.last().toStdString();
+    EXPECT_TRUE(log.last().contains("PROC_LICIT_LOTE.XML, registro ")) << log.last().toStdString();
+    EXPECT_TRUE(log.last().contains("\"1-2\"")) << log.last().toStdString();
+    for (const QString &linha : log)
         EXPECT_FALSE(linha.contains("000123/12")) << linha.toStdString();
+    EXPECT_FALSE(a.arquivos.at(0).gravado);
 }

@@ -334,17 +334,21 @@ TEST_P(Planejamento, GravaOsRegistrosEOLog) {
 
 INSTANTIATE_TEST_SUITE_P(Casos, Planejamento, testing::ValuesIn(kCasos), nomeDoCaso);
 
-// Without the plan's initial register the LDO's value column does not exist: the run ends with
-// its error message and writes nothing of the file.
-TEST(PlanejamentoLdo, SemPlanoEncerraAGeracao) {
+// Without the plan's initial register there is no plan year for the LDO's values: the file
+// ends with an ERRO naming the missing plan row, and writes nothing.
+TEST(PlanejamentoLdo, SemPlanoEncerraOArquivo) {
     GeradorFixture f;
     f.registrar({"LDO"});
     f.sql(kLeis + kPlano + "DELETE FROM PPA_CADASTRO WHERE MODULO = 'PPA';");
     UAplic a = f.run(TipoRemessa::Orcamento);
-    EXPECT_EQ(a.executar(), ResultadoGeracao::Falha);
-    EXPECT_EQ(f.msgs.shown.back().text.toStdString(),
-              "Erro na Geração dos Arquivos!\n\nDescrição do Erro: Campo '0000_FIM' não "
-              "encontrado na consulta do arquivo LDO.XML");
+    EXPECT_EQ(a.executar(), ResultadoGeracao::ComErros);
+    const QStringList log = GeradorFixture::log(a);
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_EQ(log[0].toStdString(),
+              "ERRO|1|LDO.XML: Falta a Lei do PPA no cadastro do PPA/LDO (PPA_CADASTRO sem a "
+              "linha de MODULO 'PPA' e TIPO_LANC 'NV'): sem ela não se sabe o ano do plano dos "
+              "valores da LDO. O arquivo não foi gerado.|Módulo PPA/LDO: cadastre a Lei do PPA e "
+              "a Lei da LDO com o ano inicial de cada uma");
     EXPECT_EQ(a.arquivos.at(0).icone, IconeArquivo::ComErros);
     EXPECT_FALSE(QFile::exists(f.saida + "ORCAMENTO/LDO.XML"));
 }
