@@ -1,11 +1,11 @@
 #include "BaseDados.h"
 
-#include "BloqueioBanco.h"
 #include "FirebirdClient.h"
 #include "Funcoes.h"
 #include "IniFile.h"
 #include "Messages.h"
 #include "Paths.h"
+#include "ReservaBancoLocal.h"
 #include "Settings.h"
 #include "Win1252.h"
 

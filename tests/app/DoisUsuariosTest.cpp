@@ -2,8 +2,8 @@
 // work at once on their own databases, and a local database that one has open is refused to the
 // other (naming the server mode), never opened twice; the engine's validation finds it whole.
 // Runs the real program as two throwaway accounts: needs root, useradd, runuser and gfix.
-#include "BloqueioBanco.h"
 #include "DemoInstall.h"
+#include "ReservaBancoLocal.h"
 #include "TempDir.h"
 
 #include <QDir>

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 using namespace qorb;
@@ -152,3 +153,53 @@ TEST(Configurar, ACommandWithoutSettingsNamesTheFileTheFolderAndTheWayToCreateIt
     TDM sessao;
     EXPECT_THROW(sessao.conectar(), ConfiguracaoAusente);
 }
+
+#ifdef QORB_TCEMT_EXE
+TEST(Configurar, ServerModeWithALoginReadFromStandardInput) {
+    const QString servidor = qEnvironmentVariable("QORB_TEST_SERVIDOR");
+    if (servidor.isEmpty())
+        GTEST_SKIP() << "QORB_TEST_SERVIDOR is not set: no Firebird server to run against "
+                        "(scripts/test starts one)";
+    TempDir prog;
+    // The demo's database, reached only through the server.
+    QDir().mkpath(prog.file("base/ARQ2012"));
+    ASSERT_TRUE(QFile::copy(demo().banco(), prog.file("base/ARQ2012/QORB2012.FDB")));
+    const QString host = servidor.section('/', 0, 0);
+    const QString porta = servidor.section('/', 1, 1);
+    auto configurar = [&](const QString &senha) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QORB_DIR", prog.path());
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(QORB_TCEMT_EXE),
+                {"configurar", "--servidor", host, "--porta", porta, "--caminho",
+                 prog.file("base/ARQ2012/QORB2012.FDB"), "--usuario", "SYSDBA", "--senha-stdin"});
+        p.write((senha + "\n").toUtf8());
+        p.closeWriteChannel();
+        p.waitForFinished(60000);
+        return Outcome{p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+                       QString::fromUtf8(p.readAllStandardError())};
+    };
+    // A wrong password: refused, nothing written, the password never shown.
+    const QString senha = qEnvironmentVariable("QORB_TEST_SENHA");
+    Outcome r = configurar(senha + "x");
+    EXPECT_EQ(r.code, 4) << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains(senha + "x"));
+    EXPECT_FALSE(QFileInfo::exists(prog.file("QORB.INI")));
+
+    r = configurar(senha);
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    const IniFile ini(prog.file("QORB.INI"));
+    EXPECT_EQ(ini.readString("QORB", "Servidor"), servidor);
+    EXPECT_EQ(ini.readString("QORB", "SO_Servidor"), "LINUX");
+    EXPECT_EQ(ini.readString("QORB", "Caminho_Base_Dados"), prog.path() + "base/");
+    EXPECT_EQ(ini.readString("QORB", "Diretorio_Servidor"), "./");
+    // The login is kept for its owner's eyes only.
+    EXPECT_EQ(QFileInfo(prog.file("QORB.INI")).permissions() & 0x0077, 0);
+    ScopedEnv qorbDir("QORB_DIR", prog.path());
+    TDM sessao;
+    ASSERT_NO_THROW(sessao.conectar());
+    EXPECT_EQ(sessao.banco(), servidor + ":" + prog.path() + "base/ARQ2012/QORB2012.FDB");
+    EXPECT_TRUE(QFileInfo(prog.path() + "ARQ2012").isDir());
+}
+#endif

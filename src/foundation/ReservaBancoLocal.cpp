@@ -1,4 +1,4 @@
-#include "BloqueioBanco.h"
+#include "ReservaBancoLocal.h"
 
 #include "BaseDados.h"
 
