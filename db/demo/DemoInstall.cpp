@@ -146,11 +146,12 @@ void criarInstalacaoDemo(const OpcoesDemo &o) {
     if (!QDir().mkpath(arq))
         falha(QStringLiteral("Não é possível criar o diretório: %1").arg(arq));
 
-    // Settings of the suite, local mode.
+    // Settings of the suite, local mode. Every path is relative to the program folder, so a
+    // copy of the folder (cp -a) works on its own database and court folder.
     escrever(pasta + QStringLiteral("QORB.INI"),
-             QStringLiteral("[QORB]\r\nAno=%1\r\nCaminho_Base_Dados=%2\r\nServidor=\r\n"
+             QStringLiteral("[QORB]\r\nAno=%1\r\nCaminho_Base_Dados=dados/\r\nServidor=\r\n"
                             "TERMINAL_SERVICES=N\r\n")
-                 .arg(kAno, dados)
+                 .arg(kAno)
                  .toUtf8());
 
     // The database: schema, then the demo rows, then the scale-up.
@@ -260,7 +261,7 @@ void criarInstalacaoDemo(const OpcoesDemo &o) {
     // PARAM_TCEMT.XML: the court program's install folder.
     RecordDataset param;
     param.setFields({FieldDef{QStringLiteral("LOCAL_APLIC"), FieldKind::String, 255}});
-    param.setValue(param.appendRow(), 0, aplic);
+    param.setValue(param.appendRow(), 0, QStringLiteral("aplic/"));
     saveDatapacket(param, pasta + QStringLiteral("PARAM_TCEMT.XML"));
     diz(QStringLiteral("Instalação de demonstração pronta em %1").arg(pasta));
 }

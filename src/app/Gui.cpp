@@ -5,25 +5,31 @@
 #include "JanelasManuais.h"
 #include "JanelasManuais2.h"
 
+#include "BaseDados.h"
 #include "GuiMessages.h"
 #include "IconesAplic.h"
 #include "Messages.h"
+#include "Paths.h"
 #include "RegistroJanelas.h"
 #include "TFrmPrincipalMT8.h"
 #include "TratarExcecoes.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <QTranslator>
 #include <csignal>
 #include <cstdio>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "TFrmAnexoRelatorio.h"
 #include "TFrmAnexos.h"
 #include "TFrmClassificacao.h"
+#include "TFrmConfiguracaoInicial.h"
 #include "TFrmEntidade.h"
 #include "TFrmGeral.h"
 #include "TFrmVisualiza.h"
@@ -38,10 +44,29 @@ extern "C" void aoTerminar(int) {
     [[maybe_unused]] const auto n = ::write(g_sinal[1], &c, 1);
 }
 
+void instalarTratadores() {
+    struct sigaction sa {};
+    sa.sa_handler = aoTerminar;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &sa, nullptr);
+    sigaction(SIGINT, &sa, nullptr);
+    sigaction(SIGHUP, &sa, nullptr);
+}
+
+// SIGTERM, SIGINT and SIGHUP end the program from its first moment: the handler only writes to
+// a pipe, which the event loop (also the loop of a message box or of the first-start window)
+// watches once the application exists. Installed before anything can block.
+void capturarSinais() {
+    if (g_sinal[0] >= 0 || ::pipe2(g_sinal, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    instalarTratadores();
+}
+
 // The embedded database engine takes over SIGTERM when it starts; the program must still end
 // when the session logs out or the system shuts down, so the signal becomes a normal quit.
 void encerrarComSinais(QApplication &app) {
-    if (::pipe(g_sinal) != 0)
+    if (g_sinal[0] < 0)
         return;
     auto *n = new QSocketNotifier(g_sinal[0], QSocketNotifier::Read, &app);
     QObject::connect(n, &QSocketNotifier::activated, &app, [] {
@@ -53,14 +78,66 @@ void encerrarComSinais(QApplication &app) {
         QApplication::closeAllWindows();
         ::_exit(0);
     });
-    struct sigaction sa {};
-    sa.sa_handler = aoTerminar;
-    sigemptyset(&sa.sa_mask);
-    sa.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &sa, nullptr);
-    sigaction(SIGINT, &sa, nullptr);
-    sigaction(SIGHUP, &sa, nullptr);
 }
+
+// Without a display Qt would abort with its own English message: say it plainly instead.
+const char *const kSemTela =
+    "qorb-tcemt: não há tela gráfica para abrir a janela do programa (DISPLAY e "
+    "WAYLAND_DISPLAY não estão definidas).\n"
+    "Abra o programa numa sessão gráfica, ou use um dos comandos sem janela "
+    "(qorb-tcemt --help).\n";
+
+bool semTela() {
+    return qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+           qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+QtMessageHandler g_tratadorAnterior = nullptr;
+
+// While the application is created: a fatal message is the display that cannot be opened.
+void tratadorAoAbrirTela(QtMsgType tipo, const QMessageLogContext &contexto, const QString &m) {
+    if (tipo != QtFatalMsg) {
+        if (g_tratadorAnterior)
+            g_tratadorAnterior(tipo, contexto, m);
+        return;
+    }
+    std::fprintf(stderr,
+                 "qorb-tcemt: não foi possível abrir a tela gráfica \"%s\".\n"
+                 "Abra o programa numa sessão gráfica, ou use um dos comandos sem janela "
+                 "(qorb-tcemt --help).\n(Qt: %s)\n",
+                 qgetenv("DISPLAY").constData(), qUtf8Printable(m.section('\n', 0, 0)));
+    std::fflush(stderr);
+    ::_exit(kSaidaSemTela);
+}
+
+// Qt's own texts (file and folder choosers, standard buttons, context menus) in Portuguese.
+void carregarTraducoes(QApplication &app) {
+    auto *t = new QTranslator(&app);
+    if (t->load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"),
+                QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(t);
+    else
+        std::fputs("qorb-tcemt: tradução do Qt para o português (qtbase_pt_BR.qm) não "
+                   "encontrada; instale o pacote qt6-translations-l10n.\n",
+                   stderr);
+}
+
+// The message boxes of the windows; an error box is also written to the standard error, so
+// the session's log tells why the program stopped.
+class MensagensPrograma : public IMessages {
+public:
+    MsgButton show(const MessageRequest &r) override {
+        // A box shown after the database engine started (the start-up error box among them)
+        // must still give way to SIGTERM.
+        instalarTratadores();
+        if (r.kind == MsgKind::Error) {
+            std::fprintf(stderr, "qorb-tcemt: %s: %s\n", qUtf8Printable(r.title),
+                         qUtf8Printable(QString(r.text).replace('\n', ' ')));
+            std::fflush(stderr);
+        }
+        return guiMessages().show(r);
+    }
+};
 
 } // namespace
 
@@ -116,11 +193,21 @@ public:
 } // namespace
 
 int runGui(int argc, char **argv, const QString &abrir) {
+    capturarSinais();
+    if (semTela()) {
+        std::fputs(kSemTela, stderr);
+        return kSaidaSemTela;
+    }
+    g_tratadorAnterior = qInstallMessageHandler(tratadorAoAbrirTela);
     AplicacaoProtegida app(argc, argv);
+    qInstallMessageHandler(g_tratadorAnterior);
+    encerrarComSinais(app);
     QApplication::setApplicationName(QStringLiteral("qorb-tcemt"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("qorb-tcemt"), iconePrograma()));
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil)); // dates dd/mm/yyyy
-    ScopedMessages mensagens(&guiMessages());
+    carregarTraducoes(app);
+    MensagensPrograma caixas;
+    ScopedMessages mensagens(&caixas);
     registrarJanelasPrograma();
 
     TFrmPrincipalMT8 janela;
@@ -132,12 +219,28 @@ int runGui(int argc, char **argv, const QString &abrir) {
             return 64;
         }
     }
+    // First start: no settings in the program folder yet.
+    if (!temConfiguracao()) {
+        std::fprintf(stderr,
+                     "qorb-tcemt: QORB.INI não encontrado em %s; abrindo a configuração "
+                     "inicial.\n",
+                     qUtf8Printable(ProgramFolder()));
+        std::fflush(stderr);
+        // Closing the only window so far must not end the program before the main window.
+        QApplication::setQuitOnLastWindowClosed(false);
+        TFrmConfiguracaoInicial primeira;
+        if (primeira.exec() != QDialog::Accepted)
+            return 0;
+        QApplication::setQuitOnLastWindowClosed(true);
+    }
     guiMessages().setOwner(&janela);
     janela.showMaximized();
     // The database is connected right after the window is first shown.
-    if (!janela.FormShow() || encerramentoSolicitado())
+    const bool conectado = janela.FormShow();
+    // The engine may have taken the signals over while it started.
+    instalarTratadores();
+    if (!conectado || encerramentoSolicitado())
         return 1;
-    encerrarComSinais(app);
     if (abrirJanela)
         QTimer::singleShot(0, &janela, abrirJanela);
     return app.exec();

@@ -2,6 +2,7 @@
 
 #include "CompararCommand.h"
 #include "ConferirCommand.h"
+#include "ConfigurarCommand.h"
 #include "Funcoes.h"
 #include "Gerar.h"
 #include "PreencherAnexosCommand.h"
@@ -65,8 +66,15 @@ const Verb kVerbs[] = {
      "comparar A B [--json] [--pdf ARQUIVO]\n"
      "      Compara duas remessas (pastas ou ZIPs) arquivo por arquivo: arquivos e registros\n"
      "      adicionados, removidos e alterados, com os campos alterados.\n"
-     "      Saida: 0 iguais, 1 diferentes, 2 ilegivel, 4 falha no PDF, 64 opcoes invalidas.",
-     2},
+     "      Saida: 0 iguais, 1 diferentes, 2 ilegivel, 4 falha no PDF, 64 opcoes invalidas."},
+    {"configurar", runConfigurar,
+     "configurar --banco PASTA/ARQ<ano>/QORB<ano>.FDB [--ano AAAA] [--aplic PASTA]\n"
+     "      configurar --servidor HOST [--porta N] --caminho CAMINHO [--ano AAAA] [--aplic PASTA]\n"
+     "      [--usuario NOME --senha-stdin] [--sem-testar]\n"
+     "      Grava a configuracao (QORB.INI e PARAM_TCEMT.XML) na pasta do programa, depois\n"
+     "      de testar a conexao (configurar --help mostra os detalhes).\n"
+     "      Saida: 0 gravado, 4 falha (nada gravado), 64 opcoes invalidas.",
+     4},
     {"regras", runRegras,
      "regras [--json]\n"
      "      Lista os codigos das regras do log de erros (ARQUIVO.NN) com o seu texto.\n"
@@ -94,6 +102,10 @@ bool pintaRelatorio(const QStringList &arguments) {
 QString cliUsage() {
     QString text = QStringLiteral("Uso: qorb-tcemt [COMANDO [ARGUMENTOS]]\n\n"
                                   "Sem comando, abre o programa.\n"
+                                  "Pasta do programa (QORB.INI, PARAM_TCEMT.XML): $QORB_DIR; "
+                                  "sem ela, a pasta\n"
+                                  "do executável se tiver QORB.INI; senão "
+                                  "${XDG_DATA_HOME:-~/.local/share}/qorb-tcemt.\n"
                                   "  --abrir NOME  abre o programa com a janela NOME (o texto do "
                                   "menu,\n"
                                   "                a legenda do botão ou o nome da classe)\n\n"

@@ -6,6 +6,7 @@
 #include "IniFile.h"
 #include "Messages.h"
 #include "Paths.h"
+#include "ReservaBancoLocal.h"
 #include "Settings.h"
 #include "Win1252.h"
 
@@ -41,6 +42,27 @@ QString nextConnectionName() {
 }
 
 } // namespace
+
+bool temConfiguracao() {
+    return QFileInfo(findInFolderNoCase(ProgramFolder(), kQorbIni)).isFile();
+}
+
+QString mensagemSemConfiguracao() {
+    const QString origem = origemPastaPrograma();
+    const QString de = origem == QLatin1String("QORB_DIR")
+                           ? QStringLiteral("a pasta indicada pela variável QORB_DIR")
+                           : QStringLiteral("a pasta do programa deste usuário; a variável "
+                                            "QORB_DIR não está definida");
+    return QStringLiteral(
+               "Configuração não encontrada: o arquivo QORB.INI não existe em %1 (%2).\n"
+               "Para criá-lo, abra o programa (qorb-tcemt, sem comando) e preencha a "
+               "configuração inicial, ou use:\n"
+               "  qorb-tcemt configurar --banco PASTA/ARQ2012/QORB2012.FDB --aplic "
+               "PASTA_DO_APLIC\n"
+               "(qorb-tcemt configurar --help mostra as opções; QORB_DIR=PASTA escolhe outra "
+               "pasta do programa).")
+        .arg(ProgramFolder(), de);
+}
 
 QString textoDoValor(const QVariant &v) {
     if (v.isNull() || !v.isValid())
@@ -166,6 +188,8 @@ bool TDM::ConexaoBeforeConnect() {
 }
 
 void TDM::conectar() {
+    if (!temConfiguracao())
+        throw ConfiguracaoAusente(mensagemSemConfiguracao());
     if (!ConexaoBeforeConnect())
         throw DatabaseError(QStringLiteral("Biblioteca de acesso ao banco de dados ausente."));
     conectar(m_params.banco, m_params.usuario, m_params.senha);
@@ -175,6 +199,9 @@ void TDM::conectar(const QString &banco, const QString &usuario, const QString &
     desconectar();
     if (!carregarClienteFirebird(m_params.biblioteca))
         throw DatabaseError(QStringLiteral("Biblioteca cliente do Firebird não encontrada."));
+    // After the client is loaded: the engine's lock folder is known by then.
+    if (bancoLocal(banco))
+        reservarBancoLocal(banco);
     m_params.banco = banco;
     if (!usuario.isEmpty())
         m_params.usuario = usuario;

@@ -28,6 +28,18 @@ private:
     QString m_text;
 };
 
+// No QORB.INI in the program folder: the text names the file, the folder and how to create it.
+class ConfiguracaoAusente : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
+// True when the program folder holds a QORB.INI (name matched without regard to case).
+bool temConfiguracao();
+
+// The message for a program folder without QORB.INI.
+QString mensagemSemConfiguracao();
+
 // The text of a database value as the generators read it: dates dd/mm/yyyy (with the time only
 // when there is one), numbers with the decimal comma and no thousands separator, nulls empty.
 QString textoDoValor(const QVariant &v);
@@ -112,7 +124,8 @@ public:
     // database path. On a missing library shows the suite's message and asks the application
     // to end; returns false then.
     bool ConexaoBeforeConnect();
-    // Connects (running ConexaoBeforeConnect first). Throws DatabaseError.
+    // Connects (running ConexaoBeforeConnect first). Throws ConfiguracaoAusente when the
+    // program folder has no QORB.INI, DatabaseError on any other failure.
     void conectar();
     // Connects to an explicit database file or "server:path", for tools and tests.
     void conectar(const QString &banco, const QString &usuario = QString(),

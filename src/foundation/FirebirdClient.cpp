@@ -126,6 +126,13 @@ void prepararAmbienteFirebird() {
             QString motivo;
             if (prepararRaizFirebird(root, sistema, &motivo)) {
                 qputenv("FIREBIRD", QFile::encodeName(root));
+                // The engine's lock files go to the user's own folder, never to the shared
+                // temporary one, where the first user's folder would shut the others out.
+                const QString lock = pastaBloqueioPrivada(root, &motivo);
+                if (!lock.isEmpty() && !qEnvironmentVariableIsSet("FIREBIRD_LOCK"))
+                    qputenv("FIREBIRD_LOCK", QFile::encodeName(lock));
+                else if (lock.isEmpty())
+                    qWarning("Pasta de bloqueio do Firebird recusada: %s", qUtf8Printable(motivo));
                 return;
             }
             qWarning("Pasta privada do Firebird recusada: %s", qUtf8Printable(motivo));

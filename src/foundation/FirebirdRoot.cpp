@@ -168,6 +168,19 @@ QStringList locaisRaizFirebird() {
     return out;
 }
 
+QString pastaBloqueioPrivada(const QString &root, QString *motivo) {
+    const QString lock = root + QStringLiteral("/lock");
+    if (::mkdir(enc(lock).constData(), 0700) != 0 && errno != EEXIST) {
+        fail(motivo, QStringLiteral("não foi possível criar %1: %2").arg(lock, systemError()));
+        return QString();
+    }
+    if (!isPrivateEntry(lock, true)) {
+        fail(motivo, QStringLiteral("%1 não é uma pasta só do usuário").arg(lock));
+        return QString();
+    }
+    return lock;
+}
+
 bool prepararRaizFirebird(const QString &root, const QString &sistema, QString *motivo) {
     const QString parent = QFileInfo(root).absolutePath();
     // The parent is made private when it is ours to make (the folder under the cache).

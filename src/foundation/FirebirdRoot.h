@@ -25,4 +25,8 @@ QStringList locaisRaizFirebird();
 // when `root` is ready for use; otherwise false with the reason in *motivo.
 bool prepararRaizFirebird(const QString &root, const QString &sistema, QString *motivo = nullptr);
 
+// The engine's lock folder inside a ready private root ("lock", mode 0700, made when missing):
+// its path, or empty with the reason in *motivo when it is not a private folder of the user.
+QString pastaBloqueioPrivada(const QString &root, QString *motivo = nullptr);
+
 } // namespace qorb

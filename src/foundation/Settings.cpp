@@ -108,8 +108,14 @@ QString CaminhoDB(const QString &tipo) {
     QString serTabdef = key("ServidorTABDEF");
     const QString soServidor =
         ini.readString(kQorbSection, QStringLiteral("SO_Servidor"), QStringLiteral("WINDOWS"));
-    const QString cam = key("Caminho_Base_Dados");
-    const QString dir = key("Diretorio_Servidor");
+    QString cam = key("Caminho_Base_Dados");
+    QString dir = key("Diretorio_Servidor");
+    // Folders of this machine written relative are taken from the program folder; the server's
+    // own paths are the server's.
+    if (ser.isEmpty())
+        cam = resolverCaminho(cam);
+    else
+        dir = resolverCaminho(dir);
     QString camTabdef = key("Caminho_Base_Dados_TABDEF");
     if (serTabdef.isEmpty())
         serTabdef = ser;
@@ -209,19 +215,20 @@ QString TcemtParam::filePath() {
 TcemtParam TcemtParam::read() {
     const IniFile ini(filePath());
     TcemtParam p;
-    p.caminho = ini.readString(kTcemtSection, QStringLiteral("CAMINHO"));
+    p.caminho = resolverCaminho(ini.readString(kTcemtSection, QStringLiteral("CAMINHO")));
     p.conciliacao =
         ini.readString(kTcemtSection, QStringLiteral("CONCILIACAO")).trimmed().toLongLong();
     p.tipoArquivo = ini.readInteger(kTcemtSection, QStringLiteral("TIPOARQUIVO"), 2);
     p.dataTempestivo = ini.readString(kTcemtSection, QStringLiteral("DATATEMPESTIVO"));
     p.referencia = ini.readInteger(kTcemtSection, QStringLiteral("REFERENCIA"), -1);
-    p.caminhoVisual = ini.readString(kTcemtSection, QStringLiteral("CAMINHOVISUAL"));
+    p.caminhoVisual =
+        resolverCaminho(ini.readString(kTcemtSection, QStringLiteral("CAMINHOVISUAL")));
     return p;
 }
 
 void TcemtParam::writeGenerator() const {
     IniFile ini(filePath());
-    ini.writeString(kTcemtSection, QStringLiteral("CAMINHO"), caminho);
+    ini.writeString(kTcemtSection, QStringLiteral("CAMINHO"), caminhoParaGravar(caminho));
     ini.writeString(kTcemtSection, QStringLiteral("CONCILIACAO"), QString::number(conciliacao));
     ini.writeInteger(kTcemtSection, QStringLiteral("TIPOARQUIVO"), tipoArquivo);
     ini.writeString(kTcemtSection, QStringLiteral("DATATEMPESTIVO"), dataTempestivo);
@@ -231,7 +238,7 @@ void TcemtParam::writeGenerator() const {
 
 void TcemtParam::writeCaminhoVisual(const QString &folder) {
     IniFile ini(filePath());
-    ini.writeString(kTcemtSection, QStringLiteral("CAMINHOVISUAL"), folder);
+    ini.writeString(kTcemtSection, QStringLiteral("CAMINHOVISUAL"), caminhoParaGravar(folder));
     ini.save();
 }
 

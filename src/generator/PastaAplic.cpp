@@ -41,7 +41,7 @@ QString VerSeTemProgAplic(const QString &ano) {
     }
     if (local.trimmed().isEmpty())
         return aviso();
-    local = withSlash(QString(local).replace('\\', '/'));
+    local = withSlash(resolverCaminho(QString(local).replace('\\', '/')));
     for (const QString &sub : {QStringLiteral("XML TCE"), QStringLiteral("XML_TCE")}) {
         const QString xml = findInFolderNoCase(local, sub);
         const QString year = findInFolderNoCase(xml, ano.trimmed());

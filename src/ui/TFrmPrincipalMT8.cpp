@@ -397,9 +397,12 @@ bool TFrmPrincipalMT8::FormShow() {
         painel(QStringLiteral("Exerc"))
             ->setText(QStringLiteral("Ex: ") + t.primeiro(QStringLiteral("MEXER")).trimmed());
         painel(QStringLiteral("SCliente"))->setText(t.primeiro(QStringLiteral("CLNT1")).trimmed());
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        // The reason follows, so the box says what to fix (no settings, another user holding a
+        // local database, the engine's own words).
         ShowMessageEspecial(QStringLiteral("Erro ao Conectar com a Base de Dados!\nO Módulo será "
-                                           "Finalizado!!"),
+                                           "Finalizado!!\n\n") +
+                                QString::fromUtf8(e.what()),
                             MsgKind::Error, {MsgButton::Ok}, QStringLiteral("Erro"));
         m_encerrando = true;
         solicitarEncerramento(1);

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLibraryInfo>
 #include <QPluginLoader>
 #include <QSqlDatabase>
 #include <QStandardPaths>
@@ -58,6 +59,12 @@ TEST(Installation, EveryPieceLoadedAtRunTimeIsInstalled) {
              const QString r = raizFirebirdSistema();
              return !r.isEmpty() && QFileInfo::exists(r + "/plugins/libEngine12.so") &&
                     QFileInfo::exists(r + "/intl/libfbintl.so");
+         }},
+        {"Qt's Portuguese translations (the window's file choosers and standard buttons)",
+         "qt6-translations-l10n",
+         [] {
+             return QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                                      "/qtbase_pt_BR.qm");
          }},
         {"pdftotext (the report tests read their PDFs back)", "poppler-utils",
          [] { return !QStandardPaths::findExecutable("pdftotext").isEmpty(); }},

@@ -319,8 +319,12 @@ TEST_F(Principal, DatabaseFailureShowsTheMessageAndEndsTheProgram) {
     TFrmPrincipalMT8 w;
     EXPECT_FALSE(w.FormShow());
     ASSERT_FALSE(msgs.shown.empty());
-    EXPECT_EQ(msgs.shown.back().text,
-              "Erro ao Conectar com a Base de Dados!\nO Módulo será Finalizado!!");
+    // The suite's text, then the reason: here, the settings file that is missing and where.
+    EXPECT_TRUE(msgs.shown.back().text.startsWith(
+        "Erro ao Conectar com a Base de Dados!\nO Módulo será Finalizado!!\n\n"))
+        << msgs.shown.back().text.toStdString();
+    EXPECT_TRUE(msgs.shown.back().text.contains("o arquivo QORB.INI não existe em " + vazia.path()))
+        << msgs.shown.back().text.toStdString();
     EXPECT_EQ(msgs.shown.back().title, "Erro");
     EXPECT_EQ(msgs.shown.back().kind, MsgKind::Error);
     ASSERT_FALSE(encerramentos.empty());
