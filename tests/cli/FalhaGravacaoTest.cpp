@@ -187,6 +187,30 @@ TEST_F(FalhaGravacao, ADiskThatFailsEndsTheRunAsAFailureAndLeavesNothingHalfWrit
     }
 }
 
+// A PDF whose write fails: exit 4 naming it with the reason, and the earlier PDF as it was.
+TEST_F(FalhaGravacao, APdfThatCannotBeWrittenKeepsTheEarlierOne) {
+    const Execucao ok = gerar(dir->path() + "pdf/");
+    ASSERT_LE(ok.codigo, 2) << ok.saida.toStdString();
+    const QString pdf = dir->path() + "pdf/LOG.PDF";
+    dir->write("pdf/LOG.PDF", "PDF anterior");
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QORB_DIR", demo);
+    env.insert("LD_PRELOAD", QStringLiteral(QORB_FALHA_DISCO));
+    env.insert("QORB_FALHA_PADRAO", "LOG.PDF");
+    env.insert("QORB_FALHA_OPERACAO", "write");
+    env.insert("ASAN_OPTIONS", "verify_asan_link_order=0:detect_leaks=0");
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(QORB_TCEMT_EXE), {"relatorio", "LOG_ERROS", "--pdf", pdf});
+    ASSERT_TRUE(p.waitForFinished(300000));
+    const QString saida = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+    EXPECT_EQ(p.exitCode(), 4) << saida.toStdString();
+    EXPECT_TRUE(saida.contains("LOG.PDF") && saida.contains("Não há espaço disponível no disco"))
+        << saida.toStdString();
+    EXPECT_EQ(ler(pdf), "PDF anterior");
+    EXPECT_EQ(temporarios(dir->path() + "pdf/"), QStringList());
+}
+
 // A run killed while it wrote leaves temporary files; the next run in that folder removes them
 // (and the ".zip-" files of earlier versions), and keeps the user's own files.
 TEST_F(FalhaGravacao, TheNextRunRemovesWhatAKilledRunLeft) {
