@@ -669,12 +669,23 @@ void UAplic::retirarManifestoAnterior() {
     if (m_manifestoRetirado)
         return;
     m_manifestoRetirado = true;
-    const QString manifesto = Caminho + QString::fromLatin1(kManifesto);
-    const QFileInfo fi(manifesto);
-    if ((fi.exists() || fi.isSymLink()) && !fi.isDir() && !QFile::remove(manifesto))
-        throw std::runtime_error(
-            (QStringLiteral("Não foi possível apagar o manifesto anterior ") + manifesto)
-                .toStdString());
+    // The manifest, and the archive this run would replace (in the last type's folder): both
+    // describe files that are about to change.
+    QStringList anteriores{Caminho + QString::fromLatin1(kManifesto)};
+    if (zipar && !nomeZip.trimmed().isEmpty())
+        for (int i = kTiposRemessa - 1; i >= 0; --i)
+            if (tipos[i]) {
+                anteriores << caminhoArquivoZip(
+                    Caminho + QString::fromUtf8(dadosTipo(TipoRemessa(i)).pasta), nomeZip);
+                break;
+            }
+    for (const QString &anterior : anteriores) {
+        const QFileInfo fi(anterior);
+        if ((fi.exists() || fi.isSymLink()) && !fi.isDir() && !QFile::remove(anterior))
+            throw std::runtime_error(
+                (QStringLiteral("Não foi possível apagar o arquivo anterior ") + anterior)
+                    .toStdString());
+    }
 }
 
 void UAplic::limparTemporarios(const QString &pasta) {

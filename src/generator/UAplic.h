@@ -287,8 +287,9 @@ private:
     // A cancelled run leaves the output as it found it: the type folders it created and left
     // empty are removed and TCEMTPARAM.INI gets back what it held before the run.
     void desfazerCancelada();
-    // Removes, once per run, the manifest of an earlier run: the files it describes are about
-    // to be replaced, and a run that does not end well must not leave it claiming them.
+    // Removes, once per run, the manifest and the archive of an earlier run: the files they
+    // describe are about to be replaced, and a run that does not end well must not leave them
+    // claiming those files.
     void retirarManifestoAnterior();
     // Temporary files a killed earlier run left in a folder of this run.
     void limparTemporarios(const QString &pasta);

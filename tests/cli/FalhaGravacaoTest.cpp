@@ -148,6 +148,13 @@ TEST_F(FalhaGravacao, ADiskThatFailsEndsTheRunAsAFailureAndLeavesNothingHalfWrit
         SCOPED_TRACE(c.nome);
         const QString saida = dir->path() + QStringLiteral("falha%1/").arg(++n);
         const QByteArray iniAntesDoCaso = ler(ini);
+        // What an earlier run left there: a failure before the run touches the folder keeps
+        // them (they still describe it); after, they are gone (never claiming changed files).
+        QDir().mkpath(saida + "MENSAL");
+        ASSERT_TRUE(QFile::copy(boa + "MANIFESTO.JSON", saida + "MANIFESTO.JSON"));
+        ASSERT_TRUE(QFile::copy(boa + "MENSAL/REMESSA.ZIP", saida + "MENSAL/REMESSA.ZIP"));
+        const bool antesDaPasta = QString::fromUtf8(c.arquivo) == "TCEMTPARAM.INI" ||
+                                  QString::fromUtf8(c.arquivo) == "LOG_ERROS.XML";
         const Execucao r = gerar(saida, QString::fromUtf8(c.padrao), QString::fromUtf8(c.operacao));
         EXPECT_EQ(r.codigo, 4) << r.saida.toStdString();
         EXPECT_TRUE(r.saida.contains(QString::fromUtf8(c.arquivo)) &&
@@ -163,8 +170,8 @@ TEST_F(FalhaGravacao, ADiskThatFailsEndsTheRunAsAFailureAndLeavesNothingHalfWrit
             EXPECT_NO_THROW(loadDatapacket(ds, x)) << x.toStdString();
         }
         // Never a manifest that was not written whole; the ZIP only when it was complete.
-        EXPECT_FALSE(QFile::exists(saida + "MANIFESTO.JSON"));
-        EXPECT_EQ(QFile::exists(saida + "MENSAL/REMESSA.ZIP"), c.zipFica);
+        EXPECT_EQ(QFile::exists(saida + "MANIFESTO.JSON"), antesDaPasta);
+        EXPECT_EQ(QFile::exists(saida + "MENSAL/REMESSA.ZIP"), c.zipFica || antesDaPasta);
         // The settings: kept as they were when their own write fails (this run's output folder
         // is not saved), else saved whole.
         if (QString::fromUtf8(c.arquivo) == "TCEMTPARAM.INI")
