@@ -1,6 +1,7 @@
 // TFrmJustificaDoc, the justification of documents not sent: it keeps the court file
 // JUSTIFICATIVA_NAO_ENVIO_DOC.XML of a remittance type in the output folder, row by row, as the
 // generator later carries it into the run. It keeps no manual-entry table.
+#include "ArquivoJustificativa.h"
 #include "BaseDados.h"
 #include "ClientDataset.h"
 #include "ClientDatasetModel.h"
@@ -301,26 +302,17 @@ void TFrmJustificaDoc::CbTipoChange() {
 void TFrmJustificaDoc::carregarArquivo() {
     const QString nome = arquivo();
     m_ds = criarDataset(kArquivoJustificativa);
-    if (QFileInfo::exists(nome)) {
-        RecordDataset lido;
-        QString problema;
-        try {
-            loadDatapacket(lido, nome);
-            for (const FieldDef &f : m_ds.fields())
-                if (lido.fieldIndex(f.name) < 0)
-                    problema = QStringLiteral("falta o campo ") + f.name;
-        } catch (const DatapacketError &e) {
-            problema = e.message();
-        }
-        if (problema.isEmpty()) {
-            lido.mergeChangeLog();
-            m_ds = std::move(lido);
+    LeituraJustificativa lido = lerArquivoJustificativa(nome);
+    if (lido.estado != LeituraJustificativa::Estado::Ausente) {
+        if (lido.estado == LeituraJustificativa::Estado::Lido) {
+            m_ds = std::move(lido.dados);
             m_modelo->reset();
             return;
         }
-        const QString guardado = nome + QStringLiteral(".ilegivel");
-        QFile::remove(guardado);
-        if (!QFile::rename(nome, guardado)) {
+        const QString problema = lido.problema;
+        // A link is set aside like any file refused: the file it points to is never touched.
+        const QString guardado = guardarArquivoIlegivel(nome);
+        if (guardado.isEmpty()) {
             mostrarErro(QStringLiteral("O arquivo ") + nome +
                         QStringLiteral(" não pôde ser lido nem guardado com outro nome: ") +
                         problema);

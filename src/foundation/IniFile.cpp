@@ -1,10 +1,10 @@
 #include "IniFile.h"
 
+#include "AtomicFile.h"
 #include "Paths.h"
 #include "Win1252.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <stdexcept>
 
@@ -124,11 +124,13 @@ void IniFile::save() const {
         appendWin1252(out, l.text);
         out.append("\r\n");
     }
-    QSaveFile f(m_path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(out) != out.size() || !f.commit())
+    try {
+        gravarArquivo(m_path, out);
+    } catch (const FileWriteError &e) {
         throw std::runtime_error(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
-                                     .arg(m_path, f.errorString())
+                                     .arg(m_path, e.reason())
                                      .toStdString());
+    }
 }
 
 } // namespace qorb

@@ -2,11 +2,12 @@
 
 #include "Datapacket.h"
 
+#include "AtomicFile.h"
+
 #include "RowCodec.h"
 #include "Win1252.h"
 
 #include <QDate>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <array>
@@ -89,9 +90,7 @@ private:
 
 class FileOut {
 public:
-    FileOut(QSaveFile &file, const QString &path) : m_file(file), m_path(path) {
-        m_buf.resize(1 << 20);
-    }
+    explicit FileOut(AtomicFile &file) : m_file(file) { m_buf.resize(1 << 20); }
     char *ensure(std::size_t n) {
         if (static_cast<std::size_t>(m_buf.size() - m_pos) < n) {
             flush();
@@ -101,19 +100,15 @@ public:
         return m_buf.data() + m_pos;
     }
     void commit(char *end) { m_pos = end - m_buf.data(); }
+    // Throws FileWriteError.
     void flush() {
-        if (m_pos && m_file.write(m_buf.constData(), m_pos) != m_pos) {
-            const QString reason = m_file.errorString();
-            throw DatapacketError(
-                m_path, reason,
-                QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(m_path, reason));
-        }
+        if (m_pos)
+            m_file.writeAll(m_buf.constData(), m_pos);
         m_pos = 0;
     }
 
 private:
-    QSaveFile &m_file;
-    QString m_path;
+    AtomicFile &m_file;
     QByteArray m_buf;
     qsizetype m_pos = 0;
 };
@@ -460,22 +455,20 @@ void saveDatapacket(const RecordDataset &dataset, const QString &path) {
             path, reason,
             QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(path, reason));
     };
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw failure(file.errorString());
+    // Every write, the sync, the close and the rename are checked: on any failure the earlier
+    // file stays as it was and the error names the file and the system's reason.
+    AtomicFile file(path);
     try {
-        FileOut out(file, path);
+        file.begin();
+        FileOut out(file);
         DatapacketWriter(dataset).write(out);
         out.flush();
+        file.commit();
     } catch (const Refusal &r) {
-        file.cancelWriting();
         throw failure(r.reason);
-    } catch (...) {
-        file.cancelWriting();
-        throw;
+    } catch (const FileWriteError &e) {
+        throw failure(e.reason());
     }
-    if (!file.commit())
-        throw failure(file.errorString());
 }
 
 } // namespace qorb

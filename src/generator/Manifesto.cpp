@@ -1,5 +1,6 @@
 #include "Manifesto.h"
 
+#include "AtomicFile.h"
 #include "BaseDados.h"
 #include "Funcoes.h"
 #include "LeitorZip.h"
@@ -47,8 +48,7 @@ public:
         unsigned int n = 0;
         if (EVP_DigestFinal_ex(m_ctx.get(), md, &n) != 1)
             falha(QStringLiteral("Falha no cálculo do SHA-256."));
-        return QString::fromLatin1(
-            QByteArray(reinterpret_cast<const char *>(md), int(n)).toHex());
+        return QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(md), int(n)).toHex());
     }
 
 private:
@@ -276,10 +276,13 @@ QJsonObject montarManifesto(const UAplic &a) {
 
 void escreverManifesto(const UAplic &a) {
     const QByteArray texto = QJsonDocument(montarManifesto(a)).toJson(QJsonDocument::Indented);
-    QSaveFile f(a.Caminho + QString::fromLatin1(kManifesto));
-    if (!f.open(QIODevice::WriteOnly) || f.write(texto) != texto.size() || !f.commit())
-        falha(QStringLiteral("Não foi possível gravar o manifesto %1: %2")
-                  .arg(f.fileName(), f.errorString()));
+    const QString caminho = a.Caminho + QString::fromLatin1(kManifesto);
+    try {
+        gravarArquivo(caminho, texto);
+    } catch (const FileWriteError &e) {
+        falha(QStringLiteral("Não foi possível gravar o manifesto \"%1\": %2")
+                  .arg(caminho, e.reason()));
+    }
 }
 
 ResultadoConferencia conferirManifesto(const QString &pastaOuZip) {

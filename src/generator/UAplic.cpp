@@ -1,5 +1,6 @@
 #include "UAplic.h"
 
+#include "AtomicFile.h"
 #include "ConfrontoContabil.h"
 #include "Datapacket.h"
 #include "Decimal.h"
@@ -204,6 +205,8 @@ bool UAplic::CRIAR_ARQ() {
         ShowMessageEspecial(QStringLiteral("Arquivo XML não definido. Contato o Suporte!"),
                             MsgKind::Warning, {MsgButton::Ok});
     const QString destino = Caminho + Pasta + ArqXML;
+    if (!somenteVerificar)
+        retirarManifestoAnterior();
     if (!somenteVerificar &&
         ArqXML.compare(QLatin1String("JUSTIFICATIVA_NAO_ENVIO_DOC.XML"), Qt::CaseInsensitive) !=
             0 &&
@@ -344,6 +347,10 @@ void UAplic::Incrementar() {
 namespace {
 // Texts the court file cannot hold, rewritten by the text guard when the file is closed.
 const Regra kTextoSubstituido{kPrefixoGeral, 1, "Texto gravado com caracteres substituídos"};
+// The same in the user's own justification file, which is not rewritten.
+const Regra kJustificativaCaracteres{"JUSTIFICATIVA_NAO_ENVIO_DOC", 2,
+                                     "Justificativa com caracteres que o arquivo do Aplic não "
+                                     "comporta: arquivo não regravado"};
 } // namespace
 
 void UAplic::Log(const Regra &regra, const QString &descricao, const QString &resolver,
@@ -379,25 +386,39 @@ void UAplic::Log(const Regra &regra, const QString &descricao, const QString &re
 
 void UAplic::Fecha_arq(int n, RecordDataset &dataset) {
     const QString destino = Caminho + Pasta + ArqXML;
-    if (!somenteVerificar &&
-        ArqXML.compare(QLatin1String("JUSTIFICATIVA_NAO_ENVIO_DOC.XML"), Qt::CaseInsensitive) !=
-            0 &&
-        QFile::exists(destino))
+    const bool justificativa =
+        ArqXML.compare(QLatin1String("JUSTIFICATIVA_NAO_ENVIO_DOC.XML"), Qt::CaseInsensitive) == 0;
+    if (!somenteVerificar && !justificativa && QFile::exists(destino))
         QFile::remove(destino);
     dataset.mergeChangeLog();
     // Texts the file cannot hold as they are: rewritten with what the file will carry, and
-    // reported on the record and field they came from.
-    protegerTextos(dataset, [&](const TextoSubstituido &t) {
+    // reported on the record and field they came from. The justification file is the user's
+    // own: it is reported and left as the user typed it, never rewritten with replacements.
+    const int substituidos = protegerTextos(dataset, [&](const TextoSubstituido &t) {
         Advertencia = true;
-        Log(kTextoSubstituido,
-            QStringLiteral("ADVERTÊNCIA: Campo ") + t.campo + QStringLiteral(" gravado como \"") +
-                t.gravado + QStringLiteral("\": ") + t.descricao,
-            QStringLiteral("Corrija o texto no cadastro de origem"), t.linha + 1);
+        if (justificativa)
+            Log(kJustificativaCaracteres,
+                QStringLiteral("ADVERTÊNCIA: Campo ") + t.campo +
+                    QStringLiteral(" com caracteres que o arquivo do Aplic não comporta (") +
+                    t.descricao + QStringLiteral("); o arquivo não foi regravado"),
+                QStringLiteral("Corrija o texto em Lanç. Manual > 15 - Documentos > "
+                               "Justificativa de DOC Não Enviado"),
+                t.linha + 1);
+        else
+            Log(kTextoSubstituido,
+                QStringLiteral("ADVERTÊNCIA: Campo ") + t.campo +
+                    QStringLiteral(" gravado como \"") + t.gravado + QStringLiteral("\": ") +
+                    t.descricao,
+                QStringLiteral("Corrija o texto no cadastro de origem"), t.linha + 1);
     });
     if (fazerComErros)
         ComErros = false;
     bool gravado = false;
-    if (!somenteVerificar && !ComErros && !Parar && (n >= 1 || gerarSemRegistros)) {
+    if (justificativa && substituidos > 0) {
+        // Kept as it is: it counts as written when it is the user's regular file.
+        gravado = !somenteVerificar && !ComErros && !Parar && QFileInfo(destino).isFile() &&
+                  !QFileInfo(destino).isSymLink();
+    } else if (!somenteVerificar && !ComErros && !Parar && (n >= 1 || gerarSemRegistros)) {
         saveDatapacket(dataset, destino);
         gravado = true;
     }
@@ -436,8 +457,52 @@ void UAplic::Fecha_arq(int n, RecordDataset &dataset) {
     processar();
 }
 
+namespace {
+
+// The fields the generators read from each court table (searched without regard to case). A
+// table that lacks one is of the wrong form (another table under its name, a damaged copy):
+// every lookup in it would fail and the files would come out quietly wrong.
+struct FormaTabelaAplic {
+    const char *tabela;
+    std::initializer_list<const char *> campos;
+};
+const FormaTabelaAplic kFormasTabelasAplic[] = {
+    {"banco", {"BCO_CODIGO", "BCO_OFICIAL"}},
+    {"ESPECIFICACAO_RECEITA", {"ESPRC_CODIGO"}},
+    {"ELENCO_CONTAS_TCEMT", {"ECTCE_CODIGO"}},
+};
+
+} // namespace
+
 void carregarTabelaAplic(RecordDataset &ds, const QString &pathAplic, const QString &nome) {
-    loadDatapacket(ds, findInFolderNoCase(pathAplic, nome + QStringLiteral(".xml")));
+    const QString arquivo = findInFolderNoCase(pathAplic, nome + QStringLiteral(".xml"));
+    loadDatapacket(ds, arquivo);
+    for (const FormaTabelaAplic &f : kFormasTabelasAplic) {
+        if (nome.compare(QLatin1String(f.tabela), Qt::CaseInsensitive) != 0)
+            continue;
+        QStringList faltam;
+        for (const char *c : f.campos)
+            if (ds.fieldIndex(QString::fromLatin1(c)) < 0)
+                faltam << QLatin1String(c);
+        if (faltam.isEmpty())
+            return;
+        QStringList tem;
+        for (int i = 0; i < ds.fieldCount() && i < 8; ++i)
+            tem << visibleText(ds.field(i).name);
+        if (ds.fieldCount() > 8)
+            tem << QStringLiteral("...");
+        const QString texto =
+            QStringLiteral("A tabela do Aplic %1 (%2) não tem a forma esperada: falta%3 o%4 "
+                           "campo%4 %5 (o arquivo tem: %6). Reinstale as tabelas do Aplic do "
+                           "exercício.")
+                .arg(nome, arquivo, faltam.size() > 1 ? QStringLiteral("m") : QString(),
+                     faltam.size() > 1 ? QStringLiteral("s") : QString(),
+                     faltam.join(QStringLiteral(", ")),
+                     tem.isEmpty() ? QStringLiteral("nenhum campo")
+                                   : tem.join(QStringLiteral(", ")));
+        ds = RecordDataset();
+        throw ErroTabelaAplic(texto.toStdString());
+    }
 }
 
 void UAplic::ArqAplic(const QString &nome) {
@@ -585,6 +650,53 @@ void UAplic::descartarGravados() {
     }
 }
 
+void UAplic::desfazerCancelada() {
+    // Created by this run and left empty (a hidden file of the user's keeps a folder).
+    for (const QString &pasta : m_pastasCriadas) {
+        const QDir d(pasta);
+        if (d.exists() &&
+            d.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                .isEmpty())
+            QDir().rmdir(pasta);
+    }
+    m_pastasCriadas.clear();
+    if (!m_iniGravado)
+        return;
+    m_iniGravado = false;
+    const QString ini = TcemtParam::filePath();
+    if (m_iniAnterior)
+        gravarArquivo(ini, *m_iniAnterior);
+    else
+        QFile::remove(ini);
+}
+
+void UAplic::retirarManifestoAnterior() {
+    if (m_manifestoRetirado)
+        return;
+    m_manifestoRetirado = true;
+    // The manifest, and the archive this run would replace (in the last type's folder): both
+    // describe files that are about to change.
+    QStringList anteriores{Caminho + QString::fromLatin1(kManifesto)};
+    if (zipar && !nomeZip.trimmed().isEmpty())
+        for (int i = kTiposRemessa - 1; i >= 0; --i)
+            if (tipos[i]) {
+                anteriores << caminhoArquivoZip(
+                    Caminho + QString::fromUtf8(dadosTipo(TipoRemessa(i)).pasta), nomeZip);
+                break;
+            }
+    for (const QString &anterior : anteriores) {
+        const QFileInfo fi(anterior);
+        if ((fi.exists() || fi.isSymLink()) && !fi.isDir() && !QFile::remove(anterior))
+            throw std::runtime_error(
+                (QStringLiteral("Não foi possível apagar o arquivo anterior ") + anterior)
+                    .toStdString());
+    }
+}
+
+void UAplic::limparTemporarios(const QString &pasta) {
+    removerTemporariosOrfaos(pasta);
+}
+
 bool UAplic::verificaRestosAPagar() {
     struct Check {
         const char *sql;
@@ -660,8 +772,16 @@ bool UAplic::preChecagens() {
             observador->focar(CampoDaRemessa::Sequencia);
         return false;
     }
-    if (!somenteVerificar)
+    if (!somenteVerificar) {
+        // What the file held, for a cancelled run to put back.
+        QFile ini(TcemtParam::filePath());
+        m_iniAnterior.reset();
+        if (ini.open(QIODevice::ReadOnly))
+            m_iniAnterior = ini.readAll();
+        m_iniGravado = true;
+        limparTemporarios(QFileInfo(TcemtParam::filePath()).absolutePath());
         GravaINI();
+    }
     const Tabela cli = DM().CdsCliente();
     if (cli.primeiro(QStringLiteral("TCEMT_NIVELDETALHA")).trimmed().isEmpty()) {
         atencao(QStringLiteral("Nivel de Detalhamento não informado!\nEntre no menu "
@@ -735,9 +855,15 @@ bool UAplic::executarTipo(TipoRemessa tipo) {
     }
     TipoPasta = QString::fromUtf8(d.tipoPasta);
     Pasta = QString::fromUtf8(d.pasta);
-    if (!somenteVerificar && !QDir(Caminho + Pasta).exists() && !QDir().mkpath(Caminho + Pasta))
-        throw std::runtime_error(
-            (QStringLiteral("Não é possível criar o diretório: ") + Caminho + Pasta).toStdString());
+    if (!somenteVerificar && !QDir(Caminho + Pasta).exists()) {
+        if (!QDir().mkpath(Caminho + Pasta))
+            throw std::runtime_error(
+                (QStringLiteral("Não é possível criar o diretório: ") + Caminho + Pasta)
+                    .toStdString());
+        m_pastasCriadas << Caminho + Pasta;
+    }
+    if (!somenteVerificar)
+        limparTemporarios(Caminho + Pasta);
     if (tipo == TipoRemessa::CargaInicial) {
         Dia = Mes = QStringLiteral("99");
     } else if (tipo == TipoRemessa::Orcamento) {
@@ -972,6 +1098,10 @@ ResultadoGeracao UAplic::executar() {
     naoProduzidos.clear();
     ArqXML.clear();
     m_logIniciado = false;
+    m_pastasCriadas.clear();
+    m_iniAnterior.reset();
+    m_iniGravado = false;
+    m_manifestoRetirado = false;
     linhaAtual = -1;
     arquivoZip.clear();
     mensagemFinal.clear();
@@ -1000,6 +1130,10 @@ ResultadoGeracao UAplic::executar() {
         }
         if (!preChecagens())
             return ResultadoGeracao::Interrompida;
+        if (!somenteVerificar) {
+            limparTemporarios(Caminho);
+            limparTemporarios(ProgramFolder());
+        }
         iniciarLog();
         P1 = P2 = P3 = Barra{};
         for (int i = 0; i < kTiposRemessa; ++i)
@@ -1035,7 +1169,15 @@ ResultadoGeracao UAplic::executar() {
                 arquivoFalha = ArqXML;
                 registroFalha = m_lendoLinhas && linha < m_cdsGeral.linhas() ? RecNo() : 0;
                 if (linhaAtual >= 0) {
-                    arquivos[linhaAtual].icone = IconeArquivo::ComErros;
+                    LinhaArquivo &l = arquivos[linhaAtual];
+                    l.icone = IconeArquivo::ComErros;
+                    // A file that could not be written is not there: never listed as written.
+                    if (const auto *d = dynamic_cast<const DatapacketError *>(&e);
+                        d && d->file() == Caminho + Pasta + l.arquivo) {
+                        l.status = QString::fromUtf8(kStatusFalhaGravacao);
+                        l.gravado = false;
+                        l.bytes = 0;
+                    }
                     if (observador)
                         observador->arquivoAtualizado(linhaAtual);
                 } else if (!ArqXML.isEmpty()) {
@@ -1059,20 +1201,23 @@ ResultadoGeracao UAplic::executar() {
         }
     cancelada = Parar;
     if (cancelada) {
-        // Nothing of a stopped run is delivered: no ZIP, no manifest, no court file of it.
-        P2.posicao = P2.total;
+        // Nothing of a stopped run is delivered: no ZIP, no manifest, no court file of it; the
+        // bars go back to the start.
+        P1 = P2 = P3 = Barra{};
         notificarBarras();
         bool apagados = false;
         try {
             apagados = std::any_of(arquivos.begin(), arquivos.end(),
                                    [](const LinhaArquivo &l) { return l.gravado; });
             descartarGravados();
+            desfazerCancelada();
             if (m_logIniciado) // a stop during the checks comes before the log is begun
                 salvarLog();
         } catch (const std::exception &e) {
+            // The output could not be put back as it was (a full disk): a failure.
             salvarLogAposFalha();
             mostrarErro(textoDaExcecao(e));
-            return ResultadoGeracao::Cancelada;
+            return ResultadoGeracao::Falha;
         }
         mensagemFinal = QStringLiteral("Geração Cancelada pelo Usuário!");
         if (apagados)

@@ -85,6 +85,8 @@ struct LinhaArquivo {
 
 // The file list's status of a file the module has no generator for yet.
 inline constexpr char kStatusSemGerador[] = "NÃO GERADO: SEM GERADOR NO MÓDULO";
+// The file list's status of a file whose writing failed (a full disk): the run ends as a failure.
+inline constexpr char kStatusFalhaGravacao[] = "FALHA NA GRAVAÇÃO";
 
 // A mistake in a generator (a column its statement does not return, a statement without the
 // entity column it must be filtered by, a placeholder left in the text): the run stops with
@@ -297,6 +299,15 @@ private:
     // Where a file's statement stands: its text, and whether its rows are being read.
     QString m_sqlAtual;
     bool m_lendoLinhas = false;
+    // A cancelled run leaves the output as it found it: the type folders it created and left
+    // empty are removed and TCEMTPARAM.INI gets back what it held before the run.
+    void desfazerCancelada();
+    // Removes, once per run, the manifest and the archive of an earlier run: the files they
+    // describe are about to be replaced, and a run that does not end well must not leave them
+    // claiming those files.
+    void retirarManifestoAnterior();
+    // Temporary files a killed earlier run left in a folder of this run.
+    void limparTemporarios(const QString &pasta);
 
     const RegistroGeradores &m_geradores;
     PedidoParada m_pedidoParada;
@@ -309,6 +320,10 @@ private:
     int m_colunaEmpresa = -1;
     QString m_entidadeFiltro;
     bool m_logIniciado = false;
+    QStringList m_pastasCriadas;             // type folders this run created
+    std::optional<QByteArray> m_iniAnterior; // TCEMTPARAM.INI before GravaINI (if it existed)
+    bool m_iniGravado = false;               // GravaINI ran in this run
+    bool m_manifestoRetirado = false;
     bool m_transacaoPropria = false; // the run began the session's transaction and ends it
     void esquecerExecucao();
     QHash<QString, Tabela> m_consultas;               // consultaDaExecucao
@@ -317,7 +332,14 @@ private:
     mutable QHash<QString, int> m_colunas;
 };
 
-// Reads a court table (datapacket XML) from the court folder; throws on failure.
+// A court table of the wrong form: it lacks a field the generators read.
+class ErroTabelaAplic : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads a court table (datapacket XML) from the court folder and checks that it has the fields
+// the generators read; throws DatapacketError (missing, unreadable) or ErroTabelaAplic.
 void carregarTabelaAplic(RecordDataset &ds, const QString &pathAplic, const QString &nome);
 
 } // namespace qorb

@@ -1,5 +1,6 @@
 #include "Manuais.h"
 
+#include "ArquivoJustificativa.h"
 #include "Datapacket.h"
 #include "Funcoes.h"
 #include "Leis.h"
@@ -25,6 +26,9 @@ const Regra kControleInternoPlano01{
     "Arquivo referente ao texto de Controle Interno Normas não encontrado"};
 const Regra kLrfAudienciaPublica01{"LRF_AUDIENCIA_PUBLICA", 1,
                                    "Indicativo: Arquivo da audiência pública não encontrado"};
+const Regra kJustificativaIlegivel{"JUSTIFICATIVA_NAO_ENVIO_DOC", 1,
+                                   "Arquivo de justificativa ilegível ou fora da forma do Aplic: "
+                                   "guardado com outro nome"};
 } // namespace
 
 QString anexoDaLinha(const UAplic &a, const char *prefixo) {
@@ -312,8 +316,25 @@ void JUSTIFICATIVA_NAO_ENVIO_DOC(UAplic &a) {
         janelaJustificativa()(a.Caminho, posicaoDoTipo(a));
     RecordDataset ds = criarDataset(a.ArqXML);
     const QString arquivo = a.Caminho + a.Pasta + a.ArqXML;
-    if (QFile::exists(arquivo))
-        loadDatapacket(ds, arquivo);
+    LeituraJustificativa lido = lerArquivoJustificativa(arquivo);
+    if (lido.estado == LeituraJustificativa::Estado::Lido) {
+        ds = std::move(lido.dados);
+    } else if (lido.estado == LeituraJustificativa::Estado::Recusado) {
+        // Set aside as the window does, and reported: the run's other files go on.
+        const QString guardado = a.somenteVerificar ? QString() : guardarArquivoIlegivel(arquivo);
+        a.Log(kJustificativaIlegivel,
+              QStringLiteral("O arquivo ") + visibleText(arquivo) +
+                  QStringLiteral(" não pôde ser usado (") + lido.problema +
+                  (guardado.isEmpty()
+                       ? (a.somenteVerificar ? QStringLiteral(")")
+                                             : QStringLiteral(") e não pôde ser "
+                                                              "guardado com outro "
+                                                              "nome"))
+                       : QStringLiteral(") e foi guardado como ") + visibleText(guardado)),
+              QStringLiteral("Refaça a justificativa em Lanç. Manual > 15 - Documentos > "
+                             "Justificativa de DOC Não Enviado"),
+              0);
+    }
     a.Fecha_arq(ds.rowCount(), ds);
 }
 

@@ -2,11 +2,12 @@
 
 #include "ReportPainting.h"
 
+#include "AtomicFile.h"
+
 #include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QTextLayout>
 #include <unordered_map>
 
@@ -319,31 +320,38 @@ void ReportRenderer::render(QPagedPaintDevice *device) {
 
 void ReportRenderer::renderToPdf(const QString &path) {
     ensureLayout();
-    const QFileInfo info(path);
-    if (info.exists() && !info.isWritable())
-        throw ReportError(QStringLiteral("Não foi possível gravar o arquivo PDF \"%1\"").arg(path));
-    // Written beside the target and renamed over it when complete: a failed or interrupted
-    // write leaves the earlier file as it was and never a truncated PDF.
-    QSaveFile file(path);
+    // Written beside the target and renamed over it when complete, every write checked: a
+    // failed or interrupted write leaves the earlier file as it was and never a truncated PDF.
+    AtomicFile file(path);
+    // Opened here, so that the PDF writer never opens nor closes it: commit() alone puts it in
+    // place.
     if (!file.open(QIODevice::WriteOnly))
         throw ReportError(QStringLiteral("Não foi possível gravar o arquivo PDF \"%1\": %2")
                               .arg(path, file.errorString()));
-    QPdfWriter writer(&file);
-    writer.setResolution(static_cast<int>(kUnitsPerInch));
-    writer.setCreator(QStringLiteral("QORB 8.0 - MÓDULO TCE/MT"));
-    writer.setTitle(m_layout.reportTemplate().name());
-    writer.setPageLayout(pageLayout());
-    QPainter painter;
-    if (!painter.begin(&writer))
-        throw ReportError(QStringLiteral("Não foi possível gravar o arquivo PDF \"%1\"").arg(path));
-    const int pages = pageCount();
-    for (int i = 0; i < pages; ++i) {
-        if (i > 0)
-            writer.newPage();
-        paintPage(painter, i, kUnitsPerInch, kUnitsPerInch);
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(static_cast<int>(kUnitsPerInch));
+        writer.setCreator(QStringLiteral("QORB 8.0 - MÓDULO TCE/MT"));
+        writer.setTitle(m_layout.reportTemplate().name());
+        writer.setPageLayout(pageLayout());
+        QPainter painter;
+        if (!painter.begin(&writer))
+            throw ReportError(
+                QStringLiteral("Não foi possível gravar o arquivo PDF \"%1\"").arg(path));
+        const int pages = pageCount();
+        for (int i = 0; i < pages; ++i) {
+            if (i > 0)
+                writer.newPage();
+            paintPage(painter, i, kUnitsPerInch, kUnitsPerInch);
+        }
+        painter.end();
     }
-    if (!painter.end() || !file.commit())
-        throw ReportError(QStringLiteral("Não foi possível gravar o arquivo PDF \"%1\"").arg(path));
+    try {
+        file.commit();
+    } catch (const FileWriteError &e) {
+        throw ReportError(QStringLiteral("Não foi possível gravar o arquivo PDF \"%1\": %2")
+                              .arg(path, e.reason()));
+    }
 }
 
 void ReportRenderer::print(QPrinter *printer) {

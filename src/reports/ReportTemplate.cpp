@@ -1,7 +1,8 @@
 #include "ReportTemplate.h"
 
+#include "AtomicFile.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 namespace qorb {
 
@@ -262,10 +263,11 @@ ReportTemplate ReportTemplate::fromBytes(const QByteArray &bytes) {
 }
 
 void ReportTemplate::saveToFile(const QString &path) const {
-    QSaveFile f(path);
-    const QByteArray bytes = toBytes();
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
-        throw ReportError(QStringLiteral("Não foi possível gravar o arquivo \"%1\"").arg(path));
+    try {
+        gravarArquivo(path, toBytes());
+    } catch (const FileWriteError &e) {
+        throw ReportError(e.message());
+    }
 }
 
 ReportTemplate ReportTemplate::loadFromFile(const QString &path) {

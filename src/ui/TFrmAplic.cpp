@@ -724,7 +724,11 @@ void TFrmAplic::BtnConfirmaClick() {
     case ResultadoGeracao::ComErros:
     case ResultadoGeracao::Cancelada:
         BtnFechar->setText(kFecharDepois);
-        P2->setValue(P2->maximum());
+        if (m_resultado == ResultadoGeracao::Cancelada) // nothing of it was kept
+            for (QProgressBar *b : {P1, P2, P3})
+                b->setValue(b->minimum());
+        else
+            P2->setValue(P2->maximum());
         mostrarPagina(PaginaLog, true);
         if (m_aplic->ErrosGeral > 0) {
             // The columns follow the log as it was saved, measured on the run's thread: a log of

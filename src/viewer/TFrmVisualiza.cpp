@@ -338,17 +338,21 @@ void TFrmVisualiza::BtnConfirmaClick() {
             MsgKind::Warning, {MsgButton::Yes});
         return;
     }
+    if (!m_aberto) { // nothing loaded: never an empty dataset written over the file
+        ShowMessageEspecial(QStringLiteral("Erro ao salvar o Arquivo. Processo Cancelado!"),
+                            MsgKind::Error, {MsgButton::Yes});
+        return;
+    }
     try {
-        if (!m_aberto)
-            throw DatapacketError(arquivo, QStringLiteral("sem dados abertos"),
-                                  QStringLiteral("Não há dados abertos para salvar."));
         saveDatapacket(m_dados, arquivo);
     } catch (const std::bad_alloc &) {
         ShowMessageEspecial(QStringLiteral("Erro ao salvar o Arquivo. Processo Cancelado!"),
                             MsgKind::Error, {MsgButton::Yes});
         return;
-    } catch (const DatapacketError &) {
-        ShowMessageEspecial(QStringLiteral("Erro ao salvar o Arquivo. Processo Cancelado!"),
+    } catch (const DatapacketError &e) {
+        // The file named with the system's reason (a full disk); the file stays as it was.
+        ShowMessageEspecial(QStringLiteral("Erro ao salvar o Arquivo. Processo Cancelado!\n\n") +
+                                visibleText(e.message()),
                             MsgKind::Error, {MsgButton::Yes});
         return;
     }

@@ -467,3 +467,36 @@ SELECT (A.I - 1) * 70 + B.I, MOD(B.I, 2) + 1, '11111010100', '2012-03-15', 4, '1
     EXPECT_EQ(linhas.last().toStdString(), registro(4900));
     EXPECT_EQ(a.arquivos.at(0).quantidade, 2450);
 }
+
+// A court table of the wrong form (another table under its name) ends the run with a message
+// naming the table and the fields it lacks, as a missing table does, instead of files quietly
+// emptied by lookups that never match.
+TEST(TabelasAplic, UmaTabelaDeOutraFormaTerminaAExecucaoNomeandoATabela) {
+    const struct {
+        const char *arquivo;
+        const char *tabela;
+        std::vector<std::pair<QString, int>> campos;
+        const char *falta;
+    } casos[] = {
+        {"MOVIMENTO_CONTA_CONTABIL_TCEMT",
+         "ELENCO_CONTAS_TCEMT",
+         {{"BCO_CODIGO", 3}},
+         "falta o campo ECTCE_CODIGO"},
+        {"AGENCIA", "banco", {{"ESPRC_CODIGO", 16}}, "faltam os campos BCO_CODIGO, BCO_OFICIAL"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.arquivo);
+        GeradorFixture f;
+        f.registrar({c.arquivo});
+        f.tabelaAplic(c.tabela, c.campos, {{"001"}});
+        UAplic a = f.run(TipoRemessa::Mensal);
+        EXPECT_EQ(a.executar(), ResultadoGeracao::Falha);
+        ASSERT_FALSE(f.msgs.shown.empty());
+        const QString m = f.msgs.shown.back().text;
+        EXPECT_TRUE(m.contains(QStringLiteral("A tabela do Aplic ") + c.tabela) &&
+                    m.contains(QString::fromUtf8(c.falta)) &&
+                    m.contains(QStringLiteral("o arquivo tem: ") + c.campos[0].first))
+            << m.toStdString();
+        EXPECT_FALSE(QFile::exists(f.saida + "MENSAL/" + c.arquivo + ".XML"));
+    }
+}

@@ -2,11 +2,13 @@
 // the January-only social-security files, the justification of documents not sent, and the
 // statements as sent compared with the statement corpus.
 #include "Manuais.h"
+#include "ArquivoJustificativa.h"
 #include "DemoInstall.h"
 #include "GeradorFixture.h"
 
 #include <QFile>
 #include <algorithm>
+#include <functional>
 #include <map>
 
 using namespace qorb;
@@ -483,6 +485,131 @@ TEST(ManuaisJustificativa, SemArquivoNemJanelaFicaSemRegistros) {
     ASSERT_EQ(a.arquivos.size(), 1u);
     EXPECT_EQ(a.arquivos[0].quantidade, 0);
     EXPECT_FALSE(QFile::exists(f.saida + "CARGA_INICIAL/JUSTIFICATIVA_NAO_ENVIO_DOC.XML"));
+}
+
+// A justification file the run cannot use as it is (a link, another court file's fields, a
+// missing field, not a datapacket) is set aside under another name, never deleted nor followed,
+// and reported as an error naming it; the run's other files go on.
+TEST(ManuaisJustificativa, UmArquivoRecusadoEGuardadoComOutroNomeEApontado) {
+    const struct {
+        const char *nome;
+        std::function<void(const QString &arquivo, const QString &fora)> preparar;
+        const char *problema;
+    } casos[] = {
+        {"link",
+         [](const QString &arquivo, const QString &fora) {
+             escreverJustificativa(fora, "FORA.PDF");
+             QFile::link(fora, arquivo);
+         },
+         "link simbólico"},
+        {"outro arquivo",
+         [](const QString &arquivo, const QString &) {
+             RecordDataset ds = criarDataset(u"ORGAO");
+             ds.setValue(ds.appendRow(), 0, QStringLiteral("01"));
+             saveDatapacket(ds, arquivo);
+         },
+         "falta o campo JNEDOC_NomeArqPDF"},
+        {"campo a menos",
+         [](const QString &arquivo, const QString &) {
+             RecordDataset ds;
+             std::vector<FieldDef> campos = criarDataset(u"JUSTIFICATIVA_NAO_ENVIO_DOC").fields();
+             campos.pop_back();
+             ds.setFields(campos);
+             ds.setValue(ds.appendRow(), 0, QStringLiteral("A.PDF"));
+             saveDatapacket(ds, arquivo);
+         },
+         "falta o campo JNEDOC_PaginaInternet"},
+        {"campo a mais",
+         [](const QString &arquivo, const QString &) {
+             RecordDataset ds;
+             std::vector<FieldDef> campos = criarDataset(u"JUSTIFICATIVA_NAO_ENVIO_DOC").fields();
+             campos.push_back({"ORG_Codigo", FieldKind::String, 2});
+             ds.setFields(campos);
+             ds.setValue(ds.appendRow(), 0, QStringLiteral("A.PDF"));
+             saveDatapacket(ds, arquivo);
+         },
+         "o campo ORG_Codigo não pertence a este arquivo"},
+        {"ilegível",
+         [](const QString &arquivo, const QString &) {
+             QFile f(arquivo);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write("isto n\xe3o \xe9 XML");
+         },
+         "não é um arquivo XML de dados válido"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        GeradorFixture f;
+        f.registrar({"LEI_ALTERACAO_PCCS", "JUSTIFICATIVA_NAO_ENVIO_DOC"});
+        QDir().mkpath(f.saida + "MENSAL");
+        const QString arquivo = f.saida + "MENSAL/JUSTIFICATIVA_NAO_ENVIO_DOC.XML";
+        const QString fora = f.dir.path() + "fora.XML";
+        c.preparar(arquivo, fora);
+        const QByteArray foraAntes = f.dir.read("fora.XML");
+        const QByteArray antes = QFileInfo(arquivo).isSymLink()
+                                     ? QByteArray()
+                                     : f.dir.read("saida/MENSAL/JUSTIFICATIVA_NAO_ENVIO_DOC.XML");
+        JanelaDeTeste janela(nullptr);
+        f.msgs.answers = {MsgButton::No};
+        UAplic a = f.run(Mensal);
+        a.fazerComErros = false;
+        EXPECT_EQ(a.executar(), ResultadoGeracao::ComErros);
+        // Set aside, whole; a link's file untouched.
+        const QString guardado = arquivo + ".ilegivel";
+        EXPECT_FALSE(QFileInfo::exists(arquivo) || QFileInfo(arquivo).isSymLink());
+        if (QString(c.nome) == "link") {
+            EXPECT_TRUE(QFileInfo(guardado).isSymLink());
+            EXPECT_EQ(f.dir.read("fora.XML"), foraAntes);
+        } else {
+            EXPECT_EQ(f.dir.read("saida/MENSAL/JUSTIFICATIVA_NAO_ENVIO_DOC.XML.ilegivel"), antes);
+        }
+        ASSERT_EQ(a.CdsLog.rowCount(), 1);
+        EXPECT_EQ(a.CdsLog.value(0, u"STATUS").trimmed(), "ERRO");
+        EXPECT_EQ(a.CdsLog.value(0, u"REGRA").trimmed(), "JUSTIFICATIVA_NAO_ENVIO_DOC.01");
+        const QString d = a.CdsLog.value(0, u"DESCRICAO");
+        EXPECT_TRUE(d.contains(arquivo) && d.contains(guardado) &&
+                    d.contains(QString::fromUtf8(c.problema)))
+            << d.toStdString();
+        // The run's other file was written.
+        EXPECT_TRUE(QFile::exists(f.saida + "MENSAL/LEI_ALTERACAO_PCCS.XML"));
+    }
+}
+
+// A second file set aside never replaces the first.
+TEST(ManuaisJustificativa, OArquivoGuardadoAntesNaoESubstituido) {
+    TempDir d;
+    const QString arquivo = d.file("JUSTIFICATIVA_NAO_ENVIO_DOC.XML");
+    d.write("JUSTIFICATIVA_NAO_ENVIO_DOC.XML.ilegivel", "primeiro");
+    d.write("JUSTIFICATIVA_NAO_ENVIO_DOC.XML", "segundo");
+    EXPECT_EQ(guardarArquivoIlegivel(arquivo), arquivo + ".ilegivel-2");
+    EXPECT_EQ(d.read("JUSTIFICATIVA_NAO_ENVIO_DOC.XML.ilegivel"), "primeiro");
+    EXPECT_EQ(d.read("JUSTIFICATIVA_NAO_ENVIO_DOC.XML.ilegivel-2"), "segundo");
+}
+
+// Characters the court file cannot hold are reported, and the user's own file is left as it was
+// typed, never rewritten with replacements.
+TEST(ManuaisJustificativa, CaracteresQueOArquivoNaoComportaSaoApontadosSemRegravar) {
+    GeradorFixture f;
+    f.registrar({"JUSTIFICATIVA_NAO_ENVIO_DOC"});
+    QDir().mkpath(f.saida + "MENSAL");
+    RecordDataset ds = criarDataset(u"JUSTIFICATIVA_NAO_ENVIO_DOC");
+    const int r = ds.appendRow();
+    ds.setValue(r, 0, QStringLiteral("A.PDF"));
+    ds.setValue(r, 1, QStringLiteral("1"));
+    ds.setValue(r, 2, QStringLiteral("Conferido \u2713 pelo contador"));
+    saveDatapacket(ds, f.saida + "MENSAL/JUSTIFICATIVA_NAO_ENVIO_DOC.XML");
+    const QByteArray antes = f.dir.read("saida/MENSAL/JUSTIFICATIVA_NAO_ENVIO_DOC.XML");
+    JanelaDeTeste janela(nullptr);
+    f.msgs.answers = {MsgButton::No};
+    UAplic a = f.run(Mensal);
+    EXPECT_EQ(a.executar(), ResultadoGeracao::ComAdvertencias);
+    EXPECT_EQ(f.dir.read("saida/MENSAL/JUSTIFICATIVA_NAO_ENVIO_DOC.XML"), antes);
+    ASSERT_EQ(a.CdsLog.rowCount(), 1);
+    EXPECT_EQ(a.CdsLog.value(0, u"STATUS").trimmed(), "ADVERTENCIA");
+    EXPECT_EQ(a.CdsLog.value(0, u"REGRA").trimmed(), "JUSTIFICATIVA_NAO_ENVIO_DOC.02");
+    EXPECT_TRUE(a.CdsLog.value(0, u"DESCRICAO").contains("JNEDOC_DescJustificativa"));
+    ASSERT_EQ(a.arquivos.size(), 1u);
+    EXPECT_TRUE(a.arquivos[0].gravado);
 }
 
 // ---- The statements as sent, against the statement corpus (sample values: March 2012).

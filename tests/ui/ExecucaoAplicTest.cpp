@@ -196,9 +196,11 @@ TEST_F(ExecucaoJanela, CancelarStopsWithinOneRowAndLeavesNothingOfTheRun) {
             terceiro = true;
     });
 
+    const qint64 conciliacaoAntes = TcemtParam::read().conciliacao;
     auto w = abrir();
     janela = w.get();
     prepararMensal(*w, saida.path(), "7");
+    ASSERT_NE(conciliacaoAntes, 7);
     filho<QCheckBox>(*w, "CheckZipar")->setChecked(true);
     filho<QLineEdit>(*w, "NomeArqZIP")->setText("REMESSA");
     QTest::mouseClick(filho<QPushButton>(*w, "BtnConfirma"), Qt::LeftButton);
@@ -210,7 +212,9 @@ TEST_F(ExecucaoJanela, CancelarStopsWithinOneRowAndLeavesNothingOfTheRun) {
     EXPECT_FALSE(terceiro);
     EXPECT_EQ(ultimaMensagem().left(31), "Geração Cancelada pelo Usuário!");
     EXPECT_TRUE(arquivosDaPasta(saida.path()).empty()) << saida.path().toStdString();
-    EXPECT_EQ(TcemtParam::read().conciliacao, 7);
+    // A cancelled run keeps nothing: not the type folder it made, not its settings.
+    EXPECT_FALSE(QDir(saida.path() + "MENSAL").exists());
+    EXPECT_EQ(TcemtParam::read().conciliacao, conciliacaoAntes);
 
     auto *lista = filho<QTreeWidget>(*w, "LstArqs");
     ASSERT_EQ(lista->topLevelItemCount(), 2);
@@ -218,8 +222,9 @@ TEST_F(ExecucaoJanela, CancelarStopsWithinOneRowAndLeavesNothingOfTheRun) {
     EXPECT_EQ(lista->topLevelItem(0)->text(5), "CANCELADO");
     EXPECT_EQ(lista->topLevelItem(1)->text(0), nomes[1] + ".XML");
     EXPECT_EQ(lista->topLevelItem(1)->text(5), "CANCELADO");
-    auto *p3 = filho<QProgressBar>(*w, "P3");
-    EXPECT_EQ(p3->value(), p3->maximum());
+    // The bars go back to the start: nothing of the run was kept.
+    for (const char *barra : {"P1", "P2", "P3"})
+        EXPECT_EQ(filho<QProgressBar>(*w, barra)->value(), 0) << barra;
     EXPECT_EQ(filho<QPushButton>(*w, "BtnFechar")->text(), "Fecha&r");
     EXPECT_TRUE(filho<QPushButton>(*w, "BtnConfirma")->isEnabled());
     // The inputs are given back as they were.

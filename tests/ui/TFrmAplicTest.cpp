@@ -353,9 +353,9 @@ TEST_F(JanelaGerador, CancelarStopsTheRunAndKeepsNoFileOfIt) {
     EXPECT_EQ(lista->topLevelItem(0)->text(5), "CANCELADO");
     EXPECT_FALSE(QFile::exists(saida.path() + "MENSAL/" + arquivos[0] + ".XML"));
     EXPECT_FALSE(QFile::exists(saida.path() + "MENSAL/" + arquivos[1] + ".XML"));
-    // The bars still ran to the end.
-    auto *p3 = filho<QProgressBar>(*w, "P3");
-    EXPECT_EQ(p3->value(), p3->maximum());
+    // The bars go back to the start: nothing of the run was kept.
+    for (const char *barra : {"P1", "P2", "P3"})
+        EXPECT_EQ(filho<QProgressBar>(*w, barra)->value(), 0) << barra;
     EXPECT_EQ(filho<QPushButton>(*w, "BtnFechar")->text(), "Fecha&r");
     EXPECT_TRUE(filho<QPushButton>(*w, "BtnConfirma")->isEnabled());
 }
