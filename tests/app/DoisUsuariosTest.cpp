@@ -5,6 +5,7 @@
 #include "DemoInstall.h"
 #include "ReservaBancoLocal.h"
 #include "TempDir.h"
+#include "TestDatabase.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -98,7 +99,7 @@ TEST(DoisUsuarios, EachWorksOnItsOwnAndASharedLocalDatabaseIsNeverOpenedTwice) {
                                         QFile::ExeGroup);
     OpcoesDemo o;
     o.pasta = d.path() + "modelo";
-    o.usarCache = true;
+    o.pastaCache = pastaCacheTestes();
     criarInstalacaoDemo(o);
 
     const QString sufixo = QString::number(::getpid());

@@ -7,6 +7,7 @@
 #include "Messages.h"
 #include "TFrmConfiguracaoInicial.h"
 #include "TempDir.h"
+#include "TestDatabase.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -27,7 +28,7 @@ namespace {
 QString demoNova(const TempDir &d, const QString &nome) {
     OpcoesDemo o;
     o.pasta = d.path() + nome;
-    o.usarCache = true;
+    o.pastaCache = pastaCacheTestes();
     criarInstalacaoDemo(o);
     return o.pasta + "/";
 }

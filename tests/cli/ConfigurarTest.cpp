@@ -5,6 +5,7 @@
 #include "DemoInstall.h"
 #include "IniFile.h"
 #include "TempDir.h"
+#include "TestDatabase.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,7 +39,7 @@ struct Demo {
     Demo() {
         OpcoesDemo o;
         o.pasta = d.path() + "demo";
-        o.usarCache = true;
+        o.pastaCache = pastaCacheTestes();
         criarInstalacaoDemo(o);
         pasta = o.pasta + "/";
     }

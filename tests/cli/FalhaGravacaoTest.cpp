@@ -6,6 +6,7 @@
 #include "Datapacket.h"
 #include "DemoInstall.h"
 #include "TempDir.h"
+#include "TestDatabase.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -33,7 +34,7 @@ protected:
         dir = new TempDir;
         OpcoesDemo o;
         o.pasta = dir->path() + "demo";
-        o.usarCache = true;
+        o.pastaCache = pastaCacheTestes();
         criarInstalacaoDemo(o);
         demo = o.pasta;
     }

@@ -7,6 +7,7 @@
 #include "Cli.h"
 #include "DemoInstall.h"
 #include "TempDir.h"
+#include "TestDatabase.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -91,7 +92,7 @@ TEST_P(FalhasDeDados, NomeiamArquivoLinhaColunaEValor) {
     TempDir d;
     OpcoesDemo o;
     o.pasta = d.path() + "demo";
-    o.usarCache = true;
+    o.pastaCache = pastaCacheTestes();
     criarInstalacaoDemo(o);
     ScopedEnv qorbDir("QORB_DIR", o.pasta + "/");
     DM().conectar();
@@ -154,7 +155,7 @@ TEST(GerarCliJson, MensagemEmTodoResultado) {
     TempDir d;
     OpcoesDemo o;
     o.pasta = d.path() + "demo";
-    o.usarCache = true;
+    o.pastaCache = pastaCacheTestes();
     criarInstalacaoDemo(o);
     ScopedEnv qorbDir("QORB_DIR", o.pasta + "/");
     const QString saida = d.path() + "saida";

@@ -12,6 +12,7 @@
 #include "RecordDataset.h"
 #include "TempDir.h"
 #include "UAplic.h"
+#include "TestDatabase.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -64,7 +65,7 @@ TEST_P(ValoresExatos, CadaValorDoArquivoSaiExato) {
     TempDir dir;
     OpcoesDemo o;
     o.pasta = dir.path() + "demo";
-    o.usarCache = true;
+    o.pastaCache = pastaCacheTestes();
     criarInstalacaoDemo(o);
     ScopedEnv qorbDir{"QORB_DIR", dir.path() + "demo/"};
     RecordingMessages msgs;
