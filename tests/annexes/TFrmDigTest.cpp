@@ -441,13 +441,13 @@ TEST_F(TFrmDigTest, ATypedBalanceSurvivesLeavingTheOtherValues) {
             digitar(*w, "ED_VALOR2", "50");
             digitar(*w, "ED_VALOR3", "20");
             digitar(*w, "ED_VALOR5", "0"); // leaves value 3
-            EXPECT_EQ(w->edit("ED_VALOR4")->text(), "130");
+            EXPECT_EQ(w->edit("ED_VALOR4")->text(), "130,00"); // amounts show as the grid shows them
         }
         if (*c.saldoDigitado)
             digitar(*w, "ED_VALOR4", QString::fromLatin1(c.saldoDigitado).trimmed());
         digitar(*w, "ED_VALOR1", "200");
         digitar(*w, "ED_VALOR5", "0"); // leaves value 1
-        EXPECT_EQ(w->edit("ED_VALOR4")->text(), c.esperado);
+        EXPECT_EQ(w->edit("ED_VALOR4")->text(), QString::fromLatin1(c.esperado) + ",00");
         clicar(w->btnConfirma());
         EXPECT_TRUE(msgs.shown.empty()) << ultima().toStdString();
         EXPECT_EQ(lerBanco("SELECT ED_VALOR4 FROM TCEMT_ANX_VII"), c.esperado);
@@ -469,7 +469,7 @@ TEST_F(TFrmDigTest, AutomaticFillingAsksBeforeReplacingTypedFigures) {
     EXPECT_TRUE(ultima().contains("1/03")) << ultima().toStdString();
     // Refused: nothing replaced, the typing kept, still editing.
     EXPECT_TRUE(w->emEdicao());
-    EXPECT_EQ(w->edit("SA_VALOR2")->text(), "10");
+    EXPECT_EQ(w->edit("SA_VALOR2")->text(), "10,00");
     EXPECT_EQ(lerBanco("SELECT ED_VALOR2 FROM TCEMT_ANX_VII"), "123,45");
     // Accepted: the month computed from the books (no liquidations here).
     msgs.shown.clear();

@@ -138,7 +138,9 @@ TEST(ConfiguracaoInicial, ACopiedDemoUsesItsOwnDatabaseCourtFolderAndSettings) {
     }();
     EXPECT_TRUE(param.contains("CAMINHO=saida/")) << param.constData();
     EXPECT_FALSE(QFileInfo::exists(demo + "dados/ARQ2012/TCEMTPARAM.INI"));
-    EXPECT_FALSE(QFileInfo::exists(demo + "saida"));
+    // The original's output folder holds only the justification the demo typed for it.
+    EXPECT_EQ(QDir(demo + "saida/MENSAL").entryList(QDir::Files),
+              QStringList{"JUSTIFICATIVA_NAO_ENVIO_DOC.XML"});
 #endif
 }
 

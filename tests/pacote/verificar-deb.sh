@@ -61,7 +61,9 @@ descricao="$(dpkg-deb -f "$deb" Description)"
 [ "$(wc -l <<<"$descricao")" -ge 4 ] || falha "Descrição longa vazia: $descricao"
 
 if command -v lintian >/dev/null; then
-    lintian --fail-on error "$deb" >"$tmp/lintian.log" 2>&1 ||
+    # lintian leaves files of its own in its temporary folder: give it one that goes with ours.
+    mkdir -p "$tmp/lintian"
+    TMPDIR="$tmp/lintian" lintian --fail-on error "$deb" >"$tmp/lintian.log" 2>&1 ||
         falha "lintian: $(cat "$tmp/lintian.log")"
     [ ! -s "$tmp/lintian.log" ] || { echo "lintian:"; cat "$tmp/lintian.log"; }
 else
