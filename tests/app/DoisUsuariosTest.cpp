@@ -46,8 +46,8 @@ struct Conta {
         criada = executar("useradd", {"-M", "-d", casa, "-s", "/bin/sh", nome}) == 0;
         if (const passwd *p = ::getpwnam(nome.toLocal8Bit().constData()))
             uid = p->pw_uid;
-        QDir().mkpath(casa);
-        executar("chown", {nome + ":", casa});
+        QDir().mkpath(casa + "/tmp");
+        executar("chown", {nome + ":", casa, casa + "/tmp"});
         QFile::setPermissions(casa, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     ~Conta() {
@@ -60,7 +60,8 @@ struct Conta {
     // program folder and the offscreen platform.
     QStringList comando(const QString &qorbDir, const QStringList &args) const {
         QStringList c{"-u", nome, "--", "env", "-i"};
-        c << "HOME=" + casa << "PATH=/usr/bin:/bin"
+        // Its own temporary folder (Qt keeps its runtime folder there), gone with the account.
+        c << "HOME=" + casa << "PATH=/usr/bin:/bin" << "TMPDIR=" + casa + "/tmp"
           << "QT_QPA_PLATFORM=offscreen"
           << "QORB_DIR=" + qorbDir << QStringLiteral(QORB_PROGRAMA);
         return c + args;
