@@ -450,6 +450,10 @@ void UAplic::Fecha_arq(int n, RecordDataset &dataset) {
         if (observador)
             observador->arquivoAtualizado(linhaAtual);
     }
+    fimDoArquivo();
+}
+
+void UAplic::fimDoArquivo() {
     QtdErros = 0;
     ++P1.posicao;
     ++P3.posicao;
@@ -993,11 +997,7 @@ void UAplic::encerrarArquivoPorDados(const QString &descricao, const QString &re
     l.icone = IconeArquivo::ComErros;
     if (observador)
         observador->arquivoAtualizado(linhaAtual);
-    QtdErros = 0;
-    ++P1.posicao;
-    ++P3.posicao;
-    notificarBarras();
-    processar();
+    fimDoArquivo();
 }
 
 void UAplic::encerrarArquivoPorConsulta(const QString &erro) {

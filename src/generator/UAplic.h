@@ -288,6 +288,9 @@ private:
     // request (the window asks the database to cancel it), so the run ends as cancelled.
     bool canceladaPeloBanco(const std::exception &e);
     void descartarGravados();
+    // A file is done (written, refused or ended by its data): its error count starts again and
+    // the bars move on.
+    void fimDoArquivo();
     // A fault of the data ended the current file: an ERRO naming the row, the column, the value
     // and where it is kept; the file is listed with its errors and not written.
     void encerrarArquivoPorDados(const QString &descricao, const QString &resolver, int registro);
