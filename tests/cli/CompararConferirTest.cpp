@@ -3,6 +3,7 @@
 #include "Cli.h"
 #include "Datapacket.h"
 #include "TempDir.h"
+#include "ExecutarCli.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -15,20 +16,6 @@
 using namespace qorb;
 
 namespace {
-
-struct Saida {
-    int code;
-    QString out, err;
-};
-
-Saida cli(const QStringList &args) {
-    QString o, e;
-    QTextStream out(&o), err(&e);
-    const int code = runCli(args, out, err);
-    out.flush();
-    err.flush();
-    return {code, o, e};
-}
 
 void orgaos(const QString &arquivo, const QString &nome2) {
     RecordDataset ds;

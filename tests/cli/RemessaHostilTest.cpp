@@ -5,6 +5,7 @@
 #include "Cli.h"
 #include "Datapacket.h"
 #include "TempDir.h"
+#include "ExecutarCli.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -23,20 +24,6 @@ extern char **environ;
 using namespace qorb;
 
 namespace {
-
-struct Saida {
-    int code;
-    QString out, err;
-};
-
-Saida cli(const QStringList &args) {
-    QString o, e;
-    QTextStream out(&o), err(&e);
-    const int code = runCli(args, out, err);
-    out.flush();
-    err.flush();
-    return {code, o, e};
-}
 
 QByteArray sha256(const QByteArray &dados) {
     return QCryptographicHash::hash(dados, QCryptographicHash::Sha256).toHex();
