@@ -6,6 +6,7 @@
 #include "TestDatabase.h"
 #include "TrataErros.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSqlDatabase>
@@ -212,12 +213,19 @@ TEST(TratarErro, DeadlockFromAConcurrentUpdateEndsTheProgram) {
             }
             travada.release();
             // Each look at the monitoring tables is a transaction of its own: a new snapshot.
-            for (int i = 0; abriu && i < 30000; ++i) {
+            // The look itself is an active statement too: it is left out (its connection, and
+            // the text looked for goes as a parameter), else it would find itself and commit
+            // before our update had even begun. Two minutes at most, so a broken build fails
+            // instead of hanging.
+            QElapsedTimer espera;
+            espera.start();
+            while (abriu && espera.elapsed() < 120000) {
                 monitor.transaction();
                 QSqlQuery q(monitor);
-                q.exec("SELECT COUNT(*) FROM MON$STATEMENTS WHERE MON$STATE = 1 AND "
-                       "MON$SQL_TEXT CONTAINING 'VALOR = 2'");
-                const bool esperando = q.next() && q.value(0).toInt() > 0;
+                q.prepare("SELECT COUNT(*) FROM MON$STATEMENTS WHERE MON$STATE = 1 AND "
+                          "MON$ATTACHMENT_ID <> CURRENT_CONNECTION AND MON$SQL_TEXT CONTAINING ?");
+                q.addBindValue(QStringLiteral("VALOR = 2"));
+                const bool esperando = q.exec() && q.next() && q.value(0).toInt() > 0;
                 q.finish();
                 monitor.commit();
                 if (esperando)
