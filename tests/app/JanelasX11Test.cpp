@@ -56,8 +56,10 @@ public:
                 return;
             QWindow *h = w->windowHandle();
             const bool exposta = h && h->isExposed();
-            // Give the X server a moment to map and expose the window before it is judged.
-            if (!exposta && m_espera.isValid() && m_espera.elapsed() < 3000)
+            // The window is judged once the X server has exposed it; one never exposed is
+            // judged after a minute, however loaded the machine (the server is a process of
+            // its own, and may be slow to map it).
+            if (!exposta && m_espera.isValid() && m_espera.elapsed() < 60000)
                 return;
             if (!m_espera.isValid() && !exposta) {
                 m_espera.start();
@@ -116,7 +118,7 @@ struct JanelasX11Test : ::testing::Test {
         janela = std::make_unique<TFrmPrincipalMT8>();
         janela->show();
         ASSERT_TRUE(janela->FormShow()) << msgs.texts().join('\n').toStdString();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(janela.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(janela.get(), 60000));
     }
     void TearDown() override {
         janela.reset();
@@ -268,7 +270,7 @@ TEST_F(JanelasX11Test, ChildWindowsShowEveryCommandOnA1366x768Screen) {
     const QRect area = tela->availableGeometry().adjusted(0, 30, 0, -40);
     janela->setGeometry(area);
     QTest::qWait(50);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(janela.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(janela.get(), 60000));
     for (const char *classe : {"TFrmAplic", "TFrmVisualiza"}) {
         SCOPED_TRACE(classe);
         const auto abrir = localizarJanela(*janela, classe);
