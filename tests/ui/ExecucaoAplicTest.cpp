@@ -100,10 +100,12 @@ void quandoExecutando(QObject *janela, const QString &trecho, std::function<void
     timer->start(5);
 }
 
-// Waits on the run's thread until the stop request has arrived (bounded, so that a broken
-// build fails instead of hanging).
+// Waits on the run's thread until the stop request has arrived (bounded at two minutes
+// however loaded the machine, so that a broken build fails instead of hanging).
 bool esperarPedido(const UAplic &a) {
-    for (int i = 0; i < 30000 && !a.paradaPedida(); ++i)
+    QElapsedTimer espera;
+    espera.start();
+    while (!a.paradaPedida() && espera.elapsed() < 120000)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return a.paradaPedida();
 }

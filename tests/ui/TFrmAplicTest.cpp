@@ -13,6 +13,7 @@
 #include "ReportPreview.h"
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -335,7 +336,10 @@ TEST_F(JanelaGerador, CancelarStopsTheRunAndKeepsNoFileOfIt) {
                 QTest::mouseClick(b, Qt::LeftButton);
             },
             Qt::QueuedConnection);
-        for (int i = 0; i < 30000 && !janela->aplic().paradaPedida(); ++i)
+        // Two minutes at most, however loaded the machine: a broken build fails, not hangs.
+        QElapsedTimer espera;
+        espera.start();
+        while (!janela->aplic().paradaPedida() && espera.elapsed() < 120000)
             QThread::msleep(1);
     };
     GeradorDeTeste segundo;
