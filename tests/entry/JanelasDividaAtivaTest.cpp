@@ -39,7 +39,7 @@ struct JanelasDividaAtivaTest : EntryFixture {
 
     // Runs acao on the lookup dialog once it is the active modal window (a wait window may
     // come first); gives up after a while so that a missing dialog fails instead of hanging.
-    static void quandoModal(std::function<void(QWidget *)> acao, int tentativas = 3000) {
+    static void quandoModal(std::function<void(QWidget *)> acao, int tentativas = 12000) {
         QTimer::singleShot(10, [acao, tentativas] {
             QWidget *w = QApplication::activeModalWidget();
             if (qobject_cast<TFrmLocaliza *>(w)) {

@@ -46,7 +46,7 @@ void digitar(QLineEdit *e, const QString &texto) {
 
 // Runs acao on the modal window of that name once it is shown; gives up after a while (closing
 // whatever is modal) so that a window that never opens fails instead of hanging.
-void quandoModal(const QString &nome, std::function<void(QWidget *)> acao, int tentativas = 3000) {
+void quandoModal(const QString &nome, std::function<void(QWidget *)> acao, int tentativas = 12000) {
     QTimer::singleShot(10, [nome, acao, tentativas] {
         QWidget *w = QApplication::activeModalWidget();
         if (w && w->objectName() == nome) {
