@@ -392,9 +392,7 @@ int runGerar(const QStringList &args, QTextStream &saida, QTextStream &erros) {
         return kGerarFalha;
     }
 
-    RegistroGeradores registro;
-    registrarGeradores(registro);
-    UAplic a(registro);
+    UAplic a(registroGeradores());
     try {
         const Tabela ent =
             DM().abrir(QStringLiteral("SELECT * FROM TABEMPRESA WHERE EMPRESA = ?"), {o.entidade});

@@ -1,8 +1,10 @@
 #pragma once
-// The catalogue of the court files: every file the module knows, the record dataset that holds
-// its records, its place in the run of each remittance type, its entry in the choice list
-// "Escolha os XMLs" and the group of generators it belongs to. The run walks this table in the
-// order of the chosen type; nothing else hard-codes the order of the generators.
+// The catalogue of the court files, as data: every file the module knows with the record dataset
+// that holds its records (whose layout is in uDadosAplic), its entry in the choice list
+// "Escolha os XMLs", whether a run may delete an earlier copy of it, and the group of generators
+// it belongs to (its generator is registered under the file's name, Geradores.h); and, per
+// remittance type, the ordered list of the files whose generators its run calls. The run walks
+// these lists; nothing else hard-codes the order of the generators.
 
 #include <QString>
 #include <QStringList>
@@ -26,9 +28,9 @@ enum class Escolha { Sim, Vetado, Nao };
 struct ArquivoCatalogo {
     const char *nome;    // file name without ".XML"; the generator has the same name
     const char *dataset; // record dataset of the file; empty when the module does not produce it
-    int posicao[kTiposRemessa]; // place in the run of each TipoRemessa, from 1; 0 = not run
     Escolha escolha;
     bool produzido;      // false: the generator only advances the progress bars
+    bool apagavel;       // false: the user's own file (written by a window), never deleted by a run
     const char *dominio; // group of generators ("registry", "planning", ...); empty if not produced
 };
 
@@ -36,7 +38,7 @@ struct ArquivoCatalogo {
 const std::vector<ArquivoCatalogo> &catalogo();
 
 // The files whose generator the run of the type calls, in the order it calls them.
-std::vector<const ArquivoCatalogo *> arquivosDoTipo(TipoRemessa tipo);
+const std::vector<const ArquivoCatalogo *> &arquivosDoTipo(TipoRemessa tipo);
 
 // The file of that name, without regard to case, with or without ".XML"; null when unknown.
 const ArquivoCatalogo *arquivoPorNome(QStringView nome);
@@ -44,8 +46,13 @@ const ArquivoCatalogo *arquivoPorNome(QStringView nome);
 // The entries of the choice list in their on-screen order, vetoed ones with " (Vetado)".
 QStringList listaEscolha();
 
-// The file's place in the run of the type (0 when the type does not call its generator).
+// The file's place in the run of the type, from 1 (0 when the type does not call its generator).
 int posicao(const ArquivoCatalogo &arquivo, TipoRemessa tipo);
+
+// Whether a run may delete an earlier copy of the file of that name (with or without ".XML",
+// without regard to case) before writing it or when it discards what it wrote; true for a name
+// the catalogue does not know.
+bool podeApagar(QStringView nome);
 
 // The file name as written to disk: the name + ".XML".
 QString nomeArquivoXml(const ArquivoCatalogo &arquivo);

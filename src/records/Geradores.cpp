@@ -84,4 +84,13 @@ void registrarGeradores(RegistroGeradores &r) {
     registrarGeradoresAlteracoes(r);
 }
 
+const RegistroGeradores &registroGeradores() {
+    static const RegistroGeradores registro = [] {
+        RegistroGeradores r;
+        registrarGeradores(r);
+        return r;
+    }();
+    return registro;
+}
+
 } // namespace qorb

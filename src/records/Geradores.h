@@ -23,4 +23,8 @@ void gerarArquivo(UAplic &aplic, const QString &arquivo, const QString &sql, boo
 // Registers every record generator the module has.
 void registrarGeradores(RegistroGeradores &registro);
 
+// The module's registry of generators, built once on first use: what the window and the command
+// line run.
+const RegistroGeradores &registroGeradores();
+
 } // namespace qorb

@@ -49,12 +49,7 @@
 namespace qorb {
 
 const RegistroGeradores &registroGeradoresPrograma() {
-    static const RegistroGeradores registro = [] {
-        RegistroGeradores r;
-        registrarGeradores(r);
-        return r;
-    }();
-    return registro;
+    return registroGeradores();
 }
 
 namespace {

@@ -1,16 +1,24 @@
 // The accounting database schema (db/schema) checked against the program's own statements:
-// every statement of the corpus (tests/db/statements) must prepare on a database built from
-// the scripts, and the database's own logic (code numbering, the liquidation views and the
-// reconciliation procedure) must answer as the generators expect.
+// every statement a generation run sends (collected from runs of every remittance type on the
+// demo install, ConsultasDaRemessa.h) and every statement of the windows, annexes and session
+// (the corpus in tests/db/statements) must prepare on a database built from the scripts, plan
+// without reading a growing table once per row of another, and run on the empty database; and
+// the database's own logic (code numbering, the liquidation views and the reconciliation
+// procedure) must answer as the generators expect.
+#include "BaseDados.h"
+#include "ConsultasDaRemessa.h"
+#include "DemoInstall.h"
 #include "FirebirdClient.h"
+#include "Geradores.h"
 #include "TempDir.h"
 #include "TestDatabase.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QMultiHash>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -106,7 +114,7 @@ private:
 
 TEST(StatementCorpus, EntriesAreNamedCompleteAndUnique) {
     const std::vector<CorpusEntry> corpus = readCorpus();
-    ASSERT_GE(corpus.size(), 500u) << "corpus not found under " << statementsDir().toStdString();
+    ASSERT_GE(corpus.size(), 300u) << "corpus not found under " << statementsDir().toStdString();
     QSet<QString> names;
     const QRegularExpression placeholder(QStringLiteral("\\{[A-Za-z]+\\}"));
     for (const CorpusEntry &e : corpus) {
@@ -119,12 +127,10 @@ TEST(StatementCorpus, EntriesAreNamedCompleteAndUnique) {
     }
 }
 
-TEST(Schema, EveryCorpusStatementPrepares) {
-    const std::vector<CorpusEntry> corpus = readCorpus();
-    ASSERT_FALSE(corpus.empty());
-    SchemaDatabase base;
+// The entries that do not prepare on the database, each with the server's message.
+QStringList naoPreparam(const SchemaDatabase &base, const std::vector<CorpusEntry> &entradas) {
     QStringList failures;
-    for (const CorpusEntry &e : corpus) {
+    for (const CorpusEntry &e : entradas) {
         QSqlQuery q(base.db());
         if (!q.prepare(e.sql)) {
             QString msg = q.lastError().databaseText().trimmed();
@@ -134,6 +140,14 @@ TEST(Schema, EveryCorpusStatementPrepares) {
                             msg.simplified();
         }
     }
+    return failures;
+}
+
+TEST(Schema, EveryCorpusStatementPrepares) {
+    const std::vector<CorpusEntry> corpus = readCorpus();
+    ASSERT_FALSE(corpus.empty());
+    SchemaDatabase base;
+    const QStringList failures = naoPreparam(base, corpus);
     EXPECT_TRUE(failures.isEmpty())
         << failures.size() << " of " << corpus.size() << " statements do not prepare:\n"
         << failures.join(QLatin1Char('\n')).toStdString();
@@ -158,9 +172,9 @@ QSet<QString> tabelasQueCrescem() {
 
 // Alias (or table name) -> the tables it names somewhere in the statement.
 QMultiHash<QString, QString> aliases(const QString &sql) {
-    static const QSet<QString> palavras{
-        "ON", "WHERE", "INNER", "LEFT", "RIGHT", "FULL", "JOIN", "GROUP", "ORDER", "UNION",
-        "CROSS", "PLAN", "ROWS", "AS", "HAVING", "OUTER", "NATURAL", "SELECT"};
+    static const QSet<QString> palavras{"ON",   "WHERE", "INNER",  "LEFT",  "RIGHT",   "FULL",
+                                        "JOIN", "GROUP", "ORDER",  "UNION", "CROSS",   "PLAN",
+                                        "ROWS", "AS",    "HAVING", "OUTER", "NATURAL", "SELECT"};
     static const QRegularExpression origem(
         QStringLiteral("\\b(?:FROM|JOIN)\\s+(\\w+)(?:\\s+(?:AS\\s+)?(\\w+))?"),
         QRegularExpression::CaseInsensitiveOption);
@@ -247,18 +261,20 @@ TEST(AccessPlans, InnerFullReadsOfGrowingTablesAreFound) {
 // A query that joins a table growing with the year on a column without an index reads that
 // table once per row of the other: time that grows with the square of the volume. Every query
 // of the corpus is planned on the schema's database and checked for such reads.
-TEST(AccessPlans, NoCorpusQueryReadsAGrowingTableOncePerRowOfAnother) {
+struct Planos {
+    int planejadas = 0, comIndice = 0;
+    QStringList achados, falhas;
+};
+
+Planos planejar(const std::vector<CorpusEntry> &entradas) {
     const QSet<QString> crescem = tabelasQueCrescem();
-    ASSERT_TRUE(crescem.contains(QStringLiteral("RATEIO_PAGAMENTO")))
-        << "db/demo/90_escala.sql not read";
     TempDir dir;
     const QString fdb = dir.file(QStringLiteral("QORB2012.FDB"));
     criarBancoDeTeste(fdb);
     qorb::PlanosDeAcesso planos(fdb, QStringLiteral("QRVQORB8"), QStringLiteral("vqto"));
     const QRegularExpression parametro(QStringLiteral("(?<![\\w:]):[A-Za-z_]\\w*"));
-    QStringList achados;
-    int planejadas = 0, comIndice = 0;
-    for (const CorpusEntry &e : readCorpus()) {
+    Planos r;
+    for (const CorpusEntry &e : entradas) {
         if (!e.sql.trimmed().startsWith(QLatin1String("select"), Qt::CaseInsensitive))
             continue;
         const QString sql = QString(e.sql).replace(parametro, QStringLiteral("?"));
@@ -266,32 +282,40 @@ TEST(AccessPlans, NoCorpusQueryReadsAGrowingTableOncePerRowOfAnother) {
         try {
             plano = planos.plano(sql);
         } catch (const std::exception &ex) {
-            ADD_FAILURE() << (e.file + ": " + e.name).toStdString() << " -> " << ex.what();
+            r.falhas << e.file + QStringLiteral(": ") + e.name + QStringLiteral(" -> ") +
+                            QString::fromUtf8(ex.what());
             continue;
         }
-        ++planejadas;
-        comIndice += plano.contains(QLatin1String(" INDEX ("));
+        ++r.planejadas;
+        r.comIndice += plano.contains(QLatin1String(" INDEX ("));
         const QStringList q = leiturasQuadraticas(sql, plano, crescem);
         if (!q.isEmpty())
-            achados << e.file + QStringLiteral(": ") + e.name + QStringLiteral(" reads ") +
-                           q.join(QStringLiteral(", ")) + QStringLiteral(" per outer row\n  ") +
-                           plano.simplified();
+            r.achados << e.file + QStringLiteral(": ") + e.name + QStringLiteral(" reads ") +
+                             q.join(QStringLiteral(", ")) + QStringLiteral(" per outer row\n  ") +
+                             plano.simplified();
     }
-    EXPECT_GT(planejadas, 400);
-    EXPECT_GT(comIndice, 100) << "the plans were not read";
-    EXPECT_TRUE(achados.isEmpty()) << achados.size() << " queries:\n"
-                                   << achados.join(QLatin1Char('\n')).toStdString();
+    return r;
+}
+
+TEST(AccessPlans, NoCorpusQueryReadsAGrowingTableOncePerRowOfAnother) {
+    ASSERT_TRUE(tabelasQueCrescem().contains(QStringLiteral("RATEIO_PAGAMENTO")))
+        << "db/demo/90_escala.sql not read";
+    const Planos r = planejar(readCorpus());
+    EXPECT_TRUE(r.falhas.isEmpty()) << r.falhas.join(QLatin1Char('\n')).toStdString();
+    EXPECT_GT(r.planejadas, 150);
+    EXPECT_GT(r.comIndice, 20) << "the plans were not read";
+    EXPECT_TRUE(r.achados.isEmpty()) << r.achados.size() << " queries:\n"
+                                     << r.achados.join(QLatin1Char('\n')).toStdString();
 }
 
 // The queries without parameters also run to the end on the empty database (the sample values
-// they carry convert, the procedure and views answer).
-TEST(Schema, EveryCorpusQueryRunsOnTheEmptyDatabase) {
-    const std::vector<CorpusEntry> corpus = readCorpus();
-    SchemaDatabase base;
-    const QRegularExpression parameter(QStringLiteral("(?<![\\w:]):[A-Za-z_]\\w*"));
+// they carry convert, the procedure and views answer): the entries that fail, and how many ran.
+QStringList falhamNoBancoVazio(const SchemaDatabase &base, const std::vector<CorpusEntry> &entradas,
+                               int *executadas) {
+    const QRegularExpression parameter(QStringLiteral("(?<![\\w:]):[A-Za-z_]\\w*|\\?"));
     QStringList failures;
     int run = 0;
-    for (const CorpusEntry &e : corpus) {
+    for (const CorpusEntry &e : entradas) {
         if (!e.sql.trimmed().startsWith(QLatin1String("select"), Qt::CaseInsensitive) ||
             parameter.match(e.sql).hasMatch())
             continue;
@@ -309,7 +333,16 @@ TEST(Schema, EveryCorpusQueryRunsOnTheEmptyDatabase) {
             failures << e.file + QStringLiteral(": ") + e.name + QStringLiteral(" -> ") +
                             q.lastError().text().simplified();
     }
-    EXPECT_GT(run, 400);
+    if (executadas)
+        *executadas = run;
+    return failures;
+}
+
+TEST(Schema, EveryCorpusQueryRunsOnTheEmptyDatabase) {
+    SchemaDatabase base;
+    int run = 0;
+    const QStringList failures = falhamNoBancoVazio(base, readCorpus(), &run);
+    EXPECT_GT(run, 150);
     EXPECT_TRUE(failures.isEmpty()) << failures.size() << " queries fail:\n"
                                     << failures.join(QLatin1Char('\n')).toStdString();
 }
@@ -452,6 +485,115 @@ TEST(Schema, ConciliaReturnsBookBalancePendingItemsAndBankBalance) {
     EXPECT_DOUBLE_EQ(rows[2].saldoBanco.toDouble(), 500.0);
     for (const Row &r : rows)
         EXPECT_EQ(r.conta, 15);
+}
+
+// ---- The statements of the generation runs, collected from the runs themselves.
+
+// A demo install of its own for each test: a run may change the client's settings first.
+class Demo : public testing::Test {
+protected:
+    void SetUp() override {
+        qorb::OpcoesDemo o;
+        o.pasta = demo.path() + "demo";
+        o.pastaCache = pastaCacheTestes();
+        qorb::criarInstalacaoDemo(o);
+    }
+
+    // The statements the remittance sends on the demo install with the registry's generators;
+    // `falhas` receives the message of a run that failed.
+    std::vector<CorpusEntry> enviadas(const qorb::RegistroGeradores &registro,
+                                      const RemessaDeConsulta &remessa, QStringList *falhas) {
+        ScopedEnv qorbDir{"QORB_DIR", demo.path() + "demo/"};
+        qorb::DM().conectar();
+        const auto desconectar = qScopeGuard([] { qorb::DM().desconectar(); });
+        std::vector<CorpusEntry> out;
+        for (const ConsultaEnviada &c :
+             consultasDaRemessa(registro, remessa, demo.path() + "saida/", falhas))
+            out.push_back({QString::fromLatin1(remessa.nome), c.origem, c.sql});
+        return out;
+    }
+
+    TempDir demo;
+};
+
+class RemessaNoDemo : public Demo, public testing::WithParamInterface<RemessaDeConsulta> {};
+
+// Every remittance type, the months whose Mensal sends statements of their own (January's
+// opening balances, December's closing), and the client's settings and the run of all entities
+// that choose other statements (appropriations by modality, procurement numbers by modality, the
+// bank's own account numbers).
+const RemessaDeConsulta kRemessas[] = {
+    {"CargaOrcamentoMensal03", {true, true, true, false}, 3},
+    {"Mensal01", {false, false, true, false}, 1},
+    {"Mensal12", {false, false, true, false}, 12},
+    {"Tempestivos", {false, false, false, true}, 3, "15/03/2012"},
+    {"CargaOrcamentoMensal03OutrosAjustesTodasAsEntidades",
+     {true, true, true, false},
+     3,
+     "",
+     0,
+     "UPDATE CADCLI SET TCEMT_NIVELDETALHA = 'M', TCEMT_NUMLIC = 'M', TCEMT_CONTA = 'C'"},
+    {"TempestivosOutrosAjustes",
+     {false, false, false, true},
+     3,
+     "15/03/2012",
+     1,
+     "UPDATE CADCLI SET TCEMT_NUMLIC = 'M', TCEMT_CONTA = 'C'"},
+};
+
+void PrintTo(const RemessaDeConsulta &r, std::ostream *os) {
+    *os << r.nome;
+}
+
+TEST_P(RemessaNoDemo, EveryStatementPreparesPlansAndRunsOnTheSchema) {
+    QStringList falhas;
+    const std::vector<CorpusEntry> consultas =
+        enviadas(qorb::registroGeradores(), GetParam(), &falhas);
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join(QLatin1Char('\n')).toStdString();
+    ASSERT_GT(consultas.size(), 10u);
+
+    SchemaDatabase base;
+    const QStringList naoPreparadas = naoPreparam(base, consultas);
+    EXPECT_TRUE(naoPreparadas.isEmpty())
+        << naoPreparadas.size() << " of " << consultas.size() << " statements do not prepare:\n"
+        << naoPreparadas.join(QLatin1Char('\n')).toStdString();
+    int executadas = 0;
+    const QStringList naoExecutadas = falhamNoBancoVazio(base, consultas, &executadas);
+    EXPECT_TRUE(naoExecutadas.isEmpty()) << naoExecutadas.size() << " queries fail:\n"
+                                         << naoExecutadas.join(QLatin1Char('\n')).toStdString();
+    const Planos planos = planejar(consultas);
+    EXPECT_TRUE(planos.falhas.isEmpty()) << planos.falhas.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(planos.achados.isEmpty()) << planos.achados.size() << " queries:\n"
+                                          << planos.achados.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Remessas, RemessaNoDemo, testing::ValuesIn(kRemessas),
+                         [](const testing::TestParamInfo<RemessaDeConsulta> &i) {
+                             return std::string(i.param.nome);
+                         });
+
+// A generator whose statement names a column the schema lacks: the run sends it, the collection
+// keeps it, and the check names the file and the column.
+TEST_F(Demo, AStatementNamingAColumnTheSchemaLacksIsReported) {
+    qorb::RegistroGeradores registro;
+    registro.registrar(QStringLiteral("ORGAO"), [](qorb::UAplic &a) {
+        qorb::gerarArquivo(a, QStringLiteral("ORGAO"),
+                           QStringLiteral("SELECT A.EMPRESA, A.ORGAO AS ORG_CODIGO, "
+                                          "A.COLUNA_QUE_NAO_HA AS ORG_NOME FROM DESORC A"),
+                           true, [](qorb::UAplic &, qorb::RecordDataset &) {});
+    });
+    registro.limitarAosRegistrados(true);
+    QStringList falhas;
+    const std::vector<CorpusEntry> consultas =
+        enviadas(registro, {"Orcamento", {false, true, false, false}}, &falhas);
+    EXPECT_EQ(falhas.size(), 1) << "the run itself ends on the unknown column";
+    SchemaDatabase base;
+    const QStringList naoPreparadas = naoPreparam(base, consultas);
+    ASSERT_EQ(naoPreparadas.size(), 1) << naoPreparadas.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(naoPreparadas[0].contains(QLatin1String("ORGAO.XML")))
+        << naoPreparadas[0].toStdString();
+    EXPECT_TRUE(naoPreparadas[0].contains(QLatin1String("COLUNA_QUE_NAO_HA")))
+        << naoPreparadas[0].toStdString();
 }
 
 } // namespace

@@ -98,12 +98,15 @@ void PrintTo(const ContagemTipo &c, std::ostream *os) {
 
 class CatalogoPorTipo : public ::testing::TestWithParam<ContagemTipo> {};
 
-TEST_P(CatalogoPorTipo, PositionsAreExactlyOneToN) {
+TEST_P(CatalogoPorTipo, RunsItsNumberOfGeneratorsEachOnce) {
     const auto [tipo, geradores] = GetParam();
-    const auto arquivos = arquivosDoTipo(tipo);
+    const auto &arquivos = arquivosDoTipo(tipo);
     ASSERT_EQ(arquivos.size(), geradores);
-    for (size_t i = 0; i < arquivos.size(); ++i)
+    std::set<std::string> nomes;
+    for (size_t i = 0; i < arquivos.size(); ++i) {
+        EXPECT_TRUE(nomes.insert(arquivos[i]->nome).second) << arquivos[i]->nome;
         EXPECT_EQ(posicao(*arquivos[i], tipo), int(i + 1)) << arquivos[i]->nome;
+    }
 }
 
 TEST_P(CatalogoPorTipo, JustificationIsTheLastGenerator) {
@@ -130,104 +133,29 @@ TEST(Catalogo, AgencyRunsInTheFirstThreeTypesBeforeNonOfficialBanks) {
     EXPECT_EQ(posicao(banco, TipoRemessa::Tempestivos), 0);
 }
 
-TEST(Catalogo, BudgetRunCallsItsGeneratorsInThisOrder) {
-    const QStringList esperado = {"AGENCIA",
-                                  "BANCO_NAO_OFICIAL",
-                                  "CONTA_BANCARIA",
-                                  "DOTACAO",
-                                  "LDO",
-                                  "LDO_AMF_COMPENSACAO",
-                                  "LDO_AMF_META_FISCAL",
-                                  "LDO_AMF_RENUNCIA_REC_AUMEN_DES",
-                                  "LDO_ARF_PASSIVO_RISCOS",
-                                  "LEI",
-                                  "LEI_ALTERADA",
-                                  "LOA",
-                                  "LRF_ESTIMATIVA_IMPACTO",
-                                  "MOVIMENTO_CONTA_CONTABIL_TCEMT",
-                                  "ORGAO",
-                                  "ORGAO_TIPO",
-                                  "PPA",
-                                  "PREVISAO_RECEITA",
-                                  "PRODUTO_UNIDADE_MEDIDA",
-                                  "PROGRAMA",
-                                  "PROJETO_ATIVIDADE",
-                                  "TRANSFERENCIA_FINANCEIRA_PRVST",
-                                  "UNIDADE_ORCAMENTARIA",
-                                  "JUSTIFICATIVA_NAO_ENVIO_DOC"};
-    EXPECT_EQ(nomesDoTipo(TipoRemessa::Orcamento), esperado);
+// Out of alphabetical order in the Mensal run, as the court's run has always called them.
+TEST(Catalogo, MensalRunKeepsItsOwnOrderWhereItIsNotAlphabetical) {
+    const ArquivoCatalogo &pago = arquivo("ANULACAO_ESTORNO_DESC_LIQ_PAGO");
+    const ArquivoCatalogo &liquidado = arquivo("ANULACAO_ESTORNO_DESC_LIQUIDAD");
+    EXPECT_EQ(posicao(liquidado, TipoRemessa::Mensal), posicao(pago, TipoRemessa::Mensal) + 1);
+    EXPECT_LT(posicao(arquivo("USO_MENSAL_VEICULO"), TipoRemessa::Mensal),
+              posicao(arquivo("UNIDADE_ORCAMENTARIA"), TipoRemessa::Mensal));
+    EXPECT_EQ(posicao(arquivo("DIVIDA_PUBLICA_SALDO"), TipoRemessa::Mensal), 0);
+    EXPECT_GT(posicao(arquivo("DIVIDA_PUBLICA_SALDO"), TipoRemessa::CargaInicial), 0);
 }
 
-TEST(Catalogo, TempestiveRunProducesOnlyTheProcurementFilesAndTheRegister) {
-    const QStringList produzidos = {"CADASTRO_GERAL",
-                                    "CADASTRO_GERAL_SOCIO",
-                                    "COMISSAO_PROC_LICIT",
-                                    "CONVIDADO_PROC_LICIT",
-                                    "ITEM_PROC_LICIT",
-                                    "MEMBRO_COMISSAO_PROC_LICIT",
-                                    "PARTICIPACAO_PROC_LICIT_ITEM",
-                                    "PARTICIPACAO_PROC_LICIT_LOTE",
-                                    "PARTICIPANTE_PROC_LICIT",
-                                    "PARTICIPANTE_PROC_LICIT_CERTID",
-                                    "PROC_LICIT_ABERTURA_RETIFIC",
-                                    "PROC_LICIT_LOTE",
-                                    "PROCESSO_LICITATORIO",
-                                    "PROCESSO_LICITATORIO_DOCUMENTO",
-                                    "PROCESSO_LICITATORIO_DOTACAO",
-                                    "PROCESSO_LICITATORIO_SITUACAO",
-                                    "JUSTIFICATIVA_NAO_ENVIO_DOC"};
-    EXPECT_EQ(nomesDoTipo(TipoRemessa::Tempestivos, true), produzidos);
-
-    // The other 28 generators of the run only advance the bars: no file, no row in the list.
-    const QStringList todos = nomesDoTipo(TipoRemessa::Tempestivos);
-    EXPECT_EQ(todos.size() - produzidos.size(), 28);
-    for (const char *nome : {"CONCURSO", "APROVADO_CONCURSO", "CONCURSO_VAGA", "COMISSAO_CONCURSO",
-                             "PROC_BENEFICIO_PREVIDENCIARIO", "PUBLICACAO_PROC_LICIT",
-                             "CARGO_FUNCAO_PESSOAL_UG_PERFIL"}) {
-        EXPECT_TRUE(todos.contains(QString::fromLatin1(nome))) << nome;
-        EXPECT_FALSE(arquivo(nome).produzido) << nome;
-    }
+// The justification file is written by its window and is the user's own: no run deletes an
+// earlier copy of it. Every other file, and a name the catalogue does not know, may be deleted.
+TEST(Catalogo, OnlyTheJustificationIsKeptByTheRun) {
+    for (const ArquivoCatalogo &a : catalogo())
+        EXPECT_EQ(a.apagavel, std::string(a.nome) != "JUSTIFICATIVA_NAO_ENVIO_DOC") << a.nome;
+    EXPECT_FALSE(podeApagar(u"JUSTIFICATIVA_NAO_ENVIO_DOC.XML"));
+    EXPECT_FALSE(podeApagar(u"justificativa_nao_envio_doc.xml"));
+    EXPECT_FALSE(podeApagar(u"JUSTIFICATIVA_NAO_ENVIO_DOC"));
+    EXPECT_TRUE(podeApagar(u"EMPENHO.XML"));
+    EXPECT_TRUE(podeApagar(u"CONCURSO.XML"));
+    EXPECT_TRUE(podeApagar(u"OUTRO.XML"));
 }
-
-struct PosicaoEsperada {
-    const char *nome;
-    int ci, orc, men, tmp;
-};
-
-void PrintTo(const PosicaoEsperada &p, std::ostream *os) {
-    *os << p.nome;
-}
-
-class CatalogoLinhas : public ::testing::TestWithParam<PosicaoEsperada> {};
-
-TEST_P(CatalogoLinhas, RunPositions) {
-    const PosicaoEsperada &e = GetParam();
-    const ArquivoCatalogo &a = arquivo(e.nome);
-    EXPECT_EQ(posicao(a, TipoRemessa::CargaInicial), e.ci);
-    EXPECT_EQ(posicao(a, TipoRemessa::Orcamento), e.orc);
-    EXPECT_EQ(posicao(a, TipoRemessa::Mensal), e.men);
-    EXPECT_EQ(posicao(a, TipoRemessa::Tempestivos), e.tmp);
-}
-
-// Rows worth a look: runs out of alphabetical order, single-type files, every type at once.
-INSTANTIATE_TEST_SUITE_P(
-    Linhas, CatalogoLinhas,
-    ::testing::Values(PosicaoEsperada{"ANULACAO_ESTORNO_DESC_LIQ_PAGO", 0, 0, 9, 0},
-                      PosicaoEsperada{"ANULACAO_ESTORNO_DESC_LIQUIDAD", 0, 0, 10, 0},
-                      PosicaoEsperada{"CARGO_FUNC_PESS_UG_REMUNERA_O", 9, 0, 35, 7},
-                      PosicaoEsperada{"CARGO_FUNCAO_PESSOAL_DIARIA", 12, 0, 38, 10},
-                      PosicaoEsperada{"DIVIDA_PUBLICA_SALDO", 34, 0, 0, 0},
-                      PosicaoEsperada{"MEMBRO_COM_INV_BENS_MOVEIS", 0, 0, 103, 0},
-                      PosicaoEsperada{"MEMBRO_COMISSAO_REAVALIAC_BENS", 0, 0, 104, 0},
-                      PosicaoEsperada{"PRESTACAO_CONTAS_ADIANT_DOC", 0, 0, 135, 0},
-                      PosicaoEsperada{"PRESTACAO_CONTAS_ADIANTAMENTO", 0, 0, 136, 0},
-                      PosicaoEsperada{"PROC_BENEF_DESCONTO_TEMPO", 0, 0, 0, 28},
-                      PosicaoEsperada{"PROC_BENEFICIO_CERTIDAO", 0, 0, 0, 35},
-                      PosicaoEsperada{"TRANSFERENCIA_FINANCEIRA_PRVST", 0, 22, 0, 0},
-                      PosicaoEsperada{"USO_MENSAL_VEICULO", 0, 0, 178, 0},
-                      PosicaoEsperada{"UNIDADE_ORCAMENTARIA", 54, 23, 179, 0},
-                      PosicaoEsperada{"VEICULO", 55, 0, 180, 0},
-                      PosicaoEsperada{"JUSTIFICATIVA_NAO_ENVIO_DOC", 56, 24, 181, 45}));
 
 TEST(Catalogo, DatasetsAreTheRecordModuleNames) {
     EXPECT_STREQ(arquivo("CONTRATO").dataset, "Contratos");

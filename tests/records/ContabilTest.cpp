@@ -1,11 +1,11 @@
 // The ledger generators on small fixtures: the movement of every account at every level of the
 // court chart with its previous balance, and the month's journal entries; the movement
 // statements assembled from their levels and families checked against the court chart's level
-// rules and the statement corpus.
+// rules.
 #include "Catalogo.h"
-#include "CorpusSql.h"
 #include "DemoInstall.h"
 #include "GeradorFixture.h"
+#include "SqlsEnviados.h"
 
 #include <QRegularExpression>
 #include <set>
@@ -253,10 +253,9 @@ QString digitos(int inicio, int n) {
 
 // The Mensal statement: three families joined by UNION, each a union of its levels in order,
 // with the condition of each level of the court chart; the padded code of every level has eleven
-// digits; the whole is the corpus statement.
+// digits.
 TEST(ContabilConsultas, MensalSegueAsFamiliasENiveis) {
     const QString sql = movimentoEnviado(Mensal);
-    EXPECT_EQ(sql.toStdString(), corpusSql("MOVIMENTO_CONTA_CONTABIL_TCEMT mensal").toStdString());
     ASSERT_TRUE(sql.endsWith(" ORDER BY 1,3,2 ASC"));
     const QStringList familias = sql.split(" UNION ");
     ASSERT_EQ(familias.size(), 3);
@@ -300,11 +299,8 @@ TEST(ContabilConsultas, MensalSegueAsFamiliasENiveis) {
 // Carga Inicial and Orçamento: the eight levels once, the three deepest with their condition;
 // Carga Inicial only classes 1 and 2, Orçamento the budget opening events of every class.
 TEST(ContabilConsultas, AberturaOitoNiveis) {
-    for (const auto &[tipo, corpus] :
-         {std::pair{Carga, "MOVIMENTO_CONTA_CONTABIL_TCEMT carga inicial"},
-          std::pair{Orcamento, "MOVIMENTO_CONTA_CONTABIL_TCEMT orcamento"}}) {
+    for (const TipoRemessa tipo : {Carga, Orcamento}) {
         const QString sql = movimentoEnviado(tipo);
-        EXPECT_EQ(sql.toStdString(), corpusSql(corpus).toStdString());
         const std::vector<Bloco> bs = blocos(sql, " union ");
         ASSERT_EQ(bs.size(), 8u);
         const int niveis[] = {11, 9, 7, 5, 4, 3, 2, 1};
@@ -315,16 +311,6 @@ TEST(ContabilConsultas, AberturaOitoNiveis) {
         EXPECT_EQ(sql.count("WHERE A.EVENTO IN ('01.01','01.02')"), tipo == Orcamento ? 8 : 0);
         EXPECT_EQ(sql.count("WHERE A.IE IN ('0','1','2')"), tipo == Carga ? 8 : 0);
     }
-}
-
-TEST(ContabilConsultas, DiarioEhODoCorpus) {
-    GeradorFixture f;
-    f.registrar({"LANCAMENTO_CONTABIL_DIARIO_TCE"});
-    UAplic a = f.run(Mensal);
-    ASSERT_EQ(a.executar(), ResultadoGeracao::Sucesso);
-    const QStringList sqls = sqlsEnviados(a);
-    ASSERT_EQ(sqls.size(), 1);
-    EXPECT_EQ(sqls[0].toStdString(), corpusSql("LANCAMENTO_CONTABIL_DIARIO_TCE").toStdString());
 }
 
 // ---- On the demo install: Carga Inicial, Orçamento and Mensal (March 2012) of entity 1.

@@ -17,6 +17,7 @@
 #include "Win1252.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <map>
@@ -152,6 +153,23 @@ struct GeradorFixture {
         return out;
     }
 };
+
+// A file of statements for GeradorFixture::sql, without its comment lines ("-- ...").
+inline QString lerDadosSql(const QString &caminho) {
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read " + caminho.toStdString());
+    QStringList linhas;
+    for (const QString &l : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n')))
+        if (!l.trimmed().startsWith(QLatin1String("--")))
+            linhas << l;
+    return linhas.join(QLatin1Char('\n'));
+}
+
+// The statements of a data file of the golden cases (tests/records/casos/...).
+inline QString dadosDosCasos(const QString &relativo) {
+    return lerDadosSql(sourceDir() + QStringLiteral("/tests/records/casos/") + relativo);
+}
 
 // One fixture case of a generator: the rows added to the base, the run, and what the file and
 // the log must hold. "{saida}" in a log line stands for the output folder.

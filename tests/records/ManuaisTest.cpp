@@ -1,6 +1,5 @@
 // The files made from the manual-entry tables on small fixtures, case by case as in RegistroTest;
-// the January-only social-security files, the justification of documents not sent, and the
-// statements as sent compared with the statement corpus.
+// the January-only social-security files and the justification of documents not sent.
 #include "Manuais.h"
 #include "ArquivoJustificativa.h"
 #include "DemoInstall.h"
@@ -610,81 +609,6 @@ TEST(ManuaisJustificativa, CaracteresQueOArquivoNaoComportaSaoApontadosSemRegrav
     EXPECT_TRUE(a.CdsLog.value(0, u"DESCRICAO").contains("JNEDOC_DescJustificativa"));
     ASSERT_EQ(a.arquivos.size(), 1u);
     EXPECT_TRUE(a.arquivos[0].gravado);
-}
-
-// ---- The statements as sent, against the statement corpus (sample values: March 2012).
-
-namespace {
-
-// "-- @ NAME[ type]" -> the statement of the next line.
-std::map<QString, QString> corpus() {
-    QFile f(sourceDir() + "/tests/db/statements/10_lancamentos_manuais.sql");
-    if (!f.open(QIODevice::ReadOnly))
-        throw std::runtime_error("statement corpus not found");
-    std::map<QString, QString> out;
-    const QStringList linhas = QString::fromUtf8(f.readAll()).split('\n');
-    for (int i = 0; i + 1 < linhas.size(); ++i)
-        if (linhas[i].startsWith("-- @ "))
-            out[linhas[i].mid(5).trimmed()] = linhas[i + 1];
-    return out;
-}
-
-// The statements of the run's SQL page, by file.
-std::map<QString, QString> enviados(const UAplic &a) {
-    std::map<QString, QString> out;
-    static const QRegularExpression re("^\\n--############ (\\w+)\\.XML\\) ############\\n\\n");
-    for (const QString &bloco : a.sqls) {
-        const auto m = re.match(bloco);
-        if (m.hasMatch())
-            out[m.captured(1)] = bloco.mid(m.capturedLength());
-    }
-    return out;
-}
-
-} // namespace
-
-TEST(ManuaisSql, EnviaAsConsultasDoCorpus) {
-    const std::map<QString, QString> esperado = corpus();
-    const struct {
-        TipoRemessa tipo;
-        const char *sufixo;
-        QStringList arquivos;
-        int indiceMes = 2; // Mensal: March, or January for the files sent only then
-    } execucoes[] = {
-        {Mensal,
-         " mensal",
-         {"LRF_AUDIENCIA_PUBLICA", "LRF_PUBLICACAO_ANEXOS", "LRF_ESTIMATIVA_IMPACTO",
-          "CONSORCIO_MUNICIPIOS_INICIO", "CONSORCIO_MUNICIPIOS_FIM", "CONSELHO_MUNICIPAL",
-          "MEMBRO_CONSELHO_MUNICIPAL", "REUNIAO_CONSELHO_MUNICIPAL", "PREVIDENCIA_FOLHA_SEGURADO",
-          "PREVIDENCIA_ORIGEM_RECURSO", "CONTROLE_INTERNO_NORMAS", "CONTROLE_INTERNO_PLANO",
-          "CONTROLE_INTERNO_SCI", "RESPONSAVEL", "RESPONSAVEL_PERIODO_ATIVIDADE",
-          "RESPONSAVEL_SALDO_DIVIDA", "RESPONSAVEL_DECLARACAO_BEM", "REMUNERACAO_RESPONSAVEL"}},
-        {Carga,
-         " carga inicial",
-         {"CONSORCIO_MUNICIPIOS_INICIO", "CONSELHO_MUNICIPAL", "MEMBRO_CONSELHO_MUNICIPAL",
-          "CONTROLE_INTERNO_NORMAS", "CONTROLE_INTERNO_PLANO", "CONTROLE_INTERNO_SCI",
-          "REMUNERACAO_RESPONSAVEL"}},
-        {Orcamento, " orcamento", {"LRF_ESTIMATIVA_IMPACTO"}},
-        {Mensal, " mensal", {"PREVIDENCIA_BENEFICIO", "PREVIDENCIA_CONTRIBUICAO"}, 0},
-    };
-    for (const auto &e : execucoes) {
-        GeradorFixture f;
-        f.registrar(e.arquivos);
-        UAplic a = f.run(e.tipo);
-        if (e.tipo == Mensal)
-            a.indiceMes = e.indiceMes;
-        ASSERT_NE(a.executar(), ResultadoGeracao::Falha);
-        const std::map<QString, QString> sql = enviados(a);
-        for (const QString &arquivo : e.arquivos) {
-            SCOPED_TRACE(arquivo.toStdString() + e.sufixo);
-            auto it = esperado.find(arquivo + e.sufixo);
-            if (it == esperado.end())
-                it = esperado.find(arquivo);
-            ASSERT_NE(it, esperado.end());
-            ASSERT_TRUE(sql.count(arquivo));
-            EXPECT_EQ(sql.at(arquivo).trimmed().toStdString(), it->second.trimmed().toStdString());
-        }
-    }
 }
 
 // ---- The demo install: each file has records in a run that produces it, and the planted faults

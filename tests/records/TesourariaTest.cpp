@@ -1,7 +1,6 @@
 // The treasury generators on small fixtures: cash and bank movement, transfers between accounts
 // and between entities, the transfer schedule and the bank reconciliation with its sequence.
 #include "Tesouraria.h"
-#include "CorpusSql.h"
 #include "GeradorFixture.h"
 
 using namespace qorb;
@@ -161,34 +160,6 @@ TEST_P(Tesouraria, GravaOsRegistrosEOLog) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, Tesouraria, testing::ValuesIn(kCasos), nomeDoCaso);
-
-// The statements each type sends are those of the corpus.
-TEST(TesourariaConsultas, SaoAsDoCorpus) {
-    const struct {
-        const char *arquivo;
-        TipoRemessa tipo;
-        const char *corpus;
-    } casos[] = {
-        {"MOVIMENTO_CAIXA", Mensal, "MOVIMENTO_CAIXA mensal"},
-        {"MOVIMENTO_CAIXA", Carga, "MOVIMENTO_CAIXA carga inicial"},
-        {"MOVIMENTO_BANCO", Mensal, "MOVIMENTO_BANCO mensal"},
-        {"MOVIMENTO_BANCO", Carga, "MOVIMENTO_BANCO carga inicial"},
-        {"TRANSFERENCIA_BANCARIA", Mensal, "TRANSFERENCIA_BANCARIA"},
-        {"TRANSFERENCIA_FINANCEIRA_RLZD", Mensal, "TRANSFERENCIA_FINANCEIRA_RLZD"},
-        {"TRANSFERENCIA_FINANCEIRA_PRVST", Orcamento, "TRANSFERENCIA_FINANCEIRA_PRVST"},
-        {"CONCILIACAO_BANCARIA", Mensal, "CONCILIACAO_BANCARIA mensal"},
-        {"CONCILIACAO_BANCARIA", Carga, "CONCILIACAO_BANCARIA carga inicial"},
-    };
-    for (const auto &c : casos) {
-        GeradorFixture f;
-        f.registrar({c.arquivo});
-        UAplic a = f.run(c.tipo);
-        ASSERT_EQ(a.executar(), ResultadoGeracao::Sucesso) << c.corpus;
-        const QStringList sqls = sqlsEnviados(a);
-        ASSERT_EQ(sqls.size(), 1) << c.corpus;
-        EXPECT_EQ(sqls[0].toStdString(), corpusSql(c.corpus).toStdString()) << c.corpus;
-    }
-}
 
 // The reconciliation goes on from the sequence typed for the run; the last number it gave is
 // known afterwards, for the next month's run.
