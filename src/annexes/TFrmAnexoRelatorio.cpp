@@ -3,6 +3,7 @@
 #include "BaseDados.h"
 #include "Messages.h"
 #include "ReportPreview.h"
+#include "TFRelatorio.h"
 #include "TermoVerificacao.h"
 #include "TfrmAguardeVista.h"
 
@@ -261,7 +262,7 @@ void TFrmAnexoRelatorio::BtnLocalizaClick() {
 
 void TFrmAnexoRelatorio::BtnLayoutClick() {
     try {
-        dmRelatorios().AbrirGerenciadorLayout(nomeFormulario(), QString(), m_rel, m_rel, this);
+        AbrirGerenciadorLayout(nomeFormulario(), QString(), m_rel, m_rel, this);
     } catch (const std::exception &e) {
         mostrarErro(QString::fromUtf8(e.what()));
     }
