@@ -1,45 +1,55 @@
 #include "PreenchimentoAnexos.h"
 
 #include "BaseDados.h"
-#include "Funcoes.h"
+#include "MarcasSql.h"
 
-#include <QDate>
+#include <cmath>
 
 namespace qorb {
 
 namespace {
 
+// {word} the area's word as a literal, {column} the part's first column, {annex} VII or VIII,
+// {E} the entity, {PM}/{PY} the previous month and its year as literals, {DataAntINI} ...
+// {DataFIM} the first and last days of the previous and of the filled month as literals, {G}
+// the area's condition and {W} the part's.
 const QString kSql = QStringLiteral(
-    "SELECT   '{word}' AS DESCRICAO,   COALESCE((    SELECT {column}    FROM       "
-    "TCEMT_ANX_{annex} T     WHERE       ENTIDADE = {E}      AND MES = '{PM}'       AND ANO = "
-    "'{PY}'   ), 0) AS VALORMESANTES,   Coalesce((    SELECT       COALESCE(SUM(V.VADEM) - "
+    "SELECT   {word} AS DESCRICAO,   COALESCE((    SELECT {column}     FROM       "
+    "TCEMT_ANX_{annex} T     WHERE       ENTIDADE = {E}      AND MES = {PM}       AND ANO = "
+    "{PY}   ), 0) AS VALORMESANTES,   Coalesce((    SELECT       COALESCE(SUM(V.VADEM) - "
     "SUM(V.VAPAG), 0) AS VALORANTES     FROM       VIEWLIQ AS V       INNER JOIN DESPES ON "
     "DESPES.PKEMP = V.PKEMP       INNER JOIN DESDIS ON DESDIS.FICHA = DESPES.FICHA     WHERE   "
-    "    DESDIS.EMPRESA = {E}      AND V.DATAE >= '{DataAntINI}'       AND V.DATAE <= "
-    "'{DataAntFIM}' {G}{W}  ),0) AS VALORANTES,   Coalesce(Sum(V.VADEM),0) AS VALORLIQUI,   "
+    "    DESDIS.EMPRESA = {E}      AND V.DATAE >= {DataAntINI}       AND V.DATAE <= "
+    "{DataAntFIM} {G}{W}  ),0) AS VALORANTES,   Coalesce(Sum(V.VADEM),0) AS VALORLIQUI,   "
     "Coalesce(Sum(V.VAPAG),0) AS VALORPAGOS,    Coalesce(SUM(V.VADEM) - SUM(V.VAPAG),0) AS "
     "VALORPAGAR from   VIEWLIQ AS V   INNER JOIN DESPES ON DESPES.PKEMP = V.PKEMP   INNER JOIN "
     "DESDIS ON DESDIS.FICHA = DESPES.FICHA where   DESDIS.EMPRESA = {E}   and V.DATAE >= "
-    "'{DataINI}'   and V.DATAE <= '{DataFIM}' {G}{W}");
+    "{DataINI}   and V.DATAE <= {DataFIM} {G}{W}");
 
-QString filtroArea(int area) {
-    switch (area) {
-    case 0:
-        return QStringLiteral("  AND DESDIS.FUNCAO CONTAINING '12'   AND ((UPPER(DESDIS.TIPO) "
-                              "CONTAINING UPPER('EI')) OR (UPPER(DESDIS.TIPO) CONTAINING "
-                              "UPPER('EF'))) ");
-    case 1:
-        return QStringLiteral("  and DESDIS.FUNCAO CONTAINING '10'   and (UPPER(DESDIS.TIPO) "
-                              "CONTAINING UPPER('SD')) ");
-    case 2:
-        return QStringLiteral("  and DESDIS.FUNCAO CONTAINING '12'   and ((UPPER(DESDIS.TIPO) "
-                              "CONTAINING UPPER('FM')) ) ");
-    default:
-        return QStringLiteral("  and ((NOT DESDIS.FUNCAO CONTAINING '10') AND (NOT "
-                              "DESDIS.FUNCAO CONTAINING '12')) ");
-    }
+// The part's condition that only extra-budgetary lines (the withheld contributions) count.
+const QString kSomenteExtra = QStringLiteral("  AND DESDIS.Extra = 'S' ");
+// The employees' part of the other areas: the court account of the withheld contributions on
+// extra-budgetary lines, whatever the function.
+const QString kContaServidoresDemais =
+    QStringLiteral("  AND DESDIS.balco_tce = '21111019900'   AND DESDIS.Extra = 'S' ");
+const QString kSemFiltroArea = QStringLiteral("  ");
+
+QString nomeAnexo(AnexoPrevidencia anexo) {
+    return anexo == AnexoPrevidencia::VII ? QStringLiteral("VII") : QStringLiteral("VIII");
 }
 
+// The expenditure element of the employer's contributions to the scheme of the annex.
+QString elementoDespesa(AnexoPrevidencia anexo) {
+    return anexo == AnexoPrevidencia::VII ? QStringLiteral("3.1.91.13")
+                                          : QStringLiteral("3.1.90.13");
+}
+
+QString filtroPatronal(AnexoPrevidencia anexo) {
+    return QStringLiteral("  AND COALESCE(DESPES.CATEC,DESPES.CATEC_ANT) CONTAINING '") +
+           elementoDespesa(anexo) + QStringLiteral("' ");
+}
+
+// A sum as the database hands it (a number, or text with a decimal comma); nothing is zero.
 double numero(const QVariant &v) {
     if (!v.isValid() || v.isNull())
         return 0;
@@ -54,166 +64,95 @@ double centavos(double v) {
     return std::round(v * 100) / 100;
 }
 
-QString data(int dia, int mes, int ano) {
-    return QStringLiteral("%1.%2.%3")
-        .arg(dia, 2, 10, QLatin1Char('0'))
-        .arg(mes, 2, 10, QLatin1Char('0'))
-        .arg(ano);
+QDate primeiroDia(const QDate &d) {
+    return QDate(d.year(), d.month(), 1);
 }
 
-QStringList colunas() {
-    QStringList c;
-    for (const char *p : {"ED", "SA", "FU", "DE"})
-        for (int n = 1; n <= 8; ++n)
-            c << QStringLiteral("%1_VALOR%2").arg(QString::fromLatin1(p)).arg(n);
-    return c;
+QDate ultimoDia(const QDate &d) {
+    return QDate(d.year(), d.month(), d.daysInMonth());
 }
 
-} // namespace
-
-QString mensagemPreenchimento(const QString &entidade, const QString &mes) {
-    return QStringLiteral("Preenchimento Automático da Entidade/Periodo: ") + entidade +
-           QLatin1Char('/') + mes + QStringLiteral(" Efetuado com Sucesso!");
+QString doisDigitos(int n) {
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
-ResultadoPreenchimento MontaDadosAnexos(const QString &tipoAnexo, const QString &entidade,
-                                        const QString &mes) {
+// The part's figures from the statement's row: the previous balance is what the previous
+// month's liquidations left unpaid, or else what the previous month's row holds.
+SaldosParte saldosDaLinha(const Tabela &t, int linha) {
+    const double saldoLiquidacoes = numero(t.valor(linha, QStringLiteral("VALORANTES")));
+    const double anterior = saldoLiquidacoes != 0
+                                ? saldoLiquidacoes
+                                : numero(t.valor(linha, QStringLiteral("VALORMESANTES")));
+    SaldosParte s;
+    s.saldoAnterior = centavos(anterior);
+    s.liquidado = centavos(numero(t.valor(linha, QStringLiteral("VALORLIQUI"))));
+    s.pago = centavos(numero(t.valor(linha, QStringLiteral("VALORPAGOS"))));
+    s.saldoDevedor = centavos(numero(t.valor(linha, QStringLiteral("VALORPAGAR"))) + anterior);
+    return s;
+}
+
+// The checked arguments of a filling.
+struct PedidoPreenchimento {
+    AnexoPrevidencia anexo = AnexoPrevidencia::VII;
+    int entidade = 0; // 0: every entity
+    int mes = 0;
+};
+
+PedidoPreenchimento lerPedido(const QString &tipoAnexo, const QString &entidade,
+                              const QString &mes) {
+    PedidoPreenchimento p;
     const QString anexo = tipoAnexo.trimmed().toUpper();
-    if (anexo != QLatin1String("VII") && anexo != QLatin1String("VIII"))
+    if (anexo == QLatin1String("VII"))
+        p.anexo = AnexoPrevidencia::VII;
+    else if (anexo == QLatin1String("VIII"))
+        p.anexo = AnexoPrevidencia::VIII;
+    else
         throw ErroPreenchimento(
             QStringLiteral("Anexo inválido: %1 (use VII ou VIII)").arg(tipoAnexo));
     bool ok = false;
-    const int m = mes.trimmed().toInt(&ok);
-    if (!ok || m < 1 || m > 12 || mes.trimmed().size() > 2)
+    p.mes = mes.trimmed().toInt(&ok);
+    if (!ok || p.mes < 1 || p.mes > 12 || mes.trimmed().size() > 2)
         throw ErroPreenchimento(QStringLiteral("Mês inválido: %1").arg(mes));
     const QString ent = entidade.trimmed();
-    int codigo = 0;
     if (!ent.isEmpty()) {
-        codigo = ent.toInt(&ok);
-        if (!ok || codigo <= 0)
+        p.entidade = ent.toInt(&ok);
+        if (!ok || p.entidade <= 0)
             throw ErroPreenchimento(QStringLiteral("Entidade inválida: %1").arg(entidade));
     }
+    return p;
+}
 
-    const QString anoTexto = DM().exercicio().trimmed();
-    const int ano = anoTexto.toInt(&ok);
-    if (!ok)
-        throw ErroPreenchimento(
-            QStringLiteral("O exercício da base de dados (CADCLI.MEXER) não é um ano: %1")
-                .arg(anoTexto));
-    ResultadoPreenchimento r;
-    r.mes = QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'));
-    r.ano = anoTexto;
-    const QDate ini(ano, m, 1);
-    const QDate ant = ini.addMonths(-1);
-    const QString pm = QStringLiteral("%1").arg(ant.month(), 2, 10, QLatin1Char('0'));
-    const QString py = QString::number(ant.year());
-
-    const Tabela empresas =
-        codigo > 0
-            ? DM().abrir(QStringLiteral("SELECT * FROM TABEMPRESA WHERE EMPRESA = ?"), {codigo})
-            : DM().abrir(QStringLiteral("SELECT * FROM TABEMPRESA ORDER BY EMPRESA"));
-    if (codigo > 0 && empresas.vazia())
-        throw ErroPreenchimento(QStringLiteral("Entidade não cadastrada: %1").arg(codigo));
-
-    const QString elemento =
-        anexo == QLatin1String("VII") ? QStringLiteral("3.1.91.13") : QStringLiteral("3.1.90.13");
-    const QString patronal =
-        QStringLiteral("  AND COALESCE(DESPES.CATEC,DESPES.CATEC_ANT) CONTAINING '") + elemento +
-        QStringLiteral("' ");
-
-    for (int e = 0; e < empresas.linhas(); ++e) {
-        LinhaPreenchida linha;
-        linha.entidade = empresas.valor(e, QStringLiteral("EMPRESA")).toInt();
-        for (int area = 0; area < 4; ++area) {
-            const QString palavra = kAreasPrevidencia[area];
-            for (int parte = 0; parte < 2; ++parte) {
-                QString g = filtroArea(area);
-                QString w = patronal;
-                if (parte == 1) {
-                    if (area == 3) {
-                        w = QStringLiteral("  AND DESDIS.balco_tce = '21111019900'   AND "
-                                           "DESDIS.Extra = 'S' ");
-                        g = QStringLiteral("  ");
-                    } else {
-                        w += QStringLiteral("  AND DESDIS.Extra = 'S' ");
-                    }
-                }
-                const QString coluna = palavra.left(2) + (parte == 0 ? QStringLiteral("_VALOR1 ")
-                                                                     : QStringLiteral("_VALOR5 "));
-                // Only numbers and the fixed filters above are spliced.
-                QString sql = kSql;
-                sql.replace(QLatin1String("{word}"), palavra)
-                    .replace(QLatin1String("{column}"), coluna)
-                    .replace(QLatin1String("{annex}"), anexo)
-                    .replace(QLatin1String("{E}"), QString::number(linha.entidade))
-                    .replace(QLatin1String("{PM}"), pm)
-                    .replace(QLatin1String("{PY}"), py)
-                    .replace(QLatin1String("{DataAntINI}"), data(1, ant.month(), ant.year()))
-                    .replace(QLatin1String("{DataAntFIM}"),
-                             data(ant.daysInMonth(), ant.month(), ant.year()))
-                    .replace(QLatin1String("{DataINI}"), data(1, m, ano))
-                    .replace(QLatin1String("{DataFIM}"), data(ini.daysInMonth(), m, ano))
-                    .replace(QLatin1String("{G}"), g)
-                    .replace(QLatin1String("{W}"), w);
-                const Tabela t = DM().abrir(sql);
-                for (int i = 0; i < t.linhas(); ++i) {
-                    if (t.texto(i, QStringLiteral("DESCRICAO")).trimmed() != palavra)
-                        continue;
-                    const double antes = numero(t.valor(i, QStringLiteral("VALORANTES")));
-                    const double anterior =
-                        antes != 0 ? antes : numero(t.valor(i, QStringLiteral("VALORMESANTES")));
-                    const double liquidado = numero(t.valor(i, QStringLiteral("VALORLIQUI")));
-                    const double pago = numero(t.valor(i, QStringLiteral("VALORPAGOS")));
-                    const double devedor =
-                        numero(t.valor(i, QStringLiteral("VALORPAGAR"))) + anterior;
-                    auto &v = linha.valores[std::size_t(area)];
-                    const std::size_t b = parte == 0 ? 0 : 4;
-                    v[b] = centavos(anterior);
-                    v[b + 1] = centavos(liquidado);
-                    v[b + 2] = centavos(pago);
-                    v[b + 3] = centavos(devedor);
-                }
-            }
-        }
-        r.linhas.push_back(linha);
-    }
-
-    // Everything computed: write it in one transaction, all or nothing.
-    const QStringList cols = colunas();
-    const QString tabela = QStringLiteral("TCEMT_ANX_") + anexo;
-    QStringList sets, marcas;
-    for (const QString &c : cols) {
-        sets << c + QStringLiteral(" = ?");
-        marcas << QStringLiteral("?");
-    }
+// Writes the rows: each entity's row of the month rewritten, or added when there is none.
+void gravar(AnexoPrevidencia anexo, ResultadoPreenchimento &r) {
+    const QString tabela = QStringLiteral("TCEMT_ANX_") + nomeAnexo(anexo);
     const bool propria = !DM().emTransacao();
     if (propria)
         DM().iniciarTransacao();
     try {
         for (const LinhaPreenchida &l : r.linhas) {
+            QStringList colunas, atribuicoes, marcadores;
             QVariantList valores;
-            for (const auto &area : l.valores)
-                for (double v : area)
-                    valores << QString::number(v, 'f', 2);
-            QVariantList parametros = valores;
-            parametros << l.entidade << r.mes << r.ano;
+            for (const auto &[coluna, valor] : colunasPreenchidas(l)) {
+                colunas << coluna;
+                atribuicoes << coluna + QStringLiteral(" = ?");
+                marcadores << QStringLiteral("?");
+                valores << QString::number(valor, 'f', 2);
+            }
             const int alteradas =
                 DM().executar(QStringLiteral("UPDATE ") + tabela + QStringLiteral(" SET ") +
-                                  sets.join(QStringLiteral(", ")) +
+                                  atribuicoes.join(QStringLiteral(", ")) +
                                   QStringLiteral(" WHERE ENTIDADE = ? AND MES = ? AND ANO = ?"),
-                              parametros);
+                              valores + QVariantList{l.entidade, r.mes, r.ano});
             if (alteradas > 0) {
                 r.alteradas += alteradas;
                 continue;
             }
-            QVariantList novos{l.entidade, r.mes, r.ano};
-            novos << valores;
             DM().executar(QStringLiteral("INSERT INTO ") + tabela +
                               QStringLiteral(" (CODIGO, ENTIDADE, MES, ANO, ") +
-                              cols.join(QStringLiteral(", ")) +
+                              colunas.join(QStringLiteral(", ")) +
                               QStringLiteral(") VALUES (0, ?, ?, ?, ") +
-                              marcas.join(QStringLiteral(", ")) + QLatin1Char(')'),
-                          novos);
+                              marcadores.join(QStringLiteral(", ")) + QLatin1Char(')'),
+                          QVariantList{l.entidade, r.mes, r.ano} + valores);
             ++r.inseridas;
         }
         if (propria)
@@ -223,6 +162,130 @@ ResultadoPreenchimento MontaDadosAnexos(const QString &tipoAnexo, const QString 
             DM().rollback();
         throw;
     }
+}
+
+} // namespace
+
+const std::vector<AreaPrevidencia> &areasPrevidencia() {
+    static const std::vector<AreaPrevidencia> areas{
+        {QStringLiteral("EDUCACAO"), QStringLiteral("ED"),
+         QStringLiteral("  AND DESDIS.FUNCAO CONTAINING '12'   AND ((UPPER(DESDIS.TIPO) "
+                        "CONTAINING UPPER('EI')) OR (UPPER(DESDIS.TIPO) CONTAINING "
+                        "UPPER('EF'))) "),
+         false},
+        {QStringLiteral("SAUDE"), QStringLiteral("SA"),
+         QStringLiteral("  and DESDIS.FUNCAO CONTAINING '10'   and (UPPER(DESDIS.TIPO) "
+                        "CONTAINING UPPER('SD')) "),
+         false},
+        {QStringLiteral("FUNDEB"), QStringLiteral("FU"),
+         QStringLiteral("  and DESDIS.FUNCAO CONTAINING '12'   and ((UPPER(DESDIS.TIPO) "
+                        "CONTAINING UPPER('FM')) ) "),
+         false},
+        {QStringLiteral("DEMAIS"), QStringLiteral("DE"),
+         QStringLiteral("  and ((NOT DESDIS.FUNCAO CONTAINING '10') AND (NOT "
+                        "DESDIS.FUNCAO CONTAINING '12')) "),
+         true},
+    };
+    return areas;
+}
+
+QString colunaPrevidencia(const QString &prefixo, ParteContribuicao parte, int figura) {
+    const int primeira = parte == ParteContribuicao::Patronal ? 1 : 5;
+    return prefixo + QStringLiteral("_VALOR") + QString::number(primeira + figura);
+}
+
+std::vector<std::pair<QString, double>> colunasPreenchidas(const LinhaPreenchida &linha) {
+    std::vector<std::pair<QString, double>> colunas;
+    const auto &areas = areasPrevidencia();
+    for (std::size_t a = 0; a < areas.size(); ++a)
+        for (ParteContribuicao parte :
+             {ParteContribuicao::Patronal, ParteContribuicao::Servidores}) {
+            const SaldosParte &s = linha.areas[a].parte(parte);
+            const double figuras[] = {s.saldoAnterior, s.liquidado, s.pago, s.saldoDevedor};
+            for (int f = 0; f < 4; ++f)
+                colunas.emplace_back(colunaPrevidencia(areas[a].prefixo, parte, f), figuras[f]);
+        }
+    return colunas;
+}
+
+QString sqlPrevidencia(const ConsultaPrevidencia &c) {
+    const AreaPrevidencia &area = *c.area;
+    QString filtroArea = area.filtro;
+    QString filtroParte = filtroPatronal(c.anexo);
+    if (c.parte == ParteContribuicao::Servidores) {
+        if (area.servidoresPelaContaTce) {
+            filtroArea = kSemFiltroArea;
+            filtroParte = kContaServidoresDemais;
+        } else {
+            filtroParte += kSomenteExtra;
+        }
+    }
+    const QDate anterior = primeiroDia(c.mes).addMonths(-1);
+    return preencherMarcas(kSql,
+                           {{QStringLiteral("word"), literalSql(area.palavra)},
+                            {QStringLiteral("column"), colunaPrevidencia(area.prefixo, c.parte, 0)},
+                            {QStringLiteral("annex"), nomeAnexo(c.anexo)},
+                            {QStringLiteral("E"), QString::number(c.entidade)},
+                            {QStringLiteral("PM"), literalSql(doisDigitos(anterior.month()))},
+                            {QStringLiteral("PY"), literalSql(QString::number(anterior.year()))},
+                            {QStringLiteral("DataAntINI"), literalSql(anterior)},
+                            {QStringLiteral("DataAntFIM"), literalSql(ultimoDia(anterior))},
+                            {QStringLiteral("DataINI"), literalSql(primeiroDia(c.mes))},
+                            {QStringLiteral("DataFIM"), literalSql(ultimoDia(c.mes))},
+                            {QStringLiteral("G"), filtroArea},
+                            {QStringLiteral("W"), filtroParte}});
+}
+
+QString mensagemPreenchimento(const QString &entidade, const QString &mes) {
+    return QStringLiteral("Preenchimento Automático da Entidade/Periodo: ") + entidade +
+           QLatin1Char('/') + mes + QStringLiteral(" Efetuado com Sucesso!");
+}
+
+ResultadoPreenchimento MontaDadosAnexos(const QString &tipoAnexo, const QString &entidade,
+                                        const QString &mes) {
+    const PedidoPreenchimento pedido = lerPedido(tipoAnexo, entidade, mes);
+    const QString anoTexto = DM().exercicio().trimmed();
+    bool ok = false;
+    const int ano = anoTexto.toInt(&ok);
+    if (!ok)
+        throw ErroPreenchimento(
+            QStringLiteral("O exercício da base de dados (CADCLI.MEXER) não é um ano: %1")
+                .arg(anoTexto));
+    ResultadoPreenchimento r;
+    r.mes = doisDigitos(pedido.mes);
+    r.ano = anoTexto;
+
+    const Tabela empresas =
+        pedido.entidade > 0
+            ? DM().abrir(QStringLiteral("SELECT * FROM TABEMPRESA WHERE EMPRESA = ?"),
+                         {pedido.entidade})
+            : DM().abrir(QStringLiteral("SELECT * FROM TABEMPRESA ORDER BY EMPRESA"));
+    if (pedido.entidade > 0 && empresas.vazia())
+        throw ErroPreenchimento(QStringLiteral("Entidade não cadastrada: %1").arg(pedido.entidade));
+
+    const auto &areas = areasPrevidencia();
+    for (int e = 0; e < empresas.linhas(); ++e) {
+        LinhaPreenchida linha;
+        linha.entidade = empresas.valor(e, QStringLiteral("EMPRESA")).toInt();
+        for (std::size_t a = 0; a < areas.size(); ++a)
+            for (ParteContribuicao parte :
+                 {ParteContribuicao::Patronal, ParteContribuicao::Servidores}) {
+                ConsultaPrevidencia consulta;
+                consulta.anexo = pedido.anexo;
+                consulta.area = &areas[a];
+                consulta.parte = parte;
+                consulta.entidade = linha.entidade;
+                consulta.mes = QDate(ano, pedido.mes, 1);
+                const Tabela t = DM().abrir(sqlPrevidencia(consulta));
+                for (int i = 0; i < t.linhas(); ++i)
+                    if (t.texto(i, QStringLiteral("DESCRICAO")).trimmed() == areas[a].palavra)
+                        linha.areas[a].parte(parte) = saldosDaLinha(t, i);
+            }
+        r.linhas.push_back(linha);
+    }
+
+    // Everything computed: write it in one transaction, all or nothing.
+    gravar(pedido.anexo, r);
     return r;
 }
 
