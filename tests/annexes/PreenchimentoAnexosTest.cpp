@@ -159,7 +159,7 @@ namespace {
 // The corpus entries of the program's statements (tests/db/statements), by name.
 QMap<QString, QString> corpusDeConsultas() {
     QMap<QString, QString> corpus;
-    const QDir dir(qEnvironmentVariable("QORB_SOURCE_DIR") + "/tests/db/statements");
+    const QDir dir(sourceDir() + "/tests/db/statements");
     for (const QString &f : dir.entryList({"*.sql"}, QDir::Files)) {
         QFile arquivo(dir.filePath(f));
         if (!arquivo.open(QIODevice::ReadOnly))
