@@ -601,4 +601,16 @@ void TFRelatorio::BtnCancelarClick() {
     m_status->setText(QStringLiteral("Visualização Cancelada"));
 }
 
+void AbrirGerenciadorLayout(const QString &formulario, const QString &arquivo,
+                            ReportComponent &relatorioPadrao, ReportComponent &relatorio,
+                            QWidget *parent) {
+    if (!arquivo.isEmpty())
+        relatorio.templateFileName = arquivo;
+    {
+        TFRelatorio janela(formulario.toUpper(), relatorioPadrao, relatorio, parent);
+        janela.exec();
+    }
+    relatorio.templateFileName.clear();
+}
+
 } // namespace qorb

@@ -5,7 +5,7 @@
 // default one and go back to the built-in layout, and an embedded preview of the selected
 // layout. Layouts supplied with the product (CHAVE_TAVORIN set) can only be copied.
 //
-// TdmRelatorios::AbrirGerenciadorLayout creates it for a report and shows it modally.
+// AbrirGerenciadorLayout creates it for a report and shows it modally.
 
 #include "ItensRelatorio.h"
 
@@ -121,5 +121,13 @@ private:
     ReportPreview *m_preview = nullptr;
     QLabel *m_status = nullptr;
 };
+
+// Opens the manager window modally on the report's layouts (the "Layout" button of the report
+// windows). relatorioPadrao holds the built-in layout, relatorio is the report managed (the
+// report windows pass the same component twice and an empty file name). When the manager
+// closes, the report's template file name is cleared.
+void AbrirGerenciadorLayout(const QString &formulario, const QString &arquivo,
+                            ReportComponent &relatorioPadrao, ReportComponent &relatorio,
+                            QWidget *parent = nullptr);
 
 } // namespace qorb

@@ -1,8 +1,10 @@
 #include "TFrmAnexoRelatorio.h"
 
 #include "BaseDados.h"
+#include "ConsultasEntidades.h"
 #include "Messages.h"
 #include "ReportPreview.h"
+#include "TFRelatorio.h"
 #include "TermoVerificacao.h"
 #include "TfrmAguardeVista.h"
 
@@ -45,21 +47,21 @@ TFrmAnexoRelatorio::AbridorDigitacao &abridor() {
 
 // The entity lookup: the entities in a small modal list.
 bool escolherEntidade(QWidget *parent, QString &codigo, QString &nome) {
-    const Tabela t =
-        DM().abrir(QStringLiteral("SELECT EMPRESA,NOME FROM TABEMPRESA ORDER BY EMPRESA"));
+    const std::vector<EntidadeCadastrada> entidades = entidadesCadastradas();
+    const int linhas = int(entidades.size());
     QDialog d(parent);
     d.setWindowTitle(QStringLiteral("Localizar Entidade"));
-    auto *grade = new QTableWidget(t.linhas(), 2, &d);
+    auto *grade = new QTableWidget(linhas, 2, &d);
     grade->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Nome")});
     grade->setSelectionBehavior(QAbstractItemView::SelectRows);
     grade->setSelectionMode(QAbstractItemView::SingleSelection);
     grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grade->horizontalHeader()->setStretchLastSection(true);
-    for (int i = 0; i < t.linhas(); ++i) {
-        grade->setItem(i, 0, new QTableWidgetItem(t.texto(i, 0)));
-        grade->setItem(i, 1, new QTableWidgetItem(t.texto(i, 1)));
+    for (int i = 0; i < linhas; ++i) {
+        grade->setItem(i, 0, new QTableWidgetItem(entidades[std::size_t(i)].codigo));
+        grade->setItem(i, 1, new QTableWidgetItem(entidades[std::size_t(i)].nome));
     }
-    if (t.linhas() > 0)
+    if (linhas > 0)
         grade->selectRow(0);
     auto *botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
     QObject::connect(botoes, &QDialogButtonBox::accepted, &d, &QDialog::accept);
@@ -71,8 +73,8 @@ bool escolherEntidade(QWidget *parent, QString &codigo, QString &nome) {
     d.resize(520, 360);
     if (d.exec() != QDialog::Accepted || grade->currentRow() < 0)
         return false;
-    codigo = t.texto(grade->currentRow(), 0);
-    nome = t.texto(grade->currentRow(), 1);
+    codigo = entidades[std::size_t(grade->currentRow())].codigo;
+    nome = entidades[std::size_t(grade->currentRow())].nome;
     return true;
 }
 
@@ -228,11 +230,9 @@ void TFrmAnexoRelatorio::EdtEntidadeExit() {
     if (!m_entidade || m_entidade->text().trimmed().isEmpty())
         return;
     try {
-        const Tabela t =
-            DM().abrir(QStringLiteral("select empresa,nome from TABEMPRESA where empresa = ?"),
-                       {m_entidade->text().trimmed().toInt()});
-        if (!t.vazia()) {
-            m_nome->setText(t.texto(0, QStringLiteral("nome")));
+        if (const std::optional<QString> nome =
+                nomeEntidade(m_entidade->text().trimmed().toInt())) {
+            m_nome->setText(*nome);
             return;
         }
         m_nome->clear();
@@ -261,7 +261,7 @@ void TFrmAnexoRelatorio::BtnLocalizaClick() {
 
 void TFrmAnexoRelatorio::BtnLayoutClick() {
     try {
-        dmRelatorios().AbrirGerenciadorLayout(nomeFormulario(), QString(), m_rel, m_rel, this);
+        AbrirGerenciadorLayout(nomeFormulario(), QString(), m_rel, m_rel, this);
     } catch (const std::exception &e) {
         mostrarErro(QString::fromUtf8(e.what()));
     }

@@ -2,6 +2,7 @@
 #include "ComponentesJanela.h"
 
 #include "BaseDados.h"
+#include "ConsultasClassificacao.h"
 #include "CursorMascara.h"
 #include "Datapacket.h"
 #include "EstadoJanela.h"
@@ -372,8 +373,8 @@ void TFrmClassificacao::escolherFonte(const QString &arquivo) {
 TFrmDespesa::TFrmDespesa(QWidget *parent)
     : TFrmClassificacao(
           {QStringLiteral("Classificação das Fontes de Recurso das Fichas de Despesa"),
-           QStringLiteral("SELECT * FROM DESDIS WHERE EXTRA = 'N' ORDER BY FICHA ASCENDING"),
-           QStringLiteral("DESDIS"),
+           consultaFichasDespesa().sql,
+           consultaFichasDespesa().tabela,
            {col(QStringLiteral("FICHA"), QStringLiteral("Ficha")),
             col(kCampoFonte, QStringLiteral("Fonte TCE (F1)"), true),
             col(QStringLiteral("TIPO"), QStringLiteral("Tipo")),
@@ -393,9 +394,8 @@ TFrmDespesa::TFrmDespesa(QWidget *parent)
 TFrmReceita::TFrmReceita(QWidget *parent)
     : TFrmClassificacao(
           {QStringLiteral("Classificação das Fontes de Recurso das Fichas de Receita"),
-           QStringLiteral("SELECT A.*  FROM RECDIS A \nWHERE A.EXTRA = 'N' ORDER BY A.FICHA "
-                          "ASCENDING"),
-           QStringLiteral("RECDIS"),
+           consultaFichasReceita().sql,
+           consultaFichasReceita().tabela,
            {col(QStringLiteral("FICHA"), QStringLiteral("Ficha")),
             col(kCampoFonte, QStringLiteral("Cód. TCE (F1)"), true),
             col(QStringLiteral("CODRE"), QStringLiteral("Receita")),
@@ -416,18 +416,13 @@ TFrmReceita::TFrmReceita(QWidget *parent)
 
 void TFrmReceita::carregarConsultas() {
     m_nomes.clear();
-    const Tabela t = DM().abrir(QStringLiteral("SELECT CODRE, NOMRE FROM RECTAB"));
-    for (int r = 0; r < t.linhas(); ++r)
-        m_nomes.insert(t.texto(r, 0), t.texto(r, 1));
+    m_nomes = nomesReceitas();
 }
 
 TFrmResto::TFrmResto(QWidget *parent)
     : TFrmClassificacao({QStringLiteral("Classificação das Fontes de Recurso dos Restos à Pagar"),
-                         QStringLiteral("SELECT A.* FROM DESPES A\n"
-                                        "INNER JOIN DESDIS B ON B.FICHA = A.FICHA\n"
-                                        "WHERE B.BALCO LIKE '3211%' AND A.TPEM <> 'AN'\n"
-                                        "ORDER BY A.DATAE,A.NEMPG"),
-                         QStringLiteral("DESPES"),
+                         consultaRestosPagar().sql,
+                         consultaRestosPagar().tabela,
                          {col(QStringLiteral("NEMPG"), QStringLiteral("Empenho")),
                           col(kCampoFonte, QStringLiteral("Cód.Tribunal (F1)"), true),
                           col(QStringLiteral("DATAE"), QStringLiteral("Data")),
@@ -446,9 +441,8 @@ TFrmResto::TFrmResto(QWidget *parent)
 TFrmTipoOrgao::TFrmTipoOrgao(QWidget *parent)
     : TFrmClassificacao(
           {QStringLiteral("Tipo de Orgão"),
-           QStringLiteral("SELECT DISTINCT ORGAO, CODAUDESP FROM TABORGAO WHERE PODER <> '99' "
-                          "ORDER BY ORGAO"),
-           QStringLiteral("TABORGAO"),
+           consultaTiposOrgao().sql,
+           consultaTiposOrgao().tabela,
            {col(QStringLiteral("ORGAO"), QStringLiteral("Orgão")),
             ColunaGrade{QStringLiteral("NOME_ORGAO"), QStringLiteral("Nome do Orgão"), false,
                         [this](const ClientDataset &ds, int linha) {
@@ -463,12 +457,7 @@ TFrmTipoOrgao::TFrmTipoOrgao(QWidget *parent)
 
 void TFrmTipoOrgao::carregarConsultas() {
     m_nomes.clear();
-    const Tabela t = DM().abrir(QStringLiteral("SELECT * FROM TABORGAO"));
-    for (int r = 0; r < t.linhas(); ++r) {
-        const QString orgao = t.texto(r, QStringLiteral("ORGAO"));
-        if (!m_nomes.contains(orgao))
-            m_nomes.insert(orgao, t.texto(r, QStringLiteral("NOME")));
-    }
+    m_nomes = nomesOrgaos();
 }
 
 // The grid and its model read the dataset member: they go before it does.

@@ -2,6 +2,7 @@
 #include "ComponentesJanela.h"
 
 #include "BaseDados.h"
+#include "ConsultasCliente.h"
 #include "Datapacket.h"
 #include "Messages.h"
 #include "PastaAplic.h"
@@ -51,8 +52,8 @@ const std::vector<TFrmGeral::Grupo> &TFrmGeral::grupos() {
 
 TFrmGeral::TFrmGeral(QWidget *parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Configurações"));
-    m_cliente.setCommandText(QStringLiteral("SELECT * FROM CADCLI"));
-    m_cliente.setUpdateTable(QStringLiteral("CADCLI"));
+    m_cliente.setCommandText(kSqlCliente);
+    m_cliente.setUpdateTable(kTabelaCliente);
     m_cliente.onReconcileError = [](const QString &m) { Tratar_Erro(m); };
 
     auto *layout = new QVBoxLayout(this);

@@ -1,10 +1,8 @@
 #include "RelatorioLogErros.h"
 
 #include "BaseDados.h"
-#include "Messages.h"
 #include "RecordDataset.h"
 #include "ReportPipelinesSessao.h"
-#include "ReportPreview.h"
 #include "ReportRenderer.h"
 
 namespace qorb {
@@ -205,15 +203,6 @@ void logErrosParaPdf(const ReportTemplate &modelo, const RecordDataset &cdsLog, 
 void logErrosParaPdf(const RecordDataset &cdsLog, const QString &pdf, const std::vector<int> &ordem,
                      const QDateTime &impressao) {
     logErrosParaPdf(modeloLogErros(), cdsLog, pdf, ordem, impressao);
-}
-
-void visualizarLogErros(const RecordDataset &cdsLog, QWidget *parent,
-                        const std::vector<int> &ordem) {
-    try {
-        ReportPreviewDialog::showReport(modeloLogErros(), dadosLogErros(cdsLog, ordem), 80, parent);
-    } catch (const std::exception &e) {
-        mostrarErro(QString::fromUtf8(e.what()));
-    }
 }
 
 } // namespace qorb

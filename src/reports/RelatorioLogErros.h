@@ -1,6 +1,6 @@
 #pragma once
-// The printed validation log (LOG_ERROS): our template of it, its data and the three ways it
-// goes out (PDF file, screen preview at 80 %).
+// The printed validation log (LOG_ERROS): our template of it, its data and the PDF file (the
+// screen preview of the generator window is VisualizarLogErros.h of the report windows).
 //
 // A4 portrait, 6.35 mm margins. Page header: the crest, the client's name (CLNT1), address
 // (ENDERE) and "CNPJ:" CGC, the title "ARQUIVO DE LOG DA GERAÇÃO DOS ARQUIVOS",
@@ -16,8 +16,6 @@
 #include <QDateTime>
 #include <QString>
 #include <vector>
-
-class QWidget;
 
 namespace qorb {
 
@@ -44,10 +42,5 @@ void logErrosParaPdf(const RecordDataset &cdsLog, const QString &pdf,
 // The same with another layout (a stored one).
 void logErrosParaPdf(const ReportTemplate &modelo, const RecordDataset &cdsLog, const QString &pdf,
                      const std::vector<int> &ordem = {}, const QDateTime &impressao = {});
-
-// The modal screen preview at 80 % zoom, as the generator window's "Imprimir" shows it; ordem
-// is the order of the log grid. A failure is shown as an error message.
-void visualizarLogErros(const RecordDataset &cdsLog, QWidget *parent,
-                        const std::vector<int> &ordem = {});
 
 } // namespace qorb

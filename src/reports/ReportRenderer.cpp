@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QTextLayout>
 #include <unordered_map>
 
@@ -352,20 +351,6 @@ void ReportRenderer::renderToPdf(const QString &path) {
         throw ReportError(QStringLiteral("Não foi possível gravar o arquivo PDF \"%1\": %2")
                               .arg(path, e.reason()));
     }
-}
-
-void ReportRenderer::print(QPrinter *printer) {
-    ensureLayout();
-    printer->setFullPage(true);
-    printer->setPageLayout(pageLayout());
-    int from = 0, to = pageCount() - 1;
-    if (printer->printRange() == QPrinter::PageRange && printer->fromPage() > 0) {
-        from = std::max(0, printer->fromPage() - 1);
-        to = std::min(to, std::max(from, printer->toPage() - 1));
-    }
-    if (from > to)
-        return;
-    paintPages(printer, from, to);
 }
 
 void renderReportToPdf(const ReportTemplate &tmpl, const PipelineSet &pipelines,

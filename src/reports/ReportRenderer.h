@@ -1,7 +1,7 @@
 #pragma once
-// Draws a template over its pipelines: to a PDF file, to a printer, to page images for the
-// preview, or to any paged device. The pages are laid out once (ReportLayout) and then painted,
-// so every device gets the same pages and "page n of m" knows m.
+// Draws a template over its pipelines: to a PDF file, to page images for the preview, or to any
+// paged device (a printer: ReportPrinter.h of the report windows). The pages are laid out once
+// (ReportLayout) and then painted, so every device gets the same pages and "page n of m" knows m.
 
 #include "DataPipeline.h"
 #include "ReportLayout.h"
@@ -15,7 +15,6 @@
 
 class QPainter;
 class QPagedPaintDevice;
-class QPrinter;
 
 namespace qorb {
 
@@ -47,16 +46,15 @@ public:
 
     // Every page into a PDF file. Throws ReportError when the file cannot be written.
     void renderToPdf(const QString &path);
-    // To a printer: its page range if it has one, else every page.
-    void print(QPrinter *printer);
     // To any paged device (its page layout is set to the template's).
     void render(QPagedPaintDevice *device);
+    // Pages from..to (0-based, both included) on a device whose page layout is already set.
+    void paintPages(QPagedPaintDevice *device, int from, int to);
 
     class FontCache;
 
 private:
     void ensureLayout();
-    void paintPages(QPagedPaintDevice *device, int from, int to);
 
     ReportLayout m_layout;
     bool m_laidOut = false;

@@ -13,8 +13,8 @@
 #include "Paths.h"
 #include "RecordDatasetModel.h"
 #include "RegistroJanelas.h"
-#include "RelatorioLogErros.h"
 #include "TfrmAguardeVista.h"
+#include "VisualizarLogErros.h"
 
 #include <QApplication>
 #include <QCheckBox>

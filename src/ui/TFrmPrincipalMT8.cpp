@@ -2,6 +2,7 @@
 
 #include "BarraGrupos.h"
 #include "BaseDados.h"
+#include "ConsultasCliente.h"
 #include "Funcoes.h"
 #include "IconesAplic.h"
 #include "Messages.h"
@@ -393,10 +394,9 @@ bool TFrmPrincipalMT8::FormShow() {
     try {
         if (!DM().conectado())
             DM().conectar();
-        const Tabela t = DM().abrir(QStringLiteral("select clnt1,mexer from cadcli"));
-        painel(QStringLiteral("Exerc"))
-            ->setText(QStringLiteral("Ex: ") + t.primeiro(QStringLiteral("MEXER")).trimmed());
-        painel(QStringLiteral("SCliente"))->setText(t.primeiro(QStringLiteral("CLNT1")).trimmed());
+        const ClienteExercicio cliente = clienteEExercicio();
+        painel(QStringLiteral("Exerc"))->setText(QStringLiteral("Ex: ") + cliente.exercicio);
+        painel(QStringLiteral("SCliente"))->setText(cliente.cliente);
     } catch (const std::exception &e) {
         // The reason follows, so the box says what to fix (no settings, another user holding a
         // local database, the engine's own words).

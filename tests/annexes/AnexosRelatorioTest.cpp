@@ -85,6 +85,36 @@ TEST(Anexos, ParametrosECondicaoDeEntidade) {
               "MES = '2' AND A.EMPRESA = '1' AND X <= '29.02.2012' OR M = '02' D='29/02/2012'");
 }
 
+// Every annex's statements (and the term's) use only the marks a print fills: none is left for
+// the database, whether the print is consolidated or of an entity, of analytic accounts or not.
+TEST(Anexos, TodasAsConsultasSemMarcasSobrando) {
+    std::vector<const DescritorAnexo *> descritores;
+    for (const DescritorAnexo &d : descritoresAnexos())
+        descritores.push_back(&d);
+    descritores.push_back(&descritorTermo());
+    for (const DescritorAnexo *d : descritores)
+        for (int entidade : {0, 3})
+            for (bool analiticas : {false, true}) {
+                ParametrosAnexo p;
+                p.MM = "12";
+                p.M = "12";
+                p.D = "31/12/2012";
+                p.DP = "31.12.2012";
+                if (entidade > 0 && !d->prefixoEntidade.isEmpty())
+                    p.F = d->prefixoEntidade + QString::number(entidade) + d->sufixoEntidade;
+                if (d->contasAnaliticas && analiticas)
+                    p.A = "  AND B.GRUPO = 'F' ";
+                for (const QString &sql : {d->sql, d->sqlSaldoAte}) {
+                    const QString s = preencherSqlAnexo(sql, p);
+                    for (const char *marca : {"{MM}", "{M}", "{D}", "{DP}", "{F}", "{A}"})
+                        EXPECT_FALSE(s.contains(QLatin1String(marca)))
+                            << d->numeral.toStdString() << " " << marca;
+                    if (!p.F.isEmpty() && sql.contains("{F}"))
+                        EXPECT_TRUE(s.contains(p.F)) << d->numeral.toStdString();
+                }
+            }
+}
+
 TEST_P(AnexosDemo, RenderizaComTituloColunasELinhas) {
     const DescritorAnexo *d = descritorAnexo(GetParam());
     ASSERT_NE(d, nullptr);

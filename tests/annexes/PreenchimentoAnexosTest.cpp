@@ -1,8 +1,13 @@
 // The automatic filling of annexes VII and VIII on a small fixture: liquidations and payments of
 // February and March 2012 by area, the figures computed here independently, a second filling
-// that rewrites the same row, and January reading December of the previous year.
+// that rewrites the same row, and January reading December of the previous year. Its statements
+// are the suite's, character for character.
 #include "PreenchimentoAnexos.h"
 #include "AnnexesFixture.h"
+#include "MarcasSql.h"
+
+#include <QDir>
+#include <QFile>
 
 using namespace qorb;
 
@@ -147,4 +152,140 @@ TEST_F(PreenchimentoFixture, ArgumentosInvalidosNaoEscrevemNada) {
     EXPECT_THROW(MontaDadosAnexos("VII", "1'--", "3"), ErroPreenchimento);
     EXPECT_THROW(MontaDadosAnexos("VII", "99", "3"), ErroPreenchimento);
     EXPECT_EQ(lerBanco("SELECT COUNT(*) FROM TCEMT_ANX_VII"), "0");
+}
+
+namespace {
+
+// The corpus entries of the program's statements (tests/db/statements), by name.
+QMap<QString, QString> corpusDeConsultas() {
+    QMap<QString, QString> corpus;
+    const QDir dir(sourceDir() + "/tests/db/statements");
+    for (const QString &f : dir.entryList({"*.sql"}, QDir::Files)) {
+        QFile arquivo(dir.filePath(f));
+        if (!arquivo.open(QIODevice::ReadOnly))
+            continue;
+        QString nome;
+        QStringList corpo;
+        auto fechar = [&] {
+            while (!corpo.isEmpty() && corpo.last().trimmed().isEmpty())
+                corpo.removeLast();
+            if (!nome.isEmpty())
+                corpus.insert(nome, corpo.join('\n'));
+            corpo.clear();
+        };
+        for (const QString &linha : QString::fromUtf8(arquivo.readAll()).split('\n')) {
+            if (linha.startsWith("-- @ ")) {
+                fechar();
+                nome = linha.mid(5).trimmed();
+            } else if (!nome.isEmpty()) {
+                corpo << linha;
+            }
+        }
+        fechar();
+    }
+    return corpus;
+}
+
+ConsultaPrevidencia consulta(AnexoPrevidencia anexo, int area, ParteContribuicao parte,
+                             int entidade, const QDate &mes) {
+    ConsultaPrevidencia c;
+    c.anexo = anexo;
+    c.area = &areasPrevidencia()[std::size_t(area)];
+    c.parte = parte;
+    c.entidade = entidade;
+    c.mes = mes;
+    return c;
+}
+
+} // namespace
+
+// The sixteen statements of March 2012 for entity 1 (two annexes, four areas, two parts) are
+// the ones the corpus holds for the filling, as the suite sends them.
+TEST(PreenchimentoConsultas, MarcoIgualAoCorpusDoPrograma) {
+    const QMap<QString, QString> corpus = corpusDeConsultas();
+    int comparadas = 0;
+    for (AnexoPrevidencia anexo : {AnexoPrevidencia::VII, AnexoPrevidencia::VIII})
+        for (int a = 0; a < 4; ++a)
+            for (ParteContribuicao parte :
+                 {ParteContribuicao::Patronal, ParteContribuicao::Servidores}) {
+                const QString nome =
+                    QStringLiteral("MontaDadosAnexos %1 %2 %3")
+                        .arg(anexo == AnexoPrevidencia::VII ? "VII" : "VIII",
+                             areasPrevidencia()[std::size_t(a)].palavra,
+                             parte == ParteContribuicao::Patronal ? "patronal" : "servidores");
+                ASSERT_TRUE(corpus.contains(nome)) << nome.toStdString();
+                EXPECT_EQ(sqlPrevidencia(consulta(anexo, a, parte, 1, QDate(2012, 3, 15))),
+                          corpus.value(nome))
+                    << nome.toStdString();
+                ++comparadas;
+            }
+    EXPECT_EQ(comparadas, 16);
+}
+
+// January looks back to December of the year before; December to November (30 days); the
+// employees' part of the other areas takes the court account instead of the area's functions.
+TEST(PreenchimentoConsultas, MesAnteriorAtravessaOAno) {
+    EXPECT_EQ(
+        sqlPrevidencia(consulta(AnexoPrevidencia::VIII, 3, ParteContribuicao::Servidores, 7,
+                                QDate(2012, 1, 1))),
+        QString(
+            "SELECT   'DEMAIS' AS DESCRICAO,   COALESCE((    SELECT DE_VALOR5     FROM       "
+            "TCEMT_ANX_VIII T     WHERE       ENTIDADE = 7      AND MES = '12'       AND ANO = "
+            "'2011'   ), 0) AS VALORMESANTES,   Coalesce((    SELECT       COALESCE(SUM(V.VADEM) - "
+            "SUM(V.VAPAG), 0) AS VALORANTES     FROM       VIEWLIQ AS V       INNER JOIN DESPES ON "
+            "DESPES.PKEMP = V.PKEMP       INNER JOIN DESDIS ON DESDIS.FICHA = DESPES.FICHA     "
+            "WHERE "
+            "      DESDIS.EMPRESA = 7      AND V.DATAE >= '01.12.2011'       AND V.DATAE <= "
+            "'31.12.2011'     AND DESDIS.balco_tce = '21111019900'   AND DESDIS.Extra = 'S'   ),0) "
+            "AS VALORANTES,   Coalesce(Sum(V.VADEM),0) AS VALORLIQUI,   Coalesce(Sum(V.VAPAG),0) "
+            "AS "
+            "VALORPAGOS,    Coalesce(SUM(V.VADEM) - SUM(V.VAPAG),0) AS VALORPAGAR from   VIEWLIQ "
+            "AS "
+            "V   INNER JOIN DESPES ON DESPES.PKEMP = V.PKEMP   INNER JOIN DESDIS ON DESDIS.FICHA = "
+            "DESPES.FICHA where   DESDIS.EMPRESA = 7   and V.DATAE >= '01.01.2012'   and V.DATAE "
+            "<= "
+            "'31.01.2012'     AND DESDIS.balco_tce = '21111019900'   AND DESDIS.Extra = 'S' "));
+    EXPECT_EQ(
+        sqlPrevidencia(consulta(AnexoPrevidencia::VII, 1, ParteContribuicao::Servidores, 12,
+                                QDate(2012, 12, 31))),
+        QString(
+            "SELECT   'SAUDE' AS DESCRICAO,   COALESCE((    SELECT SA_VALOR5     FROM       "
+            "TCEMT_ANX_VII T     WHERE       ENTIDADE = 12      AND MES = '11'       AND ANO = "
+            "'2012'   ), 0) AS VALORMESANTES,   Coalesce((    SELECT       COALESCE(SUM(V.VADEM) - "
+            "SUM(V.VAPAG), 0) AS VALORANTES     FROM       VIEWLIQ AS V       INNER JOIN DESPES ON "
+            "DESPES.PKEMP = V.PKEMP       INNER JOIN DESDIS ON DESDIS.FICHA = DESPES.FICHA     "
+            "WHERE "
+            "      DESDIS.EMPRESA = 12      AND V.DATAE >= '01.11.2012'       AND V.DATAE <= "
+            "'30.11.2012'   and DESDIS.FUNCAO CONTAINING '10'   and (UPPER(DESDIS.TIPO) CONTAINING "
+            "UPPER('SD'))   AND COALESCE(DESPES.CATEC,DESPES.CATEC_ANT) CONTAINING '3.1.91.13'   "
+            "AND "
+            "DESDIS.Extra = 'S'   ),0) AS VALORANTES,   Coalesce(Sum(V.VADEM),0) AS VALORLIQUI,   "
+            "Coalesce(Sum(V.VAPAG),0) AS VALORPAGOS,    Coalesce(SUM(V.VADEM) - SUM(V.VAPAG),0) AS "
+            "VALORPAGAR from   VIEWLIQ AS V   INNER JOIN DESPES ON DESPES.PKEMP = V.PKEMP   INNER "
+            "JOIN DESDIS ON DESDIS.FICHA = DESPES.FICHA where   DESDIS.EMPRESA = 12   and V.DATAE "
+            ">= "
+            "'01.12.2012'   and V.DATAE <= '31.12.2012'   and DESDIS.FUNCAO CONTAINING '10'   and "
+            "(UPPER(DESDIS.TIPO) CONTAINING UPPER('SD'))   AND "
+            "COALESCE(DESPES.CATEC,DESPES.CATEC_ANT) CONTAINING '3.1.91.13'   AND DESDIS.Extra = "
+            "'S' "));
+}
+
+TEST(PreenchimentoConsultas, ColunasNomeadasNaOrdemDaTabela) {
+    LinhaPreenchida l;
+    l.areas[1].servidores.pago = 7.5;     // SA_VALOR7
+    l.areas[3].patronal.saldoDevedor = 2; // DE_VALOR4
+    const auto colunas = colunasPreenchidas(l);
+    ASSERT_EQ(colunas.size(), 32u);
+    QStringList nomes;
+    for (const auto &c : colunas)
+        nomes << c.first;
+    EXPECT_EQ(nomes.first(), "ED_VALOR1");
+    EXPECT_EQ(nomes[8], "SA_VALOR1");
+    EXPECT_EQ(nomes.last(), "DE_VALOR8");
+    EXPECT_EQ(colunas[std::size_t(nomes.indexOf("SA_VALOR7"))].second, 7.5);
+    EXPECT_EQ(colunas[std::size_t(nomes.indexOf("DE_VALOR4"))].second, 2);
+    double soma = 0;
+    for (const auto &c : colunas)
+        soma += c.second;
+    EXPECT_EQ(soma, 9.5);
 }

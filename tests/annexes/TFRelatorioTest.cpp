@@ -580,7 +580,7 @@ TEST_F(GerenciadorTest, OpenedModallyAndTheFileNameClearedOnClose) {
             vistos << w->lista()->topLevelItem(i)->text(0);
         QTest::mouseClick(w->botao("Sair"), Qt::LeftButton);
     });
-    dmRelatorios().AbrirGerenciadorLayout("FrmTeste", QString(), rel, rel);
+    AbrirGerenciadorLayout("FrmTeste", QString(), rel, rel);
     EXPECT_EQ(vistos, QStringList({"Um"}));
     EXPECT_TRUE(rel.templateFileName.isEmpty());
 }

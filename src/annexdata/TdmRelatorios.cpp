@@ -1,7 +1,6 @@
 #include "TdmRelatorios.h"
 
 #include "BaseDados.h"
-#include "TFRelatorio.h"
 
 #include <QMap>
 #include <algorithm>
@@ -72,18 +71,6 @@ bool TdmRelatorios::CarregarLayoutPadrao(const QString &formulario, ReportCompon
     // layout was loaded into it since its window opened); there are no pages kept to discard.
     relatorio.templateFileName.clear();
     return false;
-}
-
-void TdmRelatorios::AbrirGerenciadorLayout(const QString &formulario, const QString &arquivo,
-                                           ReportComponent &relatorioPadrao,
-                                           ReportComponent &relatorio, QWidget *parent) {
-    if (!arquivo.isEmpty())
-        relatorio.templateFileName = arquivo;
-    {
-        TFRelatorio janela(formulario.toUpper(), relatorioPadrao, relatorio, parent);
-        janela.exec();
-    }
-    relatorio.templateFileName.clear();
 }
 
 TdmRelatorios &dmRelatorios() {

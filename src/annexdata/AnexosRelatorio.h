@@ -94,7 +94,8 @@ struct ParametrosAnexo {
 // Throws DatabaseError.
 ParametrosAnexo parametrosAnexo(const DescritorAnexo &d, int mes, int entidade,
                                 bool somenteAnaliticas = false);
-// A statement with {MM}, {M}, {D}, {DP}, {F} and {A} filled.
+// A statement with {MM}, {M}, {D}, {DP}, {F} and {A} filled (MarcasSql.h); another mark is a
+// mistake of the program and throws MarcaSemValor.
 QString preencherSqlAnexo(const QString &sql, const ParametrosAnexo &p);
 
 // The built-in layout.

@@ -2,10 +2,11 @@
 // Stored report layouts. Every report window owns a report component (ReportComponent) whose
 // template is its built-in layout; users keep layouts of their own in RB_RELATORIOS, keyed by
 // the window's name and the component's name (both upper case), and may mark one of them as
-// the default. TdmRelatorios offers the two services the report windows call:
+// the default. TdmRelatorios loads the default one before every print, in a window or not:
 //
-//   CarregarLayoutPadrao("FrmAnexoIX", rel);       // before every print
-//   AbrirGerenciadorLayout("FrmAnexoIX", "", rel, rel, this);   // the "Layout" button
+//   dmRelatorios().CarregarLayoutPadrao("FrmAnexoIX", rel);
+//
+// The layout manager window the "Layout" buttons open is AbrirGerenciadorLayout (TFRelatorio.h).
 //
 // The built-in layouts themselves are registered by name (registrarLayoutPadrao), so a window,
 // the command line and the manager can all make the product's layout of a report.
@@ -17,8 +18,6 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
-
-class QWidget;
 
 namespace qorb {
 
@@ -62,14 +61,6 @@ public:
     // it holds. Throws DatabaseError (the table cannot be read) or
     // ReportError (the stored layout cannot be read).
     bool CarregarLayoutPadrao(const QString &formulario, ReportComponent &relatorio);
-
-    // Opens the manager window modally on the report's layouts. relatorioPadrao holds the
-    // built-in layout, relatorio is the report managed (the report windows pass the same
-    // component twice and an empty file name). When the manager closes, the report's template
-    // file name is cleared.
-    void AbrirGerenciadorLayout(const QString &formulario, const QString &arquivo,
-                                ReportComponent &relatorioPadrao, ReportComponent &relatorio,
-                                QWidget *parent = nullptr);
 };
 
 // The data module of the process.

@@ -4,6 +4,7 @@
 
 #include "BaseDados.h"
 #include "Funcoes.h"
+#include "MarcasSql.h"
 #include "RelatoriosCli.h"
 #include "ReportPipelinesSessao.h"
 #include "ReportRenderer.h"
@@ -36,14 +37,12 @@ ParametrosAnexo parametrosAnexo(const DescritorAnexo &d, int mes, int entidade,
 }
 
 QString preencherSqlAnexo(const QString &sql, const ParametrosAnexo &p) {
-    QString s = sql;
-    s.replace(QLatin1String("{MM}"), p.MM);
-    s.replace(QLatin1String("{M}"), p.M);
-    s.replace(QLatin1String("{DP}"), p.DP);
-    s.replace(QLatin1String("{D}"), p.D);
-    s.replace(QLatin1String("{F}"), p.F);
-    s.replace(QLatin1String("{A}"), p.A);
-    return s;
+    return preencherMarcas(sql, {{QStringLiteral("MM"), p.MM},
+                                 {QStringLiteral("M"), p.M},
+                                 {QStringLiteral("DP"), p.DP},
+                                 {QStringLiteral("D"), p.D},
+                                 {QStringLiteral("F"), p.F},
+                                 {QStringLiteral("A"), p.A}});
 }
 
 void ajustarMesAno(ReportTemplate &t, const ParametrosAnexo &p) {

@@ -1,6 +1,7 @@
 #include "ReportPreview.h"
 
 #include "Messages.h"
+#include "ReportPrinter.h"
 #include "ReportRenderer.h"
 
 #include <QAbstractScrollArea>
@@ -313,7 +314,7 @@ void ReportPreview::fitPage() {
 
 void ReportPreview::printTo(QPrinter *printer) {
     if (m_renderer)
-        m_renderer->print(printer);
+        printReport(*m_renderer, printer);
 }
 
 void ReportPreview::exportPdf(const QString &path) {
@@ -333,7 +334,7 @@ void ReportPreview::print() {
     if (dialog.exec() != QDialog::Accepted)
         return;
     try {
-        m_renderer->print(&printer);
+        printReport(*m_renderer, &printer);
     } catch (const ReportError &e) {
         mostrarErro(e.message());
     }
