@@ -118,28 +118,44 @@ std::vector<DescritorTabela> montarTabelas() {
     return t;
 }
 
-const std::vector<digitacao::Janela> &janelas() {
-    static const std::vector<digitacao::Janela> todas = [] {
-        std::vector<digitacao::Janela> j = digitacao::janelasPrevidencia();
-        for (digitacao::Janela &f : digitacao::janelasFiscais())
-            j.push_back(std::move(f));
-        // In the catalogue's order.
-        const QStringList ordem{"TFrmDigVII",    "TFrmDigVIII",  "TFrmDigXXIII", "TFrmDigXXIV",
-                                "TFrmDigXXV",    "TFrmDigXXIX",  "TFrmDigXXX",   "TFrmDigXXXII",
-                                "TFrmDigXXXIII", "TFrmDigXXXIV", "TFrmDigXLI",   "TFrmDigXLII"};
-        std::sort(j.begin(), j.end(), [&](const digitacao::Janela &a, const digitacao::Janela &b) {
-            return ordem.indexOf(a.classe) < ordem.indexOf(b.classe);
-        });
-        return j;
-    }();
-    return todas;
+// The table of the value-entry windows, in the catalogue's order: the class name, the
+// descriptor, and what the window arranges once it is built (none: ajustarComum).
+struct Janela {
+    const char *classe;
+    DescritorJanela (*descritor)();
+    void (*ajustar)(TFrmManual &) = nullptr;
+};
+
+const std::vector<Janela> &janelas() {
+    using namespace digitacao;
+    static const std::vector<Janela> t{
+        {"TFrmDigVII", anexoVII, ajustarPrevidencia},
+        {"TFrmDigVIII", anexoVIII, ajustarPrevidencia},
+        {"TFrmDigXXIII", anexoXXIII},
+        {"TFrmDigXXIV", anexoXXIV},
+        {"TFrmDigXXV", anexoXXV},
+        {"TFrmDigXXIX", anexoXXIX},
+        {"TFrmDigXXX", anexoXXX},
+        {"TFrmDigXXXII", anexoXXXII},
+        {"TFrmDigXXXIII", anexoXXXIII},
+        {"TFrmDigXXXIV", anexoXXXIV},
+        {"TFrmDigXLI", anexoXLI, ajustarAnexoXLI},
+        {"TFrmDigXLII", anexoXLII},
+    };
+    return t;
 }
 
-const digitacao::Janela *janela(const QString &classe) {
-    for (const digitacao::Janela &j : janelas())
-        if (j.classe.compare(classe, Qt::CaseInsensitive) == 0)
+const Janela *janela(const QString &classe) {
+    for (const Janela &j : janelas())
+        if (classe.compare(QLatin1String(j.classe), Qt::CaseInsensitive) == 0)
             return &j;
     return nullptr;
+}
+
+DescritorJanela descritorDa(const Janela &j) {
+    DescritorJanela d = j.descritor();
+    d.classe = QString::fromLatin1(j.classe);
+    return d;
 }
 
 QString nomeEntidade(const QString &codigo) {
@@ -172,23 +188,23 @@ const DescritorTabela *tabelaAnexo(const QString &nome) {
 
 QStringList janelasDigitacao() {
     QStringList l;
-    for (const digitacao::Janela &j : janelas())
-        l << j.classe;
+    for (const Janela &j : janelas())
+        l << QString::fromLatin1(j.classe);
     return l;
 }
 
 std::optional<DescritorJanela> descritorDigitacao(const QString &classe) {
-    const digitacao::Janela *j = janela(classe);
+    const Janela *j = janela(classe);
     if (!j)
         return std::nullopt;
-    return j->descritor();
+    return descritorDa(*j);
 }
 
 QWidget *criarJanelaDigitacao(const QString &classe, QWidget *parent) {
-    const digitacao::Janela *j = janela(classe);
+    const Janela *j = janela(classe);
     if (!j)
         return nullptr;
-    auto *w = new TFrmManual(j->descritor(), parent);
+    auto *w = new TFrmManual(descritorDa(*j), parent);
     if (j->ajustar)
         j->ajustar(*w);
     else
@@ -198,9 +214,8 @@ QWidget *criarJanelaDigitacao(const QString &classe, QWidget *parent) {
 
 namespace digitacao {
 
-DescritorJanela base(const char *classe, const char *cabecalho, const char *nomeTabela) {
+DescritorJanela base(const char *cabecalho, const char *nomeTabela) {
     DescritorJanela d;
-    d.classe = QString::fromLatin1(classe);
     d.cabecalho = QString::fromUtf8(cabecalho);
     d.tabela = QString::fromLatin1(nomeTabela);
     d.tabelaPropria = tabelaAnexo(d.tabela);

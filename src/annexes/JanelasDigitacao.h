@@ -47,18 +47,11 @@ QWidget *criarJanelaDigitacao(const QString &classe, QWidget *parent = nullptr);
 
 namespace digitacao {
 
-// One window: its descriptor and what is arranged once it is built.
-struct Janela {
-    QString classe;
-    std::function<DescritorJanela()> descritor;
-    std::function<void(TFrmManual &)> ajustar; // optional
-};
-
 // The shared parts of the windows (JanelasDigitacao.cpp).
 // A descriptor with the heading, the table, the silent results and the warnings of an empty
 // table, "Alterar" on a double-click, and the month and year set on "Confirmar" when the table
-// has them.
-DescritorJanela base(const char *classe, const char *cabecalho, const char *tabela);
+// has them. The window's class name is given by the table of windows.
+DescritorJanela base(const char *cabecalho, const char *tabela);
 CampoJanela campo(const char *rotulo, const char *coluna, Controle controle = Controle::Texto);
 CampoJanela campoMes();
 CampoJanela campoEntidadeAnexo();
@@ -73,9 +66,23 @@ QList<ColunaGrade> grade(const DescritorTabela &t, const QStringList &colunas);
 // What every window arranges: the entity's name label, the month box, the grid's selection.
 void ajustarComum(TFrmManual &w, bool mesSoDigitos = true);
 
-// The windows of each group of annexes.
-std::vector<Janela> janelasPrevidencia(); // VII, VIII, XXXII, XXXIII, XXXIV, XLI
-std::vector<Janela> janelasFiscais();     // XXIII, XXIV, XXV, XXIX, XXX, XLII
+// The descriptor of each window, and what a window arranges once it is built where it adds to
+// ajustarComum. Social security (JanelasDigitacaoPrevidencia.cpp):
+DescritorJanela anexoVII();
+DescritorJanela anexoVIII();
+DescritorJanela anexoXXXII();
+DescritorJanela anexoXXXIII();
+DescritorJanela anexoXXXIV();
+DescritorJanela anexoXLI();
+void ajustarPrevidencia(TFrmManual &w); // VII and VIII: the tabs and "Preencher Valores..."
+void ajustarAnexoXLI(TFrmManual &w);    // the month takes any two characters
+// Fiscal (JanelasDigitacaoFiscais.cpp):
+DescritorJanela anexoXXIII();
+DescritorJanela anexoXXIV();
+DescritorJanela anexoXXV();
+DescritorJanela anexoXXIX();
+DescritorJanela anexoXXX();
+DescritorJanela anexoXLII();
 
 } // namespace digitacao
 } // namespace qorb

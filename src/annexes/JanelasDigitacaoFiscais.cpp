@@ -20,8 +20,10 @@ bool cpfInvalido(TFrmManual &w) {
 
 const QString kCpfInvalido = QStringLiteral("CPF do responsável Inválido!");
 
-DescritorJanela xxiii() {
-    DescritorJanela d = base("TFrmDigXXIII", "Digitação do Anexo XXIII", "TCEMT_ANX_XXIII");
+} // namespace
+
+DescritorJanela anexoXXIII() {
+    DescritorJanela d = base("Digitação do Anexo XXIII", "TCEMT_ANX_XXIII");
     d.campos = {campoMes(),
                 campoEntidadeAnexo(),
                 campo("Processo", "PROCESSO"),
@@ -39,8 +41,8 @@ DescritorJanela xxiii() {
     return d;
 }
 
-DescritorJanela xxiv() {
-    DescritorJanela d = base("TFrmDigXXIV", "Digitação do Anexo XXIV", "TCEMT_ANX_XXIV");
+DescritorJanela anexoXXIV() {
+    DescritorJanela d = base("Digitação do Anexo XXIV", "TCEMT_ANX_XXIV");
     d.campos = {campoEntidadeAnexo(),
                 campo("Lei", "LEI"),
                 campo("Data Lei", "DATA", Controle::Data),
@@ -63,8 +65,8 @@ DescritorJanela xxiv() {
     return d;
 }
 
-DescritorJanela xxv() {
-    DescritorJanela d = base("TFrmDigXXV", "Digitação do Anexo XXV", "TCEMT_ANX_XXV");
+DescritorJanela anexoXXV() {
+    DescritorJanela d = base("Digitação do Anexo XXV", "TCEMT_ANX_XXV");
     d.campos = {campoEntidadeAnexo(), campo("Empresa Cadastrada", "EMPRESA"), campo("Lei", "LEI"),
                 campo("Data Lei", "DATA", Controle::Data),
                 campo("Vigência", "VIGENCIA", Controle::Data)};
@@ -78,8 +80,8 @@ DescritorJanela xxv() {
     return d;
 }
 
-DescritorJanela xxix() {
-    DescritorJanela d = base("TFrmDigXXIX", "Digitação do Anexo XXIX", "TCEMT_ANX_XXIX");
+DescritorJanela anexoXXIX() {
+    DescritorJanela d = base("Digitação do Anexo XXIX", "TCEMT_ANX_XXIX");
     d.campos = {campoEntidadeAnexo(), campo("Data Proc.", "DATA", Controle::Data),
                 campo("Processo", "PROCESSO"), campo("Responsável", "RESPONSAVEL"),
                 campo("Motivo", "MOTIVO")};
@@ -92,8 +94,8 @@ DescritorJanela xxix() {
     return d;
 }
 
-DescritorJanela xxx() {
-    DescritorJanela d = base("TFrmDigXXX", "Digitação do Anexo XXX", "TCEMT_ANX_XXX");
+DescritorJanela anexoXXX() {
+    DescritorJanela d = base("Digitação do Anexo XXX", "TCEMT_ANX_XXX");
     d.campos = {campoMes(),
                 campoEntidadeAnexo(),
                 campo("Período das Contas", "PERIODO"),
@@ -127,8 +129,8 @@ DescritorJanela xxx() {
     return d;
 }
 
-DescritorJanela xlii() {
-    DescritorJanela d = base("TFrmDigXLII", "Digitação do Anexo XLII", "TCEMT_ANX_XLII");
+DescritorJanela anexoXLII() {
+    DescritorJanela d = base("Digitação do Anexo XLII", "TCEMT_ANX_XLII");
     d.campos = {campoMes(), campoEntidadeAnexo(), campo("Item", "N_ITEM"),
                 campo("Documento", "DOCUMENTO"),
                 campo("Motivo Ausência", "MOTIVO", Controle::Memo)};
@@ -140,14 +142,6 @@ DescritorJanela xlii() {
     d.checagens.push_back(obrig("DOCUMENTO", "Campo Documento Obrigatório!"));
     d.checagens.push_back(obrig("MOTIVO", "Campo Motivo Obrigatório!"));
     return d;
-}
-
-} // namespace
-
-std::vector<Janela> janelasFiscais() {
-    return {{QStringLiteral("TFrmDigXXIII"), xxiii, {}}, {QStringLiteral("TFrmDigXXIV"), xxiv, {}},
-            {QStringLiteral("TFrmDigXXV"), xxv, {}},     {QStringLiteral("TFrmDigXXIX"), xxix, {}},
-            {QStringLiteral("TFrmDigXXX"), xxx, {}},     {QStringLiteral("TFrmDigXLII"), xlii, {}}};
 }
 
 } // namespace qorb::digitacao

@@ -229,9 +229,8 @@ void montarAbas(TFrmManual &w) {
     layout->insertWidget(layout->indexOf(painel) + 1, abas);
 }
 
-DescritorJanela previdencia(const char *classe, const char *cabecalho, const char *tabela,
-                            const QString &anexo) {
-    DescritorJanela d = base(classe, cabecalho, tabela);
+DescritorJanela previdencia(const char *cabecalho, const char *tabela, const QString &anexo) {
+    DescritorJanela d = base(cabecalho, tabela);
     d.campos = {campoMes(), campoEntidadeAnexo()};
     QStringList grade;
     for (const Area &a : kAreas)
@@ -253,20 +252,10 @@ DescritorJanela previdencia(const char *classe, const char *cabecalho, const cha
     return d;
 }
 
-void ajustarPrevidencia(TFrmManual &w) {
-    ajustarComum(w);
-    montarAbas(w);
-    // Enabled only while a row is included or altered.
-    if (QPushButton *b = w.botao(QStringLiteral("BtnPreencher"))) {
-        definirTag(b, 2);
-        b->setEnabled(w.emEdicao());
-    }
-}
-
 // Month, entity and the listed values; month and entity required.
-DescritorJanela mensal(const char *classe, const char *cabecalho, const char *tabela,
+DescritorJanela mensal(const char *cabecalho, const char *tabela,
                        std::vector<CampoJanela> valores) {
-    DescritorJanela d = base(classe, cabecalho, tabela);
+    DescritorJanela d = base(cabecalho, tabela);
     d.campos = {campoMes(), campoEntidadeAnexo()};
     QStringList grade;
     for (CampoJanela &c : valores) {
@@ -281,64 +270,60 @@ DescritorJanela mensal(const char *classe, const char *cabecalho, const char *ta
 
 } // namespace
 
-std::vector<Janela> janelasPrevidencia() {
-    std::vector<Janela> j;
-    j.push_back({QStringLiteral("TFrmDigVII"),
-                 [] {
-                     return previdencia("TFrmDigVII", "Digitação do Anexo VII - RPPS",
-                                        "TCEMT_ANX_VII", QStringLiteral("VII"));
-                 },
-                 ajustarPrevidencia});
-    j.push_back({QStringLiteral("TFrmDigVIII"),
-                 [] {
-                     return previdencia("TFrmDigVIII", "Digitação do Anexo VIII - RGPS INSS",
-                                        "TCEMT_ANX_VIII", QStringLiteral("VIII"));
-                 },
-                 ajustarPrevidencia});
-    j.push_back({QStringLiteral("TFrmDigXXXII"),
-                 [] {
-                     return mensal("TFrmDigXXXII", "Digitação do Anexo XXXII", "TCEMT_ANX_XXXII",
-                                   {campo("Prov./Pensões", "VL_PROV"),
-                                    campo("Outros Ben.Prev.", "VL_OUTR"),
-                                    campo("Despesa Admin.", "VL_DADM"),
-                                    campo("Desp.Aplic.Finan.", "VL_DAPL")});
-                 },
-                 {}});
-    j.push_back({QStringLiteral("TFrmDigXXXIII"),
-                 [] {
-                     return mensal(
-                         "TFrmDigXXXIII", "Digitação do Anexo XXXIII", "TCEMT_ANX_XXXIII",
-                         {campo("Vlr. Prefeitura", "VL_PREF"), campo("Vlr. Câmara", "VL_CAMA"),
-                          campo("Vlr. Admin. Ind.", "VL_ADMI"), campo("Vlr. Inativos", "VL_INAT")});
-                 },
-                 {}});
-    j.push_back({QStringLiteral("TFrmDigXXXIV"),
-                 [] {
-                     return mensal("TFrmDigXXXIV", "Digitação do Anexo XXXIV", "TCEMT_ANX_XXXIV",
-                                   {campo("Alíq. Patronal", "AL_PATRONAL"),
-                                    campo("Fundamento Legal Patrontal", "FU_PATRONAL"),
-                                    campo("Alíq. Servidor", "AL_SERVIDOR"),
-                                    campo("Fundamento Legal Servidores", "FU_SERVIDOR"),
-                                    campo("Alíq. Inativos", "AL_INATIVOS"),
-                                    campo("Fundamento Legal Inativos", "FU_INATIVOS"),
-                                    campo("Alíq. Pensionista", "AL_PENSIONI"),
-                                    campo("Fundamento Legal Pensionistas", "FU_PENSIONI")});
-                 },
-                 {}});
-    j.push_back({QStringLiteral("TFrmDigXLI"),
-                 [] {
-                     DescritorJanela d =
-                         mensal("TFrmDigXLI", "Digitação do Anexo XLI", "TCEMT_ANX_XLI",
-                                {campo("Identificação da Despesa", "DESCRICAO"),
-                                 campo("Valor R$", "VALOR")});
-                     d.checagens.push_back(
-                         obrig("DESCRICAO", "Campo Identificação da Despesa Obrigatório!"));
-                     d.checagens.push_back(obrig("VALOR", "Campo Valor Obrigatório!"));
-                     return d;
-                 },
-                 // The month of annex XLI takes any two characters.
-                 [](TFrmManual &w) { ajustarComum(w, false); }});
-    return j;
+DescritorJanela anexoVII() {
+    return previdencia("Digitação do Anexo VII - RPPS", "TCEMT_ANX_VII", QStringLiteral("VII"));
+}
+
+DescritorJanela anexoVIII() {
+    return previdencia("Digitação do Anexo VIII - RGPS INSS", "TCEMT_ANX_VIII",
+                       QStringLiteral("VIII"));
+}
+
+void ajustarPrevidencia(TFrmManual &w) {
+    ajustarComum(w);
+    montarAbas(w);
+    // Enabled only while a row is included or altered.
+    if (QPushButton *b = w.botao(QStringLiteral("BtnPreencher"))) {
+        definirTag(b, 2);
+        b->setEnabled(w.emEdicao());
+    }
+}
+
+DescritorJanela anexoXXXII() {
+    return mensal("Digitação do Anexo XXXII", "TCEMT_ANX_XXXII",
+                  {campo("Prov./Pensões", "VL_PROV"), campo("Outros Ben.Prev.", "VL_OUTR"),
+                   campo("Despesa Admin.", "VL_DADM"), campo("Desp.Aplic.Finan.", "VL_DAPL")});
+}
+
+DescritorJanela anexoXXXIII() {
+    return mensal("Digitação do Anexo XXXIII", "TCEMT_ANX_XXXIII",
+                  {campo("Vlr. Prefeitura", "VL_PREF"), campo("Vlr. Câmara", "VL_CAMA"),
+                   campo("Vlr. Admin. Ind.", "VL_ADMI"), campo("Vlr. Inativos", "VL_INAT")});
+}
+
+DescritorJanela anexoXXXIV() {
+    return mensal(
+        "Digitação do Anexo XXXIV", "TCEMT_ANX_XXXIV",
+        {campo("Alíq. Patronal", "AL_PATRONAL"), campo("Fundamento Legal Patrontal", "FU_PATRONAL"),
+         campo("Alíq. Servidor", "AL_SERVIDOR"),
+         campo("Fundamento Legal Servidores", "FU_SERVIDOR"),
+         campo("Alíq. Inativos", "AL_INATIVOS"), campo("Fundamento Legal Inativos", "FU_INATIVOS"),
+         campo("Alíq. Pensionista", "AL_PENSIONI"),
+         campo("Fundamento Legal Pensionistas", "FU_PENSIONI")});
+}
+
+DescritorJanela anexoXLI() {
+    DescritorJanela d =
+        mensal("Digitação do Anexo XLI", "TCEMT_ANX_XLI",
+               {campo("Identificação da Despesa", "DESCRICAO"), campo("Valor R$", "VALOR")});
+    d.checagens.push_back(obrig("DESCRICAO", "Campo Identificação da Despesa Obrigatório!"));
+    d.checagens.push_back(obrig("VALOR", "Campo Valor Obrigatório!"));
+    return d;
+}
+
+void ajustarAnexoXLI(TFrmManual &w) {
+    // The month of annex XLI takes any two characters.
+    ajustarComum(w, false);
 }
 
 } // namespace qorb::digitacao

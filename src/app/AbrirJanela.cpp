@@ -10,21 +10,8 @@
 namespace qorb {
 namespace {
 
-// The window class a menu entry opens, as the main window marks its actions.
+// The window class a menu entry or a command button opens, as the main window marks them.
 const char *const kPropJanela = "qorbJanela";
-
-// The command buttons that open a window, with its class.
-struct Comando {
-    const char *botao;
-    const char *janela;
-};
-const Comando kComandos[] = {
-    {"BtnGeraXML", "TFrmAplic"},        {"BtnVisualizar", "TFrmVisualiza"},
-    {"BtnAnexos", "TFrmAnexos"},        {"BtnEntidade", "TFrmEntidade"},
-    {"BtnGerais", "TFrmGeral"},         {"BtnFonteDespesa", "TFrmDespesa"},
-    {"BtnFonteReceita", "TFrmReceita"}, {"BtnFonteRestos", "TFrmResto"},
-    {"BtnTipoOrgao", "TFrmTipoOrgao"},
-};
 
 struct Alvo {
     QString texto;  // "02 - LRF > Audiência Pública", "Gerais"
@@ -53,9 +40,8 @@ std::vector<Alvo> alvos(TFrmPrincipalMT8 &janela) {
             l.push_back({simples(a->text()), {}, a->property(kPropJanela).toString(), a, {}});
         }
     }
-    for (const Comando &c : kComandos)
-        if (auto *b = janela.findChild<QToolButton *>(QString::fromLatin1(c.botao)))
-            l.push_back({simples(b->text()), {}, QString::fromLatin1(c.janela), {}, b});
+    for (QToolButton *b : janela.botoesJanelas())
+        l.push_back({simples(b->text()), {}, b->property(kPropJanela).toString(), {}, b});
     return l;
 }
 

@@ -2,8 +2,7 @@
 
 #include "AbrirJanela.h"
 #include "JanelasDigitacao.h"
-#include "JanelasManuais.h"
-#include "JanelasManuais2.h"
+#include "TabelaJanelas.h"
 
 #include "BaseDados.h"
 #include "GuiMessages.h"
@@ -28,10 +27,7 @@
 
 #include "TFrmAnexoRelatorio.h"
 #include "TFrmAnexos.h"
-#include "TFrmClassificacao.h"
 #include "TFrmConfiguracaoInicial.h"
-#include "TFrmEntidade.h"
-#include "TFrmGeral.h"
 #include "TFrmVisualiza.h"
 
 namespace qorb {
@@ -143,14 +139,9 @@ public:
 
 void registrarJanelasPrograma() {
     // Each window under its class name; a command whose window is not registered stays
-    // disabled in the main window.
-    registrarJanela(QStringLiteral("TFrmEntidade"), [](QWidget *p) { return new TFrmEntidade(p); });
-    registrarJanela(QStringLiteral("TFrmGeral"), [](QWidget *p) { return new TFrmGeral(p); });
-    registrarJanela(QStringLiteral("TFrmDespesa"), [](QWidget *p) { return new TFrmDespesa(p); });
-    registrarJanela(QStringLiteral("TFrmReceita"), [](QWidget *p) { return new TFrmReceita(p); });
-    registrarJanela(QStringLiteral("TFrmResto"), [](QWidget *p) { return new TFrmResto(p); });
-    registrarJanela(QStringLiteral("TFrmTipoOrgao"),
-                    [](QWidget *p) { return new TFrmTipoOrgao(p); });
+    // disabled in the main window. The manual-entry and settings windows, and the entries of
+    // the "Lanç. Manual" menu, come from their table.
+    registrarTabelaJanelas();
     registrarJanela(QStringLiteral("TFrmVisualiza"),
                     [](QWidget *p) { return new TFrmVisualiza(p); });
     // The annex report windows and the term; their "Digitação" opens a registered window.
@@ -165,15 +156,6 @@ void registrarJanelasPrograma() {
         registrarJanela(classe, [classe](QWidget *p) { return criarJanelaDigitacao(classe, p); });
     TFrmAnexos::setAbridor(
         [](const QString &janela, QWidget *p) { mostrarModal(criarJanela(janela, p)); });
-    // The manual-entry windows built on the window family.
-    for (const QString &classe : janelasManuaisConstruidas())
-        registrarJanelaComArgs(classe, [classe](QWidget *p, const QVariantMap &args) {
-            return criarJanelaManual(classe, p, args);
-        });
-    // The justification of documents not sent and the tempestive bidding dates: no table of
-    // their own, so no descriptor.
-    for (const auto &[classe, fabrica] : janelasProprias2())
-        registrarJanelaComArgs(QString::fromLatin1(classe), fabrica);
 }
 
 namespace {

@@ -20,7 +20,8 @@ int runGui(int argc, char **argv, const QString &abrir = {});
 inline constexpr int kSaidaSemTela = 69;
 
 // Registers, in the window registry (RegistroJanelas.h), every window the main window opens
-// that the windows layer itself does not build (settings, viewer, manual entries, annexes).
+// that the windows layer itself does not build (settings, viewer, manual entries, annexes) and
+// the entries of the "Lanç. Manual" menu; called before the main window is created.
 void registrarJanelasPrograma();
 
 } // namespace qorb

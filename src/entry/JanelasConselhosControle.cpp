@@ -1,8 +1,9 @@
 // The council, social-security and internal-control windows.
 #include "BaseDados.h"
+#include "CamposJanela.h"
 #include "Datapacket.h"
 #include "Funcoes.h"
-#include "JanelasManuaisComum.h"
+#include "JanelasManuais.h"
 #include "Messages.h"
 #include "Paths.h"
 #include "RecordDataset.h"
@@ -56,9 +57,8 @@ std::vector<Checagem> checagensConselho() {
             obrig("DATAINICIO", "Campo Data Obrigatório!!!")};
 }
 
-DescritorJanela previdencia(const char *classe, const char *cabecalho, const char *tabela) {
+DescritorJanela previdencia(const char *cabecalho, const char *tabela) {
     DescritorJanela d;
-    d.classe = QString::fromLatin1(classe);
     d.cabecalho = QString::fromUtf8(cabecalho);
     d.tabela = QString::fromLatin1(tabela);
     d.campos = {campoEntidade()};
@@ -70,7 +70,6 @@ DescritorJanela previdencia(const char *classe, const char *cabecalho, const cha
 
 DescritorJanela conselho() {
     DescritorJanela d;
-    d.classe = QStringLiteral("TFrmConselho");
     d.cabecalho = QStringLiteral("Lançamento de Conselhos Municipais");
     d.tabela = QStringLiteral("TCEMT_CONSMUNIC");
     d.campos = camposConselho();
@@ -84,7 +83,6 @@ DescritorJanela conselho() {
 
 DescritorJanela conselhoMembro() {
     DescritorJanela d;
-    d.classe = QStringLiteral("TFrmConselhomembro");
     d.cabecalho = QStringLiteral("Lançamento de Membros do Conselho Municipal");
     d.tabela = QStringLiteral("TCEMT_CONSMEMBRO");
     d.campos = camposConselho();
@@ -121,7 +119,6 @@ DescritorJanela conselhoMembro() {
 
 DescritorJanela conselhoReuniao() {
     DescritorJanela d;
-    d.classe = QStringLiteral("TFrmConselhoReuniao");
     d.cabecalho = QStringLiteral("Lançamento de Reunião de Conselho");
     d.tabela = QStringLiteral("TCEMT_CONSREUNIAO");
     d.campos = camposConselho();
@@ -135,8 +132,8 @@ DescritorJanela conselhoReuniao() {
 }
 
 DescritorJanela prevBeneficio() {
-    DescritorJanela d = previdencia(
-        "TFrmPrevBeneficio", "Lançamento da Tabela Previdência Beneficio", "TCEMT_PREVBENEFICIO");
+    DescritorJanela d =
+        previdencia("Lançamento da Tabela Previdência Beneficio", "TCEMT_PREVBENEFICIO");
     d.campos.push_back(
         campo("Tipo de Benefício", "TIPOBENEFICIO", Controle::Lista,
               itens({"01-Salário Família", "02-Salário Maternidade", "03-Auxilio Funderal",
@@ -152,8 +149,8 @@ DescritorJanela prevBeneficio() {
 }
 
 DescritorJanela prevContribuicao() {
-    DescritorJanela d = previdencia(
-        "TFrmPrevContribuicao", "Lançamento de Aliquota de Contribuição", "TCEMT_PREVCONTRIBUICAO");
+    DescritorJanela d =
+        previdencia("Lançamento de Aliquota de Contribuição", "TCEMT_PREVCONTRIBUICAO");
     d.campos.push_back(campo("Tipo de Contribuição", "TIPOCONTRIBUICAO", Controle::Lista,
                              itens({"1-Patronal", "2-Servidor", "3-Inativo", "4-Pensionista"})));
     d.campos.push_back(campo("Lei Número", "LEI_NUMERO"));
@@ -167,8 +164,7 @@ DescritorJanela prevContribuicao() {
 }
 
 DescritorJanela prevDespesa() {
-    DescritorJanela d =
-        previdencia("TFrmPrevDespesa", "Lançamento de Despesa Realizadas", "TCEMT_PREVDESPESA");
+    DescritorJanela d = previdencia("Lançamento de Despesa Realizadas", "TCEMT_PREVDESPESA");
     d.campos.push_back(
         campo("Tipo de Despesa", "TIPODESPESA", Controle::Lista,
               itens({"01-Proventos", "02-Pensões", "03-Outros Benef. Previdênciarios",
@@ -186,7 +182,7 @@ DescritorJanela prevDespesa() {
 
 DescritorJanela prevFolha() {
     // The window has no heading of its own; it takes its menu entry's text.
-    DescritorJanela d = previdencia("TFrmPrevFolha", "Folha Segurado", "TCEMT_PREVFOLHA");
+    DescritorJanela d = previdencia("Folha Segurado", "TCEMT_PREVFOLHA");
     d.campos.push_back(campo("Tipo Entidade", "TIPOENTIDADE", Controle::Lista, tiposEntidade()));
     d.campos.push_back(campo("Tipo de Folha", "TIPORFOLHA", Controle::Lista,
                              itens({"1-Servidor", "2-Inativo", "3-Pensionista"})));
@@ -208,8 +204,7 @@ DescritorJanela prevFolha() {
 }
 
 DescritorJanela prevRecurso() {
-    DescritorJanela d =
-        previdencia("TFrmPrevRecurso", "Lançamento de Origem do Recurso", "TCEMT_PREVRECURSO");
+    DescritorJanela d = previdencia("Lançamento de Origem do Recurso", "TCEMT_PREVRECURSO");
     d.campos.push_back(campo("Tipo Entidade", "TIPOENTIDADE", Controle::Lista, tiposEntidade()));
     d.campos.push_back(
         campo("Tipo de Recurso", "TIPORECURSO", Controle::Lista,
@@ -231,7 +226,6 @@ DescritorJanela prevRecurso() {
 // "10 - Controle Interno" / "SCI".
 DescritorJanela sci() {
     DescritorJanela d;
-    d.classe = QStringLiteral("TFrmSci");
     d.cabecalho = QStringLiteral("Controle Interno SCI");
     d.tabela = QStringLiteral("TCEMT_SCI");
     d.btnAltera = true;
@@ -284,7 +278,6 @@ DescritorJanela sci() {
 
 DescritorJanela ciNormas() {
     DescritorJanela d;
-    d.classe = QStringLiteral("TFrmCiNormas");
     d.cabecalho = QStringLiteral("Cadatro de Controle Interno Normas");
     d.tabela = QStringLiteral("TCEMT_CINORMAS");
     d.btnAltera = true;
@@ -304,7 +297,6 @@ DescritorJanela ciNormas() {
 
 DescritorJanela ciPlano() {
     DescritorJanela d;
-    d.classe = QStringLiteral("TFrmCiPlano");
     d.cabecalho = QStringLiteral("Controle Interno Plano");
     d.tabela = QStringLiteral("TCEMT_CIPLANO");
     d.btnAltera = true;

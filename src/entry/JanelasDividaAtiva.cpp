@@ -5,8 +5,8 @@
 // when it is picked in the revenue lookup), so the court files, which read the code's levels
 // from the stored text, find the same code the accounting uses.
 #include "BaseDados.h"
-#include "JanelasManuais2.h"
-#include "JanelasManuaisComum.h"
+#include "CamposJanela.h"
+#include "JanelasManuais.h"
 #include "TFrmLocaliza.h"
 #include "TFrmManual.h"
 
@@ -40,9 +40,8 @@ CampoJanela campoTipoInscricao() {
         {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
 }
 
-DescritorJanela dividaAtiva(const char *classe, const char *cabecalho, const char *tabela) {
+DescritorJanela dividaAtiva(const char *cabecalho, const char *tabela) {
     DescritorJanela d;
-    d.classe = QString::fromLatin1(classe);
     d.cabecalho = QString::fromUtf8(cabecalho);
     d.tabela = QString::fromLatin1(tabela);
     d.btnAltera = true;
@@ -149,8 +148,7 @@ std::vector<CampoJanela> camposBaixa(bool comTipo) {
 
 DescritorJanela inscDivTrib() {
     DescritorJanela d =
-        dividaAtiva("TFrmInscDivTrib", "Lançamento de Inscrição de Dívida Ativa Tributária",
-                    "TCEMT_INSCDIVTRIB");
+        dividaAtiva("Lançamento de Inscrição de Dívida Ativa Tributária", "TCEMT_INSCDIVTRIB");
     d.campos = {campoEntidade(),
                 campo("Data de Inscrição", "DATAINSCRICAO", Controle::Data),
                 campo("Ano Ref.", "ANOREF"),
@@ -171,8 +169,7 @@ DescritorJanela inscDivTrib() {
 
 DescritorJanela inscDivNTrib() {
     DescritorJanela d =
-        dividaAtiva("TFrmInscDivNTrib", "Lançamento de Inscrição de Dívida Ativa não Tributária",
-                    "TCEMT_INSCDIVNTRIB");
+        dividaAtiva("Lançamento de Inscrição de Dívida Ativa não Tributária", "TCEMT_INSCDIVNTRIB");
     d.campos = {campoEntidade(),
                 campo("Data de Inscrição", "DATAINSCRICAO", Controle::Data),
                 campo("Ano Ref.", "ANOREF"),
@@ -193,8 +190,8 @@ DescritorJanela inscDivNTrib() {
 }
 
 DescritorJanela bxDivTrib() {
-    DescritorJanela d = dividaAtiva(
-        "TFrmBxDivTrib", "Lançamento de Baixa de Dívida Ativa Tributária", "TCEMT_BXDIVTRIB");
+    DescritorJanela d =
+        dividaAtiva("Lançamento de Baixa de Dívida Ativa Tributária", "TCEMT_BXDIVTRIB");
     d.precisaPastaAplic = true;
     d.campos = camposBaixa(true);
     d.checagens = checagensBaixa();
@@ -203,8 +200,8 @@ DescritorJanela bxDivTrib() {
 }
 
 DescritorJanela bxDivNTrib() {
-    DescritorJanela d = dividaAtiva(
-        "TFrmBxDivNTrib", "Lançamento de Baixa de Dívida Ativa não Tributária", "TCEMT_BXDIVNTRIB");
+    DescritorJanela d =
+        dividaAtiva("Lançamento de Baixa de Dívida Ativa não Tributária", "TCEMT_BXDIVNTRIB");
     d.precisaPastaAplic = true;
     d.campos = camposBaixa(false);
     d.campos.push_back(campoPesquisa(

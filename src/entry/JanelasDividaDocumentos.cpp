@@ -10,11 +10,11 @@
 // the values the court file reads; rows kept before with no value are titles.
 #include "ArquivoPdf.h"
 #include "BaseDados.h"
+#include "CamposJanela.h"
 #include "Datapacket.h"
 #include "EstadoJanela.h"
 #include "Funcoes.h"
-#include "JanelasManuais2.h"
-#include "JanelasManuaisComum.h"
+#include "JanelasManuais.h"
 #include "Messages.h"
 #include "Paths.h"
 #include "RecordDataset.h"
@@ -196,7 +196,6 @@ QString licitacaoDoTribunal(const QString &processo) {
 
 DescritorJanela dividaPublica() {
     DescritorJanela d;
-    d.classe = QStringLiteral("TFrmDividaPublica");
     d.cabecalho = QStringLiteral("Lançamento de Inscrição da Dívida Pública");
     d.tabela = QStringLiteral("TCEMT_DIVIDAPUBLICA");
     d.btnAltera = true;
@@ -260,7 +259,6 @@ DescritorJanela dividaPublica() {
 
 DescritorJanela licPartCert() {
     DescritorJanela d;
-    d.classe = QStringLiteral("TFrmLicPartCert");
     d.cabecalho = QStringLiteral("Lançamento de Certidões de Participantes de Licitação");
     d.tabela = QStringLiteral("TCEMT_LICPARTCERT");
     d.recarregar = true;
@@ -290,7 +288,6 @@ DescritorJanela licPartCert() {
 
 DescritorJanela paramDocumento() {
     DescritorJanela d;
-    d.classe = QStringLiteral("TFrmParamDocumento");
     d.cabecalho = QStringLiteral("Parametrização dos Documentos para Licitação");
     d.tabela = QStringLiteral("MODELO_RTF");
     d.incluir = false;
@@ -410,7 +407,6 @@ bool anexarPdf(TFrmManual &w, const QString &caminho) {
 
 DescritorJanela documentosDiversos() {
     DescritorJanela d;
-    d.classe = QStringLiteral("TFrmDocumentosDiversos");
     d.cabecalho = QStringLiteral("Documentos Diversos");
     d.tabela = QStringLiteral("TCEMT_DOCDIVERSOS");
     d.btnAltera = true;

@@ -10,7 +10,7 @@
 #include "Funcoes.h"
 #include "Geradores.h"
 #include "Grade.h"
-#include "JanelasManuais2.h"
+#include "JanelasManuais.h"
 #include "Messages.h"
 #include "NavegacaoFoco.h"
 #include "Paths.h"

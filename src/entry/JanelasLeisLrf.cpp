@@ -1,8 +1,9 @@
 // The law, fiscal-responsibility, bank, consortium and fiscal-risk windows.
 #include "BaseDados.h"
+#include "CamposJanela.h"
 #include "Datapacket.h"
 #include "Funcoes.h"
-#include "JanelasManuaisComum.h"
+#include "JanelasManuais.h"
 #include "Messages.h"
 #include "Paths.h"
 #include "RecordDataset.h"
@@ -88,7 +89,6 @@ void importarLeis(TFrmManual &w) {
 // "04 - Consórcios".
 DescritorJanela consorcio() {
     DescritorJanela d;
-    d.classe = QStringLiteral("TFrmConsorcio");
     d.cabecalho = QStringLiteral("Lançamento Manual de Consórcios");
     d.tabela = QStringLiteral("TCEMT_CONSORCIO");
     d.campos = {campoEntidade(), campo("Data Inicio", "DATAINICIO", Controle::Data),
@@ -105,7 +105,6 @@ DescritorJanela consorcio() {
 // their icons, in this window's own words for the errors.
 DescritorJanela bancoNaoOficial() {
     DescritorJanela d;
-    d.classe = QStringLiteral("TFrmBcoNOficial");
     d.cabecalho = QStringLiteral("Lançamento Manual de Banco não Oficial");
     d.tabela = QStringLiteral("TCEMT_BCONOF");
     d.alterar = false;
@@ -130,7 +129,6 @@ DescritorJanela bancoNaoOficial() {
 
 DescritorJanela audiencia() {
     DescritorJanela d;
-    d.classe = QStringLiteral("TFrmAudiencia");
     d.cabecalho = QStringLiteral("Lançamento de Audiências Públicas");
     d.tabela = QStringLiteral("TCEMT_LRF_AUDIENCIA");
     d.campos = {campoEntidade(), campo("Data", "LRFAP_DATA", Controle::Data),
@@ -160,7 +158,6 @@ DescritorJanela audiencia() {
 
 DescritorJanela anexo() {
     DescritorJanela d;
-    d.classe = QStringLiteral("TFrmAnexo");
     d.cabecalho = QStringLiteral("Lançamento de Publicação de Anexos");
     d.tabela = QStringLiteral("TCEMT_LRF_ANEXOS");
     d.campos = {campoEntidade(),
@@ -183,7 +180,6 @@ DescritorJanela anexo() {
 
 DescritorJanela lei() {
     DescritorJanela d;
-    d.classe = QStringLiteral("TFrmLeiManual");
     d.cabecalho = QStringLiteral("Lançamento Manual de Leis");
     d.tabela = QStringLiteral("TCEMT_LEI");
     d.campos = {campoEntidade(),
@@ -303,7 +299,6 @@ DescritorJanela lei() {
 
 DescritorJanela estimativa() {
     DescritorJanela d;
-    d.classe = QStringLiteral("TFrmEstimativa");
     d.cabecalho = QStringLiteral("Lançamento de Estimativa de Impacto");
     d.tabela = QStringLiteral("TCEMT_LRF_ESTIMATIVA");
     d.recarregar = true;
@@ -333,7 +328,6 @@ DescritorJanela estimativa() {
 
 DescritorJanela ldoRisco() {
     DescritorJanela d;
-    d.classe = QStringLiteral("TFrmLdoRisco");
     d.cabecalho = QStringLiteral("LDO Passivo/Riscos");
     d.tabela = QStringLiteral("TCEMT_LDORISCO");
     d.recarregar = true;

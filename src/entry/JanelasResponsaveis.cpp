@@ -1,8 +1,9 @@
 // The officials' and public-debt balance windows.
 #include "BaseDados.h"
+#include "CamposJanela.h"
 #include "Datapacket.h"
 #include "Funcoes.h"
-#include "JanelasManuaisComum.h"
+#include "JanelasManuais.h"
 #include "Messages.h"
 #include "Paths.h"
 #include "RecordDataset.h"
@@ -23,9 +24,8 @@ CampoJanela campoAtividade(const char *rotulo, const char *sqlConfere, QString s
         "codigo");
 }
 
-DescritorJanela responsavel(const char *classe, const char *cabecalho, const char *tabela) {
+DescritorJanela responsavel(const char *cabecalho, const char *tabela) {
     DescritorJanela d;
-    d.classe = QString::fromLatin1(classe);
     d.cabecalho = QString::fromUtf8(cabecalho);
     d.tabela = QString::fromLatin1(tabela);
     d.btnAltera = true;
@@ -36,7 +36,7 @@ DescritorJanela responsavel(const char *classe, const char *cabecalho, const cha
 } // namespace
 
 DescritorJanela cadResp() {
-    DescritorJanela d = responsavel("TFrmCadResp", "Cadastro de Responsáveis", "TCEMT_RESP");
+    DescritorJanela d = responsavel("Cadastro de Responsáveis", "TCEMT_RESP");
     d.campos = {
         campo("Matricula", "PESS_MATRICULA"),
         campo("Nome", "NOME"),
@@ -102,7 +102,7 @@ DescritorJanela cadResp() {
 }
 
 DescritorJanela remResp() {
-    DescritorJanela d = responsavel("TFrmRemResp", "Remuneração Responsável", "TCEMT_REMRESP");
+    DescritorJanela d = responsavel("Remuneração Responsável", "TCEMT_REMRESP");
     d.precisaPastaAplic = true;
     d.campos = {campoEntidade(),
                 campoTabelaInterna("Tipo Resp.", "TIPO", "T.I. TIPO RESPONSÁVEL"),
@@ -126,8 +126,7 @@ DescritorJanela remResp() {
 }
 
 DescritorJanela respAtiv() {
-    DescritorJanela d =
-        responsavel("TFrmRespAtiv", "Responsável Período Atividade", "TCEMT_RESPATIV");
+    DescritorJanela d = responsavel("Responsável Período Atividade", "TCEMT_RESPATIV");
     d.precisaPastaAplic = true;
     d.campos = {
         campoPesquisa(
@@ -156,7 +155,7 @@ DescritorJanela respAtiv() {
 }
 
 DescritorJanela respBem() {
-    DescritorJanela d = responsavel("TFrmRespBem", "Declaração Bem Responsável", "TCEMT_RESPBEM");
+    DescritorJanela d = responsavel("Declaração Bem Responsável", "TCEMT_RESPBEM");
     d.precisaPastaAplic = true;
     d.campos = {campoAtividade("Resp. Ativ.",
                                "select * FROM TCEMT_RESPATIV WHERE CODIGO = ? AND TIPO_RESP IN "
@@ -180,7 +179,7 @@ DescritorJanela respBem() {
 }
 
 DescritorJanela respDiv() {
-    DescritorJanela d = responsavel("TFrmRespDiv", "Responsável Saldo Dívida", "TCEMT_RESPDIV");
+    DescritorJanela d = responsavel("Responsável Saldo Dívida", "TCEMT_RESPDIV");
     d.campos = {campoAtividade("Resp.Ativ.", "select * FROM TCEMT_RESPATIV WHERE CODIGO = ?",
                                QStringLiteral("SELECT * FROM TCEMT_RESPATIV ORDER BY CODIGO")),
                 campo("Data Saldo", "DATASALDO", Controle::Data),
@@ -195,7 +194,6 @@ DescritorJanela respDiv() {
 // "12 - Dívida Pública" / "Saldo da Dívida": one balance per debt and date.
 DescritorJanela dividaSaldo() {
     DescritorJanela d;
-    d.classe = QStringLiteral("TFrmDividaSaldo");
     d.cabecalho = QStringLiteral("Lançamento de Saldo da Dívida Pública");
     d.tabela = QStringLiteral("TCEMT_DIVIDASALDO");
     d.btnAltera = true;

@@ -1,13 +1,12 @@
 // "07 - Unidade Orçamentária": the law that created each budget unit of the accounting, typed in
 // the grid of the units that non-extra-budgetary expenditure lines use.
-#include "JanelasManuais2.h"
+#include "JanelasManuais.h"
 
 namespace qorb {
 namespace janelas {
 
 DescritorJanela unidOrc() {
     DescritorJanela d;
-    d.classe = QStringLiteral("TFrmUnidOrc");
     d.cabecalho = QStringLiteral("Lei de Inclusão das Unidades Orçamentárias");
     d.tabela = QStringLiteral("TABUNIDADE");
     // Only "Alterar", "Confirmar" and "Fechar": the units belong to the accounting.

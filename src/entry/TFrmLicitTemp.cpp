@@ -8,7 +8,7 @@
 #include "CursorMascara.h"
 #include "Funcoes.h"
 #include "Grade.h"
-#include "JanelasManuais2.h"
+#include "JanelasManuais.h"
 #include "Messages.h"
 #include "TrataErros.h"
 #include "TratarExcecoes.h"

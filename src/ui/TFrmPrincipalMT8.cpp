@@ -40,71 +40,21 @@ namespace qorb {
 
 namespace {
 
-// The entries of the "Lanç. Manual" menu, in order.
-enum class Pasta { Nao, Sim, Desabilitada, Justificativa, Nada };
-struct EntradaLanc {
-    const char *entrada;
-    const char *sub; // empty: the entry itself opens the window
-    const char *janela;
-    Pasta pasta;
-};
-const EntradaLanc kLancamentos[] = {
-    {"01 - Lei", "", "TFrmLeiManual", Pasta::Nao},
-    {"02 - LRF", "Audiência Pública", "TFrmAudiencia", Pasta::Sim},
-    {"02 - LRF", "Publicação de Anexos", "TFrmAnexo", Pasta::Nao},
-    {"02 - LRF", "Estimativa de Impacto", "TFrmEstimativa", Pasta::Sim},
-    {"03 - Banco não Oficial", "", "TFrmBcoNOficial", Pasta::Nao},
-    {"04 - Consórcios", "", "TFrmConsorcio", Pasta::Nao},
-    {"05 - Conselho Municipal", "Cadastro", "TFrmConselho", Pasta::Nao},
-    {"05 - Conselho Municipal", "Membros", "TFrmConselhomembro", Pasta::Nao},
-    {"05 - Conselho Municipal", "Reunião", "TFrmConselhoReuniao", Pasta::Nao},
-    {"06 - Previdência", "Benefício", "TFrmPrevBeneficio", Pasta::Nao},
-    {"06 - Previdência", "Contribuição", "TFrmPrevContribuicao", Pasta::Nao},
-    {"06 - Previdência", "Despesa Realizada", "TFrmPrevDespesa", Pasta::Nao},
-    {"06 - Previdência", "Folha Segurado", "TFrmPrevFolha", Pasta::Nao},
-    {"06 - Previdência", "Origem do Recurso", "TFrmPrevRecurso", Pasta::Nao},
-    {"07 - Unidade Orçamentária", "", "TFrmUnidOrc", Pasta::Nao},
-    {"08 - Diária (Transferido p/ Contas > Liquidação)", "", "", Pasta::Desabilitada},
-    {"09 - Dívida Ativa", "Inscrição Dívida Tributária", "TFrmInscDivTrib", Pasta::Nao},
-    {"09 - Dívida Ativa", "Inscrição Dívida não Tributária", "TFrmInscDivNTrib", Pasta::Nao},
-    {"09 - Dívida Ativa", "Baixa da Dívida Ativa Tributária", "TFrmBxDivTrib", Pasta::Sim},
-    {"09 - Dívida Ativa", "Baixa da Dívida Ativa não Tributária", "TFrmBxDivNTrib", Pasta::Sim},
-    {"10 - Controle Interno", "SCI", "TFrmSci", Pasta::Nao},
-    {"10 - Controle Interno", "Normas", "TFrmCiNormas", Pasta::Sim},
-    {"10 - Controle Interno", "Plano", "TFrmCiPlano", Pasta::Sim},
-    {"11 - Responsável", "Cadastro Responsável", "TFrmCadResp", Pasta::Nao},
-    {"11 - Responsável", "Remuneração Responsável", "TFrmRemResp", Pasta::Sim},
-    {"11 - Responsável", "Responsável Período Atividade", "TFrmRespAtiv", Pasta::Sim},
-    {"11 - Responsável", "Responsável Declaração Bem", "TFrmRespBem", Pasta::Sim},
-    {"11 - Responsável", "Responsável Saldo Dívida", "TFrmRespDiv", Pasta::Nao},
-    {"12 - Dívida Pública", "Inscrição", "TFrmDividaPublica", Pasta::Sim},
-    {"12 - Dívida Pública", "Saldo da Dívida", "TFrmDividaSaldo", Pasta::Nao},
-    {"13 - LDO - Passivo/Riscos", "", "TFrmLdoRisco", Pasta::Sim},
-    {"14 - Licitação", "Certidão de Participantes", "TFrmLicPartCert", Pasta::Sim},
-    {"15 - Documentos", "Parametrização dos Documentos", "TFrmParamDocumento", Pasta::Sim},
-    {"15 - Documentos", "Justificativa de DOC Não Enviado", "TFrmJustificaDoc",
-     Pasta::Justificativa},
-    {"15 - Documentos", "Documentos Diversos", "TFrmDocumentosDiversos", Pasta::Nao},
-    {"16 - Receitas Inexistêntes", "", "", Pasta::Nada},
-};
-
-// Command buttons whose window comes from the registry: button -> window.
+// Command buttons that open a window: button -> window. The generator window is built in; the
+// others come from the registry.
 struct ComandoJanela {
     const char *botao;
     const char *janela;
 };
 const ComandoJanela kComandos[] = {
-    {"BtnVisualizar", "TFrmVisualiza"}, {"BtnAnexos", "TFrmAnexos"},
-    {"BtnEntidade", "TFrmEntidade"},    {"BtnGerais", "TFrmGeral"},
-    {"BtnFonteDespesa", "TFrmDespesa"}, {"BtnFonteReceita", "TFrmReceita"},
-    {"BtnFonteRestos", "TFrmResto"},    {"BtnTipoOrgao", "TFrmTipoOrgao"},
+    {"BtnGeraXML", "TFrmAplic"},        {"BtnVisualizar", "TFrmVisualiza"},
+    {"BtnAnexos", "TFrmAnexos"},        {"BtnEntidade", "TFrmEntidade"},
+    {"BtnGerais", "TFrmGeral"},         {"BtnFonteDespesa", "TFrmDespesa"},
+    {"BtnFonteReceita", "TFrmReceita"}, {"BtnFonteRestos", "TFrmResto"},
+    {"BtnTipoOrgao", "TFrmTipoOrgao"},
 };
 
 const char *const kPropJanela = "qorbJanela";
-
-QString u(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 QLabel *novoPainel(QWidget *parent, const char *nome, int largura = 0) {
     auto *l = new QLabel(parent);
@@ -245,40 +195,47 @@ void TFrmPrincipalMT8::criarBarra() {
                                  QStringLiteral("Tipo de Orgão"),
                                  s->standardIcon(QStyle::SP_FileDialogListView)),
          &TFrmPrincipalMT8::BtnTipoOrgaoClick);
+
+    // Each button that opens a window names its class, as the menu entries do.
+    for (const ComandoJanela &c : kComandos)
+        if (auto *b = findChild<QToolButton *>(QString::fromLatin1(c.botao))) {
+            b->setProperty(kPropJanela, QString::fromLatin1(c.janela));
+            m_botoesJanelas << b;
+        }
 }
 
 void TFrmPrincipalMT8::criarMenu() {
+    // The entries as the program's start-up registered them (RegistroJanelas.h).
     m_menuLanc = new QMenu(this);
     m_menuLanc->setObjectName(QStringLiteral("MenuLancManual"));
     QMenu *sub = nullptr;
     QString grupo;
-    for (const EntradaLanc &e : kLancamentos) {
-        const QString entrada = u(e.entrada);
+    for (const EntradaMenu &e : entradasMenu()) {
         QAction *a = nullptr;
-        if (*e.sub == 0) {
+        if (e.grupo.isEmpty()) {
             sub = nullptr;
-            a = m_menuLanc->addAction(entrada);
+            a = m_menuLanc->addAction(e.legenda);
         } else {
-            if (!sub || grupo != entrada) {
-                sub = m_menuLanc->addMenu(entrada);
-                grupo = entrada;
+            if (!sub || grupo != e.grupo) {
+                sub = m_menuLanc->addMenu(e.grupo);
+                grupo = e.grupo;
             }
-            a = sub->addAction(u(e.sub));
+            a = sub->addAction(e.legenda);
         }
-        a->setProperty(kPropJanela, u(e.janela));
-        switch (e.pasta) {
-        case Pasta::Desabilitada:
+        a->setProperty(kPropJanela, e.classe);
+        switch (e.abertura) {
+        case Abertura::Desabilitada:
             a->setEnabled(false);
             break;
-        case Pasta::Nada:
+        case Abertura::Nada:
             break; // exists and does nothing
-        case Pasta::Justificativa:
+        case Abertura::Justificativa:
             ligarProtegido(a, &QAction::triggered, this, &TFrmPrincipalMT8::JustificativaDocClick);
             break;
-        case Pasta::Nao:
-        case Pasta::Sim: {
-            const QString janela = u(e.janela);
-            const bool pasta = e.pasta == Pasta::Sim;
+        case Abertura::Dialogo:
+        case Abertura::DialogoComPasta: {
+            const QString janela = e.classe;
+            const bool pasta = e.abertura == Abertura::DialogoComPasta;
             connect(a, &QAction::triggered, this, [this, janela, pasta] {
                 tratarExcecoes([&] { abrirDialogo(janela, pasta); });
             });
@@ -358,12 +315,12 @@ QAction *TFrmPrincipalMT8::acaoMenu(const QString &entrada, const QString &subEn
 
 void TFrmPrincipalMT8::atualizarComandos() {
     const bool livre = !m_execucaoAtiva;
-    for (const ComandoJanela &c : kComandos)
-        if (auto *b = findChild<QToolButton *>(QString::fromLatin1(c.botao)))
-            b->setEnabled(livre && janelaRegistrada(QString::fromLatin1(c.janela)));
-    // Opening another child would close the generator window, which stops its run.
-    if (auto *b = findChild<QToolButton *>(QStringLiteral("BtnGeraXML")))
-        b->setEnabled(livre);
+    for (QToolButton *b : std::as_const(m_botoesJanelas)) {
+        const QString janela = b->property(kPropJanela).toString();
+        // Opening another child would close the generator window, which stops its run.
+        const bool embutida = janela == QLatin1String("TFrmAplic");
+        b->setEnabled(livre && (embutida || janelaRegistrada(janela)));
+    }
     m_btnLanc->setEnabled(livre);
     const auto acoes = m_menuLanc->findChildren<QAction *>();
     for (QAction *a : acoes) {

@@ -6,8 +6,11 @@
 // frame, one at a time: opening one closes the current one. Every other window opens as a
 // modal dialog, created on demand and destroyed when it closes. Windows built elsewhere are
 // found in the window registry (RegistroJanelas.h); a command whose window is not registered
-// is disabled.
+// is disabled. The "Lanç. Manual" menu is built from the menu entries registered before the
+// window is created. Each menu entry and command button that opens a window carries its class
+// name in the property "qorbJanela".
 
+#include <QList>
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
@@ -62,6 +65,9 @@ public:
 
     BarraGrupos *barraGrupos() const { return m_barra; }
     QMenu *menuLancamentos() const { return m_menuLanc; }
+    // The command buttons that open a window ("Gera XML 2012" first, then the registered
+    // ones in the order of their groups).
+    const QList<QToolButton *> &botoesJanelas() const { return m_botoesJanelas; }
     // The action of a menu entry: "02 - LRF" / "Audiência Pública"; an entry without
     // sub-entries is found by its own text with an empty sub-entry.
     QAction *acaoMenu(const QString &entrada, const QString &subEntrada = {}) const;
@@ -105,6 +111,7 @@ private:
     QMdiArea *m_mdi = nullptr;
     QMenu *m_menuLanc = nullptr;
     QToolButton *m_btnLanc = nullptr;
+    QList<QToolButton *> m_botoesJanelas;
     QPointer<QMdiSubWindow> m_filha;
     bool m_formShowFeito = false;
     bool m_encerrando = false;

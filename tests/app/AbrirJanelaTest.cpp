@@ -4,15 +4,18 @@
 #include "BaseDados.h"
 #include "DemoInstall.h"
 #include "Gui.h"
-#include "JanelasManuais.h"
 #include "Messages.h"
+#include "RegistroJanelas.h"
+#include "Settings.h"
 #include "TFrmPrincipalMT8.h"
+#include "TabelaJanelas.h"
 #include "TempDir.h"
 #include "TestDatabase.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QMenu>
 #include <QProcess>
 #include <QTimer>
@@ -150,6 +153,61 @@ TEST_F(AbrirJanelaTest, TheMenuListsTheCatalogueAndEnablesTheWindowsBuilt) {
     QApplication::processEvents();
     EXPECT_TRUE(fecha.abertos.isEmpty());
     EXPECT_TRUE(msgs.shown.empty());
+}
+
+// Every row of the table of windows, opened where the program opens it: a menu entry by its
+// text, a command button by its class, any other window through the registry. Each opens its
+// own window and nothing else; the entries without a window are where the table puts them.
+TEST_F(AbrirJanelaTest, EveryWindowOfTheTableOpensFromItsPlace) {
+    // The justification window opens on the output folder the generator window saved.
+    TcemtParam param = TcemtParam::read();
+    param.caminho = d.path() + "saida/";
+    ASSERT_TRUE(QDir().mkpath(param.caminho));
+    param.writeGenerator();
+    auto nomeDe = [](QWidget *w) {
+        return w->objectName().isEmpty()
+                   ? QString::fromLatin1(w->metaObject()->className()).section("::", -1)
+                   : w->objectName();
+    };
+    int abertas = 0;
+    for (const JanelaTabela &j : tabelaJanelas()) {
+        const QString classe = QString::fromLatin1(j.classe);
+        SCOPED_TRACE(j.menu.legenda ? j.menu.legenda : j.classe);
+        if (j.menu.legenda) {
+            const QString grupo = QString::fromUtf8(j.menu.grupo);
+            const QString legenda = QString::fromUtf8(j.menu.legenda);
+            QAction *a =
+                grupo.isEmpty() ? janela->acaoMenu(legenda) : janela->acaoMenu(grupo, legenda);
+            ASSERT_NE(a, nullptr);
+            EXPECT_EQ(a->property("qorbJanela").toString(), classe);
+            EXPECT_EQ(a->isEnabled(), j.menu.abertura != Abertura::Desabilitada);
+            if (classe.isEmpty())
+                continue;
+            ASSERT_TRUE(janelaRegistrada(classe));
+            FechaModais fecha;
+            a->trigger();
+            EXPECT_EQ(fecha.abertos, QStringList{classe});
+        } else if (const auto abrir = localizarJanela(*janela, classe)) {
+            FechaModais fecha;
+            abrir();
+            if (QWidget *filha = janela->filhaAtual()) {
+                EXPECT_EQ(nomeDe(filha), classe);
+                janela->fecharFilha();
+            } else {
+                EXPECT_EQ(fecha.abertos, QStringList{classe});
+            }
+        } else {
+            ASSERT_TRUE(janelaRegistrada(classe));
+            FechaModais fecha;
+            mostrarModal(criarJanela(classe, janela.get()));
+            EXPECT_EQ(fecha.abertos, QStringList{classe});
+        }
+        ++abertas;
+    }
+    // Every manual-entry window, the justification, the tempestive dates and the six settings
+    // windows.
+    EXPECT_EQ(abertas, janelasManuaisConstruidas().size() + 2 + 6);
+    EXPECT_TRUE(msgs.shown.empty()) << msgs.texts().join('\n').toStdString();
 }
 
 TEST_F(AbrirJanelaTest, AWindowOpensByItsMenuTextItsCaptionOrItsClassName) {

@@ -3,8 +3,8 @@
 // the columns, and every window built on the family opens on its table.
 #include "DescritorTabela.h"
 #include "EntryFixture.h"
-#include "JanelasManuais.h"
 #include "TFrmManual.h"
+#include "TabelaJanelas.h"
 
 #include <QLineEdit>
 #include <QRegularExpression>

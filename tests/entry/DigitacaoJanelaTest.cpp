@@ -2,8 +2,8 @@
 // exist, a stored value outside a window's list, one of two identical rows, amounts as the grid
 // shows them, the grid's titles and widths, the spouse's CPF and the month of competence.
 #include "EntryFixture.h"
-#include "JanelasManuais.h"
 #include "TFrmManual.h"
+#include "TabelaJanelas.h"
 
 #include <QComboBox>
 #include <QHeaderView>

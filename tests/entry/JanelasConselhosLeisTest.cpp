@@ -4,8 +4,8 @@
 // four-month checks on leaving a field, the empty type of entity, the central body, the court
 // lists).
 #include "EntryFixture.h"
-#include "JanelasManuais.h"
 #include "TFrmManual.h"
+#include "TabelaJanelas.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,9 +2,9 @@
 // table writes it, the court-process rule of the non-tax inscription, the law and reason rules
 // of the write-offs, and the code lookups.
 #include "EntryFixture.h"
-#include "JanelasManuais.h"
 #include "TFrmLocaliza.h"
 #include "TFrmManual.h"
+#include "TabelaJanelas.h"
 
 #include <QDialog>
 #include <QGroupBox>

@@ -4,9 +4,9 @@
 // PDF attachments.
 #include "EntryFixture.h"
 #include "JanelasManuais.h"
-#include "JanelasManuais2.h"
 #include "TFrmLocaliza.h"
 #include "TFrmManual.h"
+#include "TabelaJanelas.h"
 
 #include <QComboBox>
 #include <QDialog>

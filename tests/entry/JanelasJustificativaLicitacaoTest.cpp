@@ -1,7 +1,7 @@
 // The justification of documents not sent (a court file kept in the output folder) and the
 // tempestive bidding dates (CADLIC.DTENVIO_TCE written as soon as it is typed), driven offscreen.
 #include "EntryFixture.h"
-#include "JanelasManuais2.h"
+#include "TabelaJanelas.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,11 +18,10 @@ using namespace qorb;
 namespace {
 
 QWidget *criar(const char *classe, const QVariantMap &args = {}) {
-    for (const auto &[nome, fabrica] : janelasProprias2())
-        if (QLatin1String(nome) == QLatin1String(classe))
-            return fabrica(nullptr, args);
-    ADD_FAILURE() << classe;
-    return nullptr;
+    QWidget *w = criarJanelaTabela(QString::fromLatin1(classe), nullptr, args);
+    if (!w)
+        ADD_FAILURE() << classe;
+    return w;
 }
 
 template <class T> T *filho(QWidget &w, const char *nome) {

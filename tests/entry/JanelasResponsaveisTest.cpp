@@ -1,9 +1,9 @@
 // The officials' windows and the public-debt balance, one table of cases: each window opens,
 // refuses a row once per check (in order, with the focus on the field named), then saves it.
 #include "EntryFixture.h"
-#include "JanelasManuais.h"
 #include "TFrmLocaliza.h"
 #include "TFrmManual.h"
+#include "TabelaJanelas.h"
 
 #include <QComboBox>
 #include <QDialog>

@@ -2,8 +2,8 @@
 // expenditure lines, the law and date columns open to input while altering, a date typed in part
 // named at "Confirmar", the save in one transaction, a cancel, and a row changed elsewhere.
 #include "EntryFixture.h"
-#include "JanelasManuais.h"
 #include "TFrmManual.h"
+#include "TabelaJanelas.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 // Rows typed into the manual-entry windows for the tests that follow them further (LancarJanela.h).
 #include "LancarJanela.h"
 
-#include "JanelasManuais.h"
 #include "TFrmManual.h"
+#include "TabelaJanelas.h"
 
 #include <QApplication>
 #include <QComboBox>

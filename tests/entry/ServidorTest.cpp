@@ -3,8 +3,8 @@
 // lose no update. scripts/test starts a private server and names it in QORB_TEST_SERVIDOR
 // ("host/port") and QORB_TEST_SENHA (SYSDBA's password); without them these tests are skipped.
 #include "EntryFixture.h"
-#include "JanelasManuais.h"
 #include "TFrmManual.h"
+#include "TabelaJanelas.h"
 
 #include <QLineEdit>
 #include <QPushButton>

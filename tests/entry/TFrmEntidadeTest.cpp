@@ -2,7 +2,7 @@
 // checked on leaving them, and "Confirmar" writes the row in a transaction.
 #include "TFrmEntidade.h"
 #include "EntryFixture.h"
-#include "JanelasEntrada.h"
+#include "TabelaJanelas.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -170,13 +170,8 @@ TEST_F(TFrmEntidadeTest, ARefusedSaveKeepsTheEditAndCancelDropsIt) {
 }
 
 TEST_F(TFrmEntidadeTest, TheMainWindowOpensTheWindowsByNameAndTheEntityClosesItsSubWindow) {
-    QStringList nomes;
-    for (const JanelaEntrada &j : janelasEntrada())
-        nomes << j.nome;
-    EXPECT_EQ(nomes, (QStringList{"TFrmEntidade", "TFrmGeral", "TFrmDespesa", "TFrmReceita",
-                                  "TFrmResto", "TFrmTipoOrgao"}));
     QMdiArea frame;
-    QWidget *w = janelasEntrada()[0].fabrica(&frame);
+    QWidget *w = criarJanelaTabela("TFrmEntidade", &frame);
     auto *entidade = qobject_cast<TFrmEntidade *>(w);
     ASSERT_NE(entidade, nullptr);
     w->setAttribute(Qt::WA_DeleteOnClose);
@@ -189,9 +184,11 @@ TEST_F(TFrmEntidadeTest, TheMainWindowOpensTheWindowsByNameAndTheEntityClosesIts
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(vigia.isNull());
     EXPECT_TRUE(frame.subWindowList().isEmpty());
-    for (const JanelaEntrada &j : janelasEntrada()) {
-        std::unique_ptr<QWidget> janela(j.fabrica(nullptr));
-        EXPECT_EQ(janela->metaObject()->className(), "qorb::" + j.nome);
+    for (const QString nome : {"TFrmEntidade", "TFrmGeral", "TFrmDespesa", "TFrmReceita",
+                               "TFrmResto", "TFrmTipoOrgao"}) {
+        std::unique_ptr<QWidget> janela(criarJanelaTabela(nome, nullptr));
+        ASSERT_NE(janela, nullptr) << nome.toStdString();
+        EXPECT_EQ(janela->metaObject()->className(), "qorb::" + nome);
     }
 }
 

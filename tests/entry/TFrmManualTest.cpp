@@ -4,8 +4,8 @@
 // database refusing a key; another workstation changing or removing a row meanwhile.
 #include "TFrmManual.h"
 #include "EntryFixture.h"
-#include "JanelasManuais.h"
 #include "TFrmLocaliza.h"
+#include "TabelaJanelas.h"
 
 #include <QCheckBox>
 #include <QComboBox>

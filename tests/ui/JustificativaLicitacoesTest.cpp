@@ -4,11 +4,10 @@
 #include "UiFixture.h"
 
 #include "Datapacket.h"
-#include "JanelasManuais.h"
-#include "JanelasManuais2.h"
 #include "Manuais.h"
 #include "RegistroJanelas.h"
 #include "TFrmAplic.h"
+#include "TabelaJanelas.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -70,8 +69,7 @@ protected:
     void SetUp() override {
         UiTest::SetUp();
         // As the program registers them.
-        for (const auto &[classe, fabrica] : janelasProprias2())
-            registrarJanelaComArgs(QString::fromLatin1(classe), fabrica);
+        registrarTabelaJanelas();
         registro.limitarAosRegistrados(true);
         registro.registrar("RESPONSAVEL", RESPONSAVEL);
         registro.registrar("JUSTIFICATIVA_NAO_ENVIO_DOC", JUSTIFICATIVA_NAO_ENVIO_DOC);
@@ -79,8 +77,8 @@ protected:
         DM().executar("DELETE FROM TCEMT_RESP");
     }
     void TearDown() override {
-        for (const auto &[classe, fabrica] : janelasProprias2())
-            removerJanela(QString::fromLatin1(classe));
+        for (const JanelaTabela &j : tabelaJanelas())
+            removerJanela(QString::fromLatin1(j.classe));
         UiTest::TearDown();
     }
 

@@ -7,6 +7,7 @@
 #include "RegistroJanelas.h"
 #include "TFrmAplic.h"
 #include "TFrmPrincipalMT8.h"
+#include "TabelaJanelas.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -84,6 +85,10 @@ class Principal : public UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
+        // The menu as the program's start-up registers it, with no window built.
+        registrarTabelaJanelas();
+        for (const JanelaTabela &j : tabelaJanelas())
+            removerJanela(QString::fromLatin1(j.classe));
         for (const char *n : kJanelasExternas)
             removerJanela(QString::fromLatin1(n));
     }

@@ -1,12 +1,9 @@
-// The manual-entry windows built so far on the window family: the shared ways to write their
-// fields, and the registry of the windows by class name.
-#include "JanelasManuais.h"
+// Short ways to write the fields and checks of a manual-entry window's descriptor.
+#include "CamposJanela.h"
 
 #include "BaseDados.h"
 #include "Datapacket.h"
 #include "Funcoes.h"
-#include "JanelasManuais2.h"
-#include "JanelasManuaisComum.h"
 #include "Messages.h"
 #include "Paths.h"
 #include "RecordDataset.h"
@@ -90,67 +87,4 @@ void carregarLista(TFrmManual &w, const QString &coluna, const QString &arquivo,
 }
 
 } // namespace janelas
-
-namespace {
-using namespace janelas;
-
-using Fabrica = DescritorJanela (*)();
-const std::vector<std::pair<const char *, Fabrica>> &fabricas() {
-    static const std::vector<std::pair<const char *, Fabrica>> f{
-        {"TFrmLeiManual", lei},
-        {"TFrmAudiencia", audiencia},
-        {"TFrmAnexo", anexo},
-        {"TFrmEstimativa", estimativa},
-        {"TFrmBcoNOficial", bancoNaoOficial},
-        {"TFrmConsorcio", consorcio},
-        {"TFrmConselho", conselho},
-        {"TFrmConselhomembro", conselhoMembro},
-        {"TFrmConselhoReuniao", conselhoReuniao},
-        {"TFrmPrevBeneficio", prevBeneficio},
-        {"TFrmPrevContribuicao", prevContribuicao},
-        {"TFrmPrevDespesa", prevDespesa},
-        {"TFrmPrevFolha", prevFolha},
-        {"TFrmPrevRecurso", prevRecurso},
-        {"TFrmSci", sci},
-        {"TFrmCiNormas", ciNormas},
-        {"TFrmCiPlano", ciPlano},
-        {"TFrmCadResp", cadResp},
-        {"TFrmRemResp", remResp},
-        {"TFrmRespAtiv", respAtiv},
-        {"TFrmRespBem", respBem},
-        {"TFrmRespDiv", respDiv},
-        {"TFrmDividaSaldo", dividaSaldo},
-        {"TFrmLdoRisco", ldoRisco},
-    };
-    static const std::vector<std::pair<const char *, Fabrica>> todas = [] {
-        auto v = f;
-        v.insert(v.end(), janelasManuais2().begin(), janelasManuais2().end());
-        return v;
-    }();
-    return todas;
-}
-
-} // namespace
-
-QStringList janelasManuaisConstruidas() {
-    QStringList l;
-    for (const auto &[nome, f] : fabricas())
-        l << QString::fromLatin1(nome);
-    return l;
-}
-
-std::optional<DescritorJanela> descritorJanela(const QString &classe) {
-    for (const auto &[nome, f] : fabricas())
-        if (classe.compare(QLatin1String(nome), Qt::CaseInsensitive) == 0)
-            return f();
-    return std::nullopt;
-}
-
-QWidget *criarJanelaManual(const QString &classe, QWidget *parent, const QVariantMap &args) {
-    std::optional<DescritorJanela> d = descritorJanela(classe);
-    if (!d)
-        return nullptr;
-    return new TFrmManual(std::move(*d), parent, args);
-}
-
 } // namespace qorb

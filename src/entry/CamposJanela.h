@@ -1,6 +1,6 @@
 #pragma once
-// What the manual-entry windows of JanelasManuais*.cpp share: short ways to write fields and
-// checks, and each window's descriptor by its maker.
+// Short ways to write the fields and checks of a manual-entry window's descriptor, shared by the
+// window files (Janelas*.cpp).
 
 #include "DescritorJanela.h"
 
@@ -27,34 +27,6 @@ CampoJanela campoPesquisa(const char *rotulo, const char *coluna, const char *sq
 // stores the code. Without the folder or the file the list stays empty.
 void carregarLista(TFrmManual &w, const QString &coluna, const QString &arquivo,
                    const QString &colunaCodigo, const QString &colunaDescricao);
-
-// Laws, fiscal responsibility, bank, consortia, fiscal risks.
-DescritorJanela lei();
-DescritorJanela audiencia();
-DescritorJanela anexo();
-DescritorJanela estimativa();
-DescritorJanela bancoNaoOficial();
-DescritorJanela consorcio();
-DescritorJanela ldoRisco();
-// Councils, social security, internal control.
-DescritorJanela conselho();
-DescritorJanela conselhoMembro();
-DescritorJanela conselhoReuniao();
-DescritorJanela prevBeneficio();
-DescritorJanela prevContribuicao();
-DescritorJanela prevDespesa();
-DescritorJanela prevFolha();
-DescritorJanela prevRecurso();
-DescritorJanela sci();
-DescritorJanela ciNormas();
-DescritorJanela ciPlano();
-// Officials and public-debt balances.
-DescritorJanela cadResp();
-DescritorJanela remResp();
-DescritorJanela respAtiv();
-DescritorJanela respBem();
-DescritorJanela respDiv();
-DescritorJanela dividaSaldo();
 
 } // namespace janelas
 } // namespace qorb

@@ -49,6 +49,26 @@ QStringList janelasRegistradas() {
     return l;
 }
 
+namespace {
+std::vector<EntradaMenu> &menu() {
+    static std::vector<EntradaMenu> m;
+    return m;
+}
+} // namespace
+
+void registrarEntradaMenu(const EntradaMenu &entrada) {
+    for (EntradaMenu &e : menu())
+        if (e.grupo == entrada.grupo && e.legenda == entrada.legenda) {
+            e = entrada;
+            return;
+        }
+    menu().push_back(entrada);
+}
+
+const std::vector<EntradaMenu> &entradasMenu() {
+    return menu();
+}
+
 QWidget *criarJanela(const QString &janela, QWidget *parent, const QVariantMap &args) {
     auto it = registro().find(janela.toUpper());
     return it == registro().end() ? nullptr : it->second(parent, args);
