@@ -245,6 +245,7 @@ void TDM::desconectar() {
     if (!m_registrada)
         return;
     m_registrada = false;
+    const std::lock_guard<TravaConexao> trava(*m_trava);
     encerrarDescricoes(m_handleNativo.load());
     m_handleNativo.store(0);
     {
@@ -276,16 +277,28 @@ QSqlQuery prepared(const QSqlDatabase &db, const QString &sql, const QVariantLis
 } // namespace
 
 struct Cursor::Estado {
+    std::shared_ptr<TravaConexao> trava;
     QSqlQuery q;
     std::vector<int> largura;
     std::vector<bool> texto;
     std::vector<bool> exatas;
+    ~Estado() {
+        // The statement is closed under the connection's lock, like every other call on it.
+        std::unique_lock<TravaConexao> l;
+        if (trava)
+            l = std::unique_lock<TravaConexao>(*trava);
+        q = QSqlQuery();
+    }
 };
 
 Cursor::Cursor(const QSqlDatabase &db, const QString &sql, const QVariantList &parametros,
-               std::vector<bool> exatas)
+               std::vector<bool> exatas, std::shared_ptr<TravaConexao> trava)
     : m(std::make_unique<Estado>()) {
     m->exatas = std::move(exatas);
+    m->trava = std::move(trava);
+    std::unique_lock<TravaConexao> l;
+    if (m->trava)
+        l = std::unique_lock<TravaConexao>(*m->trava);
     m->q = prepared(db, sql, parametros);
     const QSqlRecord rec = m->q.record();
     m->largura.assign(rec.count(), -1);
@@ -304,8 +317,18 @@ Cursor::Cursor(Cursor &&) noexcept = default;
 Cursor &Cursor::operator=(Cursor &&) noexcept = default;
 
 bool Cursor::proxima(QVariantList &l) {
+    if (!buscar(l))
+        return false;
+    converter(l);
+    return true;
+}
+
+bool Cursor::buscar(QVariantList &l) {
     if (!m)
         return false;
+    std::unique_lock<TravaConexao> trava;
+    if (m->trava)
+        trava = std::unique_lock<TravaConexao>(*m->trava);
     if (!m->q.next()) {
         // A fetch that fails (a cancelled statement, a lost connection) is not the end of the
         // rows: a file cut short must never pass for a whole one.
@@ -316,26 +339,37 @@ bool Cursor::proxima(QVariantList &l) {
     const int n = int(m_campos.size());
     l.clear();
     l.reserve(n);
-    for (int i = 0; i < n; ++i) {
-        QVariant v = m->q.value(i);
-        if (i < int(m->exatas.size()) && m->exatas[i] && !v.isNull()) {
-            const QString t = v.toString();
-            const std::optional<Decimal> d = Decimal::deTexto(t);
-            if (!d)
-                throw DatabaseError(QStringLiteral("Valor numérico ilegível da coluna ") +
-                                    m_campos[i] + QStringLiteral(": ") + t);
-            v = QVariant::fromValue(*d);
-        } else if (m->texto[i] && !v.isNull()) {
-            QString s = v.toString();
-            // CHAR columns come padded; never beyond their declared width.
-            const int w = m->largura[i];
-            if (w > 0 && s.size() > w && QStringView(s).mid(w).trimmed().isEmpty())
-                s.truncate(w);
-            v = s;
-        }
-        l.push_back(std::move(v));
-    }
+    for (int i = 0; i < n; ++i)
+        l.push_back(m->q.value(i));
     return true;
+}
+
+QVariant Cursor::converterValor(int i, const QVariant &v) const {
+    if (v.isNull())
+        return v;
+    if (i < int(m->exatas.size()) && m->exatas[i]) {
+        const QString t = v.toString();
+        const std::optional<Decimal> d = Decimal::deTexto(t);
+        if (!d)
+            throw DatabaseError(QStringLiteral("Valor numérico ilegível da coluna ") +
+                                m_campos[i] + QStringLiteral(": ") + t);
+        return QVariant::fromValue(*d);
+    }
+    if (m->texto[i]) {
+        QString s = v.toString();
+        // CHAR columns come padded; never beyond their declared width.
+        const int w = m->largura[i];
+        if (w > 0 && s.size() > w && QStringView(s).mid(w).trimmed().isEmpty())
+            s.truncate(w);
+        return s;
+    }
+    return v;
+}
+
+void Cursor::converter(QVariantList &l) const {
+    for (int i = 0; i < int(l.size()); ++i)
+        if (!l[i].isNull() && ((i < int(m->exatas.size()) && m->exatas[i]) || m->texto[i]))
+            l[i] = converterValor(i, l[i]);
 }
 
 namespace {
@@ -397,11 +431,13 @@ Cursor TDM::cursor(const QString &sql, const QVariantList &parametros) const {
         aoConsultar(sql, parametros);
     if (valoresExatos) {
         registrarDecimal();
-        const LeituraExata &l = leituraExata(sql);
+        std::unique_lock<TravaConexao> trava(*m_trava);
+        const LeituraExata l = leituraExata(sql);
+        trava.unlock();
         if (!l.exatas.empty())
-            return Cursor(conexao(), l.sql, parametros, l.exatas);
+            return Cursor(conexao(), l.sql, parametros, l.exatas, m_trava);
     }
-    return Cursor(conexao(), sql, parametros);
+    return Cursor(conexao(), sql, parametros, {}, m_trava);
 }
 
 Tabela TDM::abrir(const QString &sql, const QVariantList &parametros) const {
@@ -416,6 +452,7 @@ Tabela TDM::abrir(const QString &sql, const QVariantList &parametros) const {
 int TDM::executar(const QString &sql, const QVariantList &parametros) const {
     if (!conectado())
         throw DatabaseError(QStringLiteral("Não há conexão com a base de dados."));
+    const std::lock_guard<TravaConexao> trava(*m_trava);
     QSqlQuery q = prepared(conexao(), sql, parametros);
     return q.numRowsAffected();
 }
@@ -423,6 +460,7 @@ int TDM::executar(const QString &sql, const QVariantList &parametros) const {
 void TDM::iniciarTransacao() {
     if (m_transacao)
         return;
+    const std::lock_guard<TravaConexao> trava(*m_trava);
     if (!conexao().transaction())
         throw DatabaseError(errorText(conexao().lastError()));
     m_transacao = true;
@@ -432,6 +470,7 @@ void TDM::commit() {
     if (!m_transacao)
         return;
     m_transacao = false;
+    const std::lock_guard<TravaConexao> trava(*m_trava);
     if (!conexao().commit())
         throw DatabaseError(errorText(conexao().lastError()));
 }
@@ -440,6 +479,7 @@ void TDM::rollback() {
     if (!m_transacao)
         return;
     m_transacao = false;
+    const std::lock_guard<TravaConexao> trava(*m_trava);
     conexao().rollback();
 }
 

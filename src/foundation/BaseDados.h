@@ -3,6 +3,8 @@
 // every window reads (client, entities, crest), the report header and signature records, and
 // the lookups used by reports and generators.
 
+#include "TravaConexao.h"
+
 #include <QDate>
 #include <QHash>
 #include <QSqlDatabase>
@@ -77,15 +79,25 @@ private:
 class Cursor {
 public:
     // `exatas`: the columns whose text (the statement casts them) is an exact number with
-    // decimals, handed on as Decimal.
+    // decimals, handed on as Decimal. `trava`: the connection's lock, held for every call on the
+    // statement (running it, each fetch, closing it); none when only one thread uses it.
     Cursor(const QSqlDatabase &db, const QString &sql, const QVariantList &parametros,
-           std::vector<bool> exatas = {});
+           std::vector<bool> exatas = {}, std::shared_ptr<TravaConexao> trava = {});
     ~Cursor();
     Cursor(Cursor &&) noexcept;
     Cursor &operator=(Cursor &&) noexcept;
     const QStringList &campos() const { return m_campos; }
-    // The next row into `linha`; false at the end.
+    // The next row into `linha`; false at the end. The same as buscar and then converter.
     bool proxima(QVariantList &linha);
+    // The next row as the driver gives it, fetched under the connection's lock; false at the
+    // end. Throws DatabaseError when the fetch fails.
+    bool buscar(QVariantList &linha);
+    // A fetched row's values as proxima hands them on (exact numbers, CHAR widths), column by
+    // column from the first; throws DatabaseError on the first value that cannot be read. Uses
+    // nothing of the connection: another thread may convert while this one fetches.
+    void converter(QVariantList &linha) const;
+    // One fetched value of a column, converted as converter does.
+    QVariant converterValor(int coluna, const QVariant &valor) const;
 
 private:
     struct Estado;
@@ -155,6 +167,9 @@ public:
     // the driver's binary floating point, which keeps only 15 significant digits. The
     // generation run sets it: every amount reaches the court files as the books hold it.
     bool valoresExatos = false;
+    // The connection's lock: every call of this session on its connection holds it, and so does
+    // a cursor's reader on another thread (LeituraAntecipada).
+    const std::shared_ptr<TravaConexao> &trava() const { return m_trava; }
     // Runs a statement with bound parameters; returns the rows affected. Throws DatabaseError.
     int executar(const QString &sql, const QVariantList &parametros = {}) const;
 
@@ -196,6 +211,7 @@ private:
     bool m_registrada = false;
     bool m_balcoCarregado = false;
     std::atomic<unsigned> m_handleNativo{0}; // the client library's handle of the connection
+    std::shared_ptr<TravaConexao> m_trava = std::make_shared<TravaConexao>();
     std::vector<std::pair<QString, QString>> m_balco; // BALCO, TIPO sorted by BALCO
     // valoresExatos: the statement to run for a statement (its exact columns cast to text) and
     // which columns those are, found once per statement text.

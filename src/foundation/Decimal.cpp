@@ -44,7 +44,46 @@ ConversionError naoNumero(const QString &v) {
 
 } // namespace
 
+namespace {
+
+// The common text, read without the expression: an optional minus, ASCII digits, an optional
+// point or comma followed by digits, at most 18 digits in all (so no overflow). Nothing when
+// the text is of any other form, which the expression then reads.
+std::optional<Decimal> deTextoSimples(QStringView texto) {
+    qsizetype i = 0;
+    const qsizetype n = texto.size();
+    const bool negativo = n > 0 && texto[0] == QLatin1Char('-');
+    if (negativo)
+        ++i;
+    qint64 valor = 0;
+    int digitos = 0, escala = 0, inteiros = 0;
+    bool separador = false;
+    for (; i < n; ++i) {
+        const char16_t c = texto[i].unicode();
+        if (c >= u'0' && c <= u'9') {
+            if (++digitos > 18)
+                return std::nullopt;
+            valor = valor * 10 + (c - u'0');
+            if (separador)
+                ++escala;
+            else
+                ++inteiros;
+        } else if ((c == u'.' || c == u',') && !separador && inteiros > 0) {
+            separador = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (inteiros == 0 || (separador && escala == 0))
+        return std::nullopt;
+    return Decimal{negativo ? -valor : valor, escala};
+}
+
+} // namespace
+
 std::optional<Decimal> Decimal::deTexto(QStringView texto) {
+    if (const std::optional<Decimal> d = deTextoSimples(texto))
+        return d;
     static const QRegularExpression re(QStringLiteral("^\\s*(-?)(\\d+)(?:[.,](\\d+))?\\s*$"));
     const auto m = re.match(texto.toString());
     if (!m.hasMatch())

@@ -254,6 +254,8 @@ void UAplic::SQL(const QString &t, bool filtroEntidade, const QVariantList &para
                            QStringLiteral(" com o marcador ") + marcador +
                            QStringLiteral(" não substituído"))
                               .toStdString());
+    // The previous statement's reader ends before this statement runs on the connection.
+    m_cursor.reset();
     Cursor cursor = DM().cursor(t, parametros);
     verificarParada(); // a stop asked during the statement ends the row loop at once
     Tabela vazia(cursor.campos(), {});
@@ -269,9 +271,11 @@ void UAplic::SQL(const QString &t, bool filtroEntidade, const QVariantList &para
             colunaEmpresa = -1;
     }
     usarLinhas(std::move(vazia));
-    m_cursor.emplace(std::move(cursor));
     m_colunaEmpresa = colunaEmpresa;
     m_entidadeFiltro = Entidade;
+    // The rows are fetched a batch ahead while the generator works on the current one.
+    m_cursor = std::make_unique<LeituraAntecipada>(std::move(cursor), kLoteConsulta,
+                                                   m_colunaEmpresa, m_entidadeFiltro);
     m_lendoLinhas = true;
     lerLote();
     P2.total = m_cdsGeral.linhas() + (m_cursor ? kLoteConsulta : 0);
@@ -284,16 +288,8 @@ void UAplic::lerLote() {
     m_base += m_cdsGeral.linhas();
     linha = 0;
     std::vector<QVariantList> linhas;
-    QVariantList l;
-    while (int(linhas.size()) < kLoteConsulta) {
-        if (!m_cursor->proxima(l)) {
-            m_cursor.reset();
-            break;
-        }
-        if (m_colunaEmpresa >= 0 && textoDoValor(l[m_colunaEmpresa]) != m_entidadeFiltro)
-            continue;
-        linhas.push_back(std::move(l));
-    }
+    if (!m_cursor->proximoLote(linhas))
+        m_cursor.reset();
     // The columns stay as they were, and so do their positions found by name.
     m_cdsGeral = Tabela(m_cdsGeral.campos(), std::move(linhas));
 }

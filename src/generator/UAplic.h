@@ -7,6 +7,7 @@
 #include "BaseDados.h"
 #include "Catalogo.h"
 #include "FalhaDados.h"
+#include "LeituraAntecipada.h"
 #include "RecordDataset.h"
 #include "RegrasLog.h"
 
@@ -18,6 +19,7 @@
 #include <atomic>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <unordered_map>
@@ -318,7 +320,7 @@ private:
     // The statement's cursor while rows remain; the rows before the current batch; the entity
     // column and value the rows are narrowed to (-1: all).
     void lerLote();
-    std::optional<Cursor> m_cursor;
+    std::unique_ptr<LeituraAntecipada> m_cursor;
     int m_base = 0;
     int m_colunaEmpresa = -1;
     QString m_entidadeFiltro;

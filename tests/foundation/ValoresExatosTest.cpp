@@ -148,3 +148,40 @@ TEST(ValoresExatos, ValoresDigitadosNaFormaBrasileira) {
 }
 
 } // namespace
+
+// The texts the database gives for exact numbers, and others: each read as its digits and
+// decimals, or refused.
+TEST(ValoresExatos, TextoDeUmDecimal) {
+    struct Caso {
+        const char *texto;
+        std::optional<Decimal> esperado;
+    };
+    const Caso casos[] = {
+        {"12", Decimal{12, 0}},
+        {"-0", Decimal{0, 0}},
+        {"-0.00", Decimal{0, 2}},
+        {"0,5", Decimal{5, 1}},
+        {"-99999999999999.99", Decimal{-9999999999999999, 2}},
+        {"007.10", Decimal{710, 2}},
+        {"1234567890123456789", Decimal{1234567890123456789, 0}},
+        {"92233720368547758.07", Decimal{9223372036854775807, 2}},
+        {" 1,5 ", Decimal{15, 1}},
+        {"99999999999999999999", std::nullopt},
+        {"1.", std::nullopt},
+        {".5", std::nullopt},
+        {"-", std::nullopt},
+        {"", std::nullopt},
+        {"1,2,3", std::nullopt},
+        {"1e5", std::nullopt},
+        {"+1", std::nullopt},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.texto);
+        const std::optional<Decimal> d = Decimal::deTexto(QString::fromUtf8(c.texto));
+        ASSERT_EQ(d.has_value(), c.esperado.has_value());
+        if (d) {
+            EXPECT_EQ(d->inteiro, c.esperado->inteiro);
+            EXPECT_EQ(d->escala, c.esperado->escala);
+        }
+    }
+}

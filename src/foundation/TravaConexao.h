@@ -1,0 +1,26 @@
+#pragma once
+// The lock of one database connection. Qt's connections and the Firebird client's statements on
+// one attachment are used by one thread at a time: a statement's rows may be fetched on a reader
+// thread (LeituraAntecipada) while the run's thread runs its lookups on the same connection, each
+// call under this lock. Callers get it in the order they asked (first come, first served), so a
+// reader fetching row after row never keeps the run's thread waiting for more than one row.
+
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+
+namespace qorb {
+
+class TravaConexao {
+public:
+    void lock();
+    void unlock();
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_vez;
+    std::uint64_t m_proxima = 0;  // the ticket the next caller takes
+    std::uint64_t m_atendida = 0; // the ticket that holds the lock
+};
+
+} // namespace qorb

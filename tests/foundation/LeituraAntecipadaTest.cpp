@@ -1,0 +1,219 @@
+// A statement's rows read a batch ahead on a thread of their own: the same batches, rows and
+// values as a plain read, the same error at the same place, a cancel reaching the fetch the
+// reader is on, and no thread left behind.
+#include "BaseDados.h"
+#include "Decimal.h"
+#include "LeituraAntecipada.h"
+#include "Messages.h"
+#include "TempDir.h"
+#include "TestDatabase.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+using namespace qorb;
+
+namespace {
+
+// 1,000 rows: ID 1..1000, entities 1 and 2 alternating in runs, exact amounts, CHAR texts.
+const QString kLinhas = R"(
+CREATE TABLE CADCLI (MEXER CHAR(4));
+CREATE TABLE DIG (D INTEGER NOT NULL);
+CREATE TABLE LINHAS (ID INTEGER NOT NULL PRIMARY KEY, EMPRESA INTEGER, VALOR NUMERIC(15,2),
+  NOME CHAR(6));
+INSERT INTO CADCLI VALUES ('2012');
+INSERT INTO DIG VALUES (0);
+INSERT INTO DIG VALUES (1);
+INSERT INTO DIG VALUES (2);
+INSERT INTO DIG VALUES (3);
+INSERT INTO DIG VALUES (4);
+INSERT INTO DIG VALUES (5);
+INSERT INTO DIG VALUES (6);
+INSERT INTO DIG VALUES (7);
+INSERT INTO DIG VALUES (8);
+INSERT INTO DIG VALUES (9);
+INSERT INTO LINHAS SELECT A.D + 10 * B.D + 100 * C.D + 1,
+  CASE WHEN MOD(A.D + 10 * B.D + 100 * C.D, 7) < 3 THEN 2 ELSE 1 END,
+  (A.D + 10 * B.D + 100 * C.D) * 1.25 - 300, 'N' || A.D FROM DIG A, DIG B, DIG C;
+)";
+
+struct Ambiente {
+    TempDir dir;
+    ScopedEnv qorbDir{"QORB_DIR", dir.path()};
+    RecordingMessages msgs;
+    ScopedMessages scope{&msgs};
+    TDM dm;
+    Ambiente() {
+        escreverQorbIni(dir.path(), dir.path());
+        criarBancoDeTeste(dir.path() + "ARQ2012/QORB2012.FDB", {kLinhas});
+        dm.conectar();
+        dm.valoresExatos = true;
+        dm.iniciarTransacao();
+    }
+};
+
+// A batch as text: each row's values as the session gives them, with a mark for exact numbers.
+QStringList texto(const std::vector<QVariantList> &linhas) {
+    QStringList t;
+    for (const QVariantList &l : linhas) {
+        QStringList v;
+        for (const QVariant &x : l)
+            v << (x.metaType() == QMetaType::fromType<Decimal>() ? QStringLiteral("#") : QString()) +
+                     textoDoValor(x);
+        t << v.join(QLatin1Char('|'));
+    }
+    return t;
+}
+
+// What a plain loop over the cursor makes of the statement: its batches and, when the reading
+// failed, the error's text (for the batch it fell in).
+struct Leitura {
+    std::vector<QStringList> lotes;
+    QString erro;
+};
+
+Leitura lerSemAntecipar(TDM &dm, const QString &sql, int tamanho, int coluna, const QString &valor) {
+    Leitura r;
+    Cursor c = dm.cursor(sql);
+    bool fim = false;
+    while (!fim) {
+        std::vector<QVariantList> lote;
+        QVariantList l;
+        try {
+            while (int(lote.size()) < tamanho) {
+                if (!c.proxima(l)) {
+                    fim = true;
+                    break;
+                }
+                if (coluna >= 0 && textoDoValor(l[coluna]) != valor)
+                    continue;
+                lote.push_back(std::move(l));
+            }
+        } catch (const DatabaseError &e) {
+            r.erro = e.text();
+            return r;
+        }
+        r.lotes.push_back(texto(lote));
+    }
+    return r;
+}
+
+Leitura lerAntecipando(TDM &dm, const QString &sql, int tamanho, int coluna, const QString &valor) {
+    Leitura r;
+    LeituraAntecipada leitura(dm.cursor(sql), tamanho, coluna, valor);
+    bool mais = true;
+    while (mais) {
+        std::vector<QVariantList> lote;
+        try {
+            mais = leitura.proximoLote(lote);
+        } catch (const DatabaseError &e) {
+            r.erro = e.text();
+            return r;
+        }
+        r.lotes.push_back(texto(lote));
+    }
+    return r;
+}
+
+int threadsDoProcesso() {
+    return int(QDir(QStringLiteral("/proc/self/task"))
+                   .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                   .size());
+}
+
+} // namespace
+
+// Batch sizes that divide the rows exactly (an empty last batch), that do not, of one row and of
+// more than all rows; with and without the entity's filter; and a statement that fails in its
+// 700th row (after whole batches were handed over).
+TEST(LeituraAntecipada, GivesTheBatchesAndTheErrorOfAPlainRead) {
+    Ambiente a;
+    const QString todas =
+        QStringLiteral("SELECT ID, EMPRESA, VALOR, NOME FROM LINHAS ORDER BY ID");
+    const QString falha =
+        QStringLiteral("SELECT ID, EMPRESA, VALOR, 1000 / (ID - 700) AS Q FROM LINHAS ORDER BY ID");
+    struct Caso {
+        QString sql;
+        int tamanho;
+        int coluna;
+        QString valor;
+    };
+    const Caso casos[] = {
+        {todas, 100, -1, {}}, {todas, 64, -1, {}},  {todas, 1, -1, {}},
+        {todas, 5000, -1, {}}, {todas, 50, 1, "1"}, {todas, 7, 1, "2"},
+        {todas, 10, 1, "3"},  {falha, 64, -1, {}},  {falha, 30, 1, "1"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.sql.toStdString() + " / " + std::to_string(c.tamanho) + " / " +
+                     c.valor.toStdString());
+        const Leitura esperada = lerSemAntecipar(a.dm, c.sql, c.tamanho, c.coluna, c.valor);
+        const Leitura lida = lerAntecipando(a.dm, c.sql, c.tamanho, c.coluna, c.valor);
+        EXPECT_EQ(lida.lotes, esperada.lotes);
+        EXPECT_EQ(lida.erro, esperada.erro);
+        if (c.sql == falha)
+            EXPECT_FALSE(lida.erro.isEmpty());
+        else
+            EXPECT_TRUE(lida.erro.isEmpty());
+    }
+    // The exact amounts and the CHAR widths are those of the session.
+    const Leitura l = lerAntecipando(a.dm, todas, 2, -1, {});
+    ASSERT_FALSE(l.lotes.empty());
+    EXPECT_EQ(l.lotes[0], QStringList({"1|2|#-300|N0    ", "2|2|#-298,75|N1    "}));
+}
+
+// The caller's own statements go on between the reader's rows, on the same connection.
+TEST(LeituraAntecipada, TheCallersStatementsRunWhileTheReaderReads) {
+    Ambiente a;
+    LeituraAntecipada leitura(a.dm.cursor("SELECT ID FROM LINHAS ORDER BY ID"), 10);
+    int linhas = 0;
+    bool mais = true;
+    while (mais) {
+        std::vector<QVariantList> lote;
+        mais = leitura.proximoLote(lote);
+        for (const QVariantList &l : lote) {
+            ++linhas;
+            const Tabela t =
+                a.dm.abrir("SELECT NOME FROM LINHAS WHERE ID = ?", {l[0].toInt()});
+            ASSERT_EQ(t.linhas(), 1);
+            EXPECT_EQ(t.texto(0, 0), "N" + QString::number((l[0].toInt() - 1) % 10) + "    ");
+        }
+    }
+    EXPECT_EQ(linhas, 1000);
+}
+
+// Let go before its rows end (a file ended by its data, a stopped run): the reader stops and
+// its thread ends with it, and the connection is free for the next statement.
+TEST(LeituraAntecipada, LetGoEarlyLeavesNoThreadBehind) {
+    Ambiente a;
+    const int antes = threadsDoProcesso();
+    for (int i = 0; i < 3; ++i) {
+        LeituraAntecipada leitura(
+            a.dm.cursor("SELECT A.ID, B.ID FROM LINHAS A, LINHAS B"), 100);
+        std::vector<QVariantList> lote;
+        ASSERT_TRUE(leitura.proximoLote(lote));
+        EXPECT_EQ(lote.size(), 100u);
+    }
+    EXPECT_EQ(threadsDoProcesso(), antes);
+    EXPECT_EQ(a.dm.abrir("SELECT COUNT(*) AS N FROM LINHAS").texto(0, 0), "1000");
+}
+
+// "Cancelar" asks the engine to cancel what the connection runs: the fetch the reader is on
+// fails with the engine's cancel error, handed over in place of the batch it fell in.
+TEST(LeituraAntecipada, ACancelReachesTheFetchOfTheReader) {
+    Ambiente a;
+    // After its first 20 rows, each row takes the engine a search of a billion combinations.
+    LeituraAntecipada leitura(
+        a.dm.cursor("SELECT ID FROM LINHAS L WHERE L.ID <= 20 OR EXISTS (SELECT 1 FROM LINHAS "
+                    "A, LINHAS B, LINHAS C WHERE A.ID + B.ID + C.ID = -L.ID) ORDER BY ID"),
+        20);
+    std::vector<QVariantList> lote;
+    ASSERT_TRUE(leitura.proximoLote(lote));
+    EXPECT_EQ(lote.size(), 20u);
+    ASSERT_TRUE(a.dm.cancelarOperacao());
+    try {
+        leitura.proximoLote(lote);
+        ADD_FAILURE() << "the cancelled fetch gave rows";
+    } catch (const DatabaseError &e) {
+        EXPECT_TRUE(e.text().contains("cancel", Qt::CaseInsensitive)) << e.text().toStdString();
+    }
+}
