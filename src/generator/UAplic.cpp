@@ -591,6 +591,8 @@ void UAplic::iniciarLog() {
 }
 
 void UAplic::salvarLog() {
+    if (preservarPastaPrograma)
+        return;
     salvarLogErros(CdsLog, ProgramFolder() + kLogErros);
 }
 
@@ -776,7 +778,7 @@ bool UAplic::preChecagens() {
             observador->focar(CampoDaRemessa::Sequencia);
         return false;
     }
-    if (!somenteVerificar) {
+    if (!somenteVerificar && !preservarPastaPrograma) {
         // What the file held, for a cancelled run to put back.
         QFile ini(TcemtParam::filePath());
         m_iniAnterior.reset();
