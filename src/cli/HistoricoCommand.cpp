@@ -173,6 +173,8 @@ int gerarAtual(const EntradaHistorico &e, const QString &destino, QTextStream &e
     a.fazerComErros = p.value(QStringLiteral("comErros")).toBool();
     a.gerarSemRegistros = p.value(QStringLiteral("semRegistros")).toBool();
     a.preservarPastaPrograma = true;
+    for (const QString &n : e.semArquivos)
+        a.marcar(n, false);
     copiarJustificativas(e, destino);
     ObservadorAtual obs(a);
     a.observador = &obs;

@@ -1,6 +1,7 @@
 #include "Historico.h"
 
 #include "AtomicFile.h"
+#include "Datapacket.h"
 #include "LeituraSegura.h"
 #include "Manifesto.h"
 #include "Paths.h"
@@ -154,6 +155,8 @@ EntradaHistorico entradaDeJson(const QString &pastaHistorico, const QString &nom
     e.zipSha256 = zip.value(QStringLiteral("sha256")).toString();
     e.saida = o.value(QStringLiteral("saida")).toString();
     e.parametros = o.value(QStringLiteral("parametros")).toObject();
+    for (const QJsonValue &v : o.value(QStringLiteral("semArquivos")).toArray())
+        e.semArquivos << v.toString();
     if (!e.momento.isValid() || e.entidade <= 0)
         falhar(pastaHistorico, QStringLiteral("%1/%2 incompleto").arg(nome, kEntradaJson));
     return e;
@@ -365,6 +368,7 @@ EntradaHistorico registrarNoHistorico(const QString &pastaHistorico, const Dados
             o[QStringLiteral("zip")] = QJsonObject{{QStringLiteral("arquivo"), e.zip},
                                                    {QStringLiteral("sha256"), e.zipSha256}};
         o[QStringLiteral("parametros")] = e.parametros;
+        o[QStringLiteral("semArquivos")] = QJsonArray::fromStringList(d.semArquivos);
         o[QStringLiteral("programa")] = manifesto.value(QStringLiteral("versao"));
         gravarJson(base + kEntradaJson, o);
         e.nome = publicar(pasta, trabalho, nome);
@@ -376,11 +380,17 @@ EntradaHistorico registrarNoHistorico(const QString &pastaHistorico, const Dados
     }
     e.pasta = withSlash(joinPath(pasta, e.nome));
 
-    const Retencao r = lerRetencao(pasta);
-    if (r.entradas > 0 || r.dias > 0) {
-        const QStringList fora = aplicarRetencao(pasta, r, d.momento, avisos);
-        if (removidas)
-            *removidas = fora;
+    // The entry is made: retention that cannot be applied is told, never the entry's failure.
+    try {
+        const Retencao r = lerRetencao(pasta);
+        if (r.entradas > 0 || r.dias > 0) {
+            const QStringList fora = aplicarRetencao(pasta, r, d.momento, avisos);
+            if (removidas)
+                *removidas = fora;
+        }
+    } catch (const ErroHistorico &x) {
+        if (avisos)
+            *avisos << QString::fromUtf8(x.what());
     }
     return e;
 }
@@ -432,6 +442,19 @@ EntradaHistorico lerEntradaHistorico(const QString &pastaHistorico, const QStrin
         e.enviadaEm = it->second;
     }
     return e;
+}
+
+RecordDataset lerLogDaEntrada(const EntradaHistorico &e) {
+    QByteArray bytes;
+    try {
+        ArquivoNaPasta f(e.pasta, QStringLiteral("LOG_ERROS.XML"));
+        bytes = f.lerTudo(qint64(512) << 20);
+    } catch (const std::exception &x) {
+        falhar(e.pasta, QString::fromUtf8(x.what()));
+    }
+    RecordDataset log;
+    fromDatapacket(log, bytes, e.caminhoLog());
+    return log;
 }
 
 void marcarEnviada(const QString &pastaHistorico, const QString &nome, bool enviada,

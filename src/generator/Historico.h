@@ -13,6 +13,8 @@
 // age) removes the oldest entries, never one marked as sent. Every file of the history is read
 // as a regular file of its folder, never through a link, within a bound.
 
+#include "RecordDataset.h"
+
 #include <QDateTime>
 #include <QJsonObject>
 #include <QString>
@@ -38,10 +40,11 @@ struct DadosExecucao {
     QString pastaSaida; // the output folder, holding the run's MANIFESTO.JSON
     QString logErros;   // the LOG_ERROS.XML the run wrote
     int entidade = 0;
-    QStringList tipos; // type folders without the slash: "CARGA_INICIAL", "MENSAL", ...
-    int mes = 0;       // 1..12 for a Mensal run, else 0
-    QString data;      // dd/mm/yyyy of a Tempestivos run
-    QString resultado; // "sucesso", "advertencias", "erros"
+    QStringList tipos;       // type folders without the slash: "CARGA_INICIAL", "MENSAL", ...
+    int mes = 0;             // 1..12 for a Mensal run, else 0
+    QString data;            // dd/mm/yyyy of a Tempestivos run
+    QString resultado;       // "sucesso", "advertencias", "erros"
+    QStringList semArquivos; // entries of the choice list the run left out
     int erros = 0;
     int advertencias = 0;
     QDateTime momento; // when the run ended
@@ -61,8 +64,9 @@ struct EntradaHistorico {
     int advertencias = 0;
     QString zip; // the ZIP's name in ZIP/, empty when the run made none
     QString zipSha256;
-    QString saida;          // the run's output folder
-    QJsonObject parametros; // the manifest's parameters (for a run again with the same ones)
+    QString saida;           // the run's output folder
+    QJsonObject parametros;  // the manifest's parameters (for a run again with the same ones)
+    QStringList semArquivos; // the choice list's entries the run left out
     bool enviada = false;
     QDateTime enviadaEm;
 
@@ -99,6 +103,10 @@ std::vector<EntradaHistorico> listarHistorico(const QString &pastaHistorico,
 EntradaHistorico lerEntradaHistorico(const QString &pastaHistorico, const QString &nome);
 // Whether a text can be an entry's name (nothing else is ever opened as one).
 bool nomeDeEntradaValido(const QString &nome);
+
+// The validation log an entry keeps (read as a regular file of the entry, within a bound). Throws
+// ErroHistorico or DatapacketError.
+RecordDataset lerLogDaEntrada(const EntradaHistorico &e);
 
 // Marks an entry as the one sent to the court (or takes the mark away). Throws ErroHistorico.
 void marcarEnviada(const QString &pastaHistorico, const QString &nome, bool enviada,

@@ -61,6 +61,9 @@ DadosExecucao dadosDaExecucao(const UAplic &a, ResultadoGeracao r, const QDateTi
     if (a.tipos[int(TipoRemessa::Tempestivos)])
         d.data = a.dataTempestivo;
     d.resultado = nomeDoResultado(r);
+    for (const auto &[entrada, marcada] : a.escolha)
+        if (!marcada && !entrada.endsWith(QLatin1String("(Vetado)"), Qt::CaseInsensitive))
+            d.semArquivos << entrada;
     d.erros = entradasDoLog(a, QStringLiteral("ERRO"));
     d.advertencias = entradasDoLog(a, QStringLiteral("ADVERTENCIA"));
     d.momento = momento;

@@ -582,10 +582,11 @@ bool UAplic::localizarVer(const QString &coluna, const QString &valor) const {
 
 void UAplic::iniciarLog() {
     m_logIniciado = true;
-    apagarLogErros();
+    if (!preservarPastaPrograma)
+        apagarLogErros();
     CdsLog = RecordDataset();
     CdsLog.setFields(camposLogEmMemoria());
-    salvarLogErros(CdsLog, ProgramFolder() + kLogErros);
+    salvarLog();
     CdsLog.clear();
     CdsLog.setLogChanges(true);
 }
