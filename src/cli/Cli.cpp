@@ -5,6 +5,7 @@
 #include "ConfigurarCommand.h"
 #include "Funcoes.h"
 #include "Gerar.h"
+#include "HistoricoCommand.h"
 #include "PreencherAnexosCommand.h"
 #include "RegrasCommand.h"
 #include "RelatorioCommand.h"
@@ -34,11 +35,12 @@ const Verb kVerbs[] = {
      "gerar --entidade N --tipo carga-inicial|orcamento|mensal|tempestivos [--tipo ...]\n"
      "      [--mes MM] [--data DD/MM/AAAA] --saida DIR [--zip NOME] [--conciliacao N]\n"
      "      [--com-erros] [--sem-registros] [--arquivos A,B,...] [--sem-arquivos A,B,...]\n"
-     "      [--json] [--log-pdf ARQUIVO] [--verificar]\n"
+     "      [--json] [--log-pdf ARQUIVO] [--verificar] [--meses MM-MM [--pdf ARQUIVO]]\n"
      "      Gera os arquivos XML do Aplic (TCE-MT) da entidade, como a janela Gerador XML.\n"
      "      --log-pdf: grava tambem o relatorio do log de erros em PDF.\n"
      "      --verificar: so verifica (todas as checagens e o log; nenhum arquivo gravado).\n"
-     "      Apos uma geracao, MANIFESTO.JSON fica na pasta de saida.\n"
+     "      --verificar --meses 01-12: verifica a remessa Mensal de cada mes (tabela do ano).\n"
+     "      Apos uma geracao, MANIFESTO.JSON fica na pasta de saida e a remessa no historico.\n"
      "      Saida: 0 sucesso, 1 advertencias, 2 arquivos com erros, 3 interrompida,\n"
      "      4 falha, 64 opcoes invalidas.",
      4},
@@ -67,6 +69,16 @@ const Verb kVerbs[] = {
      "      Compara duas remessas (pastas ou ZIPs) arquivo por arquivo: arquivos e registros\n"
      "      adicionados, removidos e alterados, com os campos alterados.\n"
      "      Saida: 0 iguais, 1 diferentes, 2 ilegivel, 4 falha no PDF, 64 opcoes invalidas."},
+    {"historico", runHistorico,
+     "historico [--json]\n"
+     "      historico comparar ENTRADA [ENTRADA|--atual] [--json] [--pdf ARQUIVO]\n"
+     "      historico enviada ENTRADA [--desfazer]\n"
+     "      historico retencao [--entradas N] [--dias N]\n"
+     "      Lista as remessas guardadas no historico (pasta HISTORICO do programa), compara\n"
+     "      duas (ou uma com os dados atuais), marca a enviada ao Tribunal e define a retencao.\n"
+     "      Saida: 0 sucesso (iguais), 1 diferentes, 2 entrada inexistente ou ilegivel,\n"
+     "      3 interrompida, 4 falha, 64 opcoes invalidas.",
+     4},
     {"configurar", runConfigurar,
      "configurar --banco PASTA/ARQ<ano>/QORB<ano>.FDB [--ano AAAA] [--aplic PASTA]\n"
      "      configurar --servidor HOST [--porta N] --caminho CAMINHO [--ano AAAA] [--aplic PASTA]\n"
@@ -93,7 +105,9 @@ bool pintaRelatorio(const QStringList &arguments) {
         return false;
     const QString &verb = arguments.first();
     return verb == QLatin1String("relatorio") ||
-           (verb == QLatin1String("comparar") && arguments.contains(QLatin1String("--pdf"))) ||
+           ((verb == QLatin1String("comparar") || verb == QLatin1String("historico")) &&
+            arguments.contains(QLatin1String("--pdf"))) ||
+           (verb == QLatin1String("gerar") && arguments.contains(QLatin1String("--pdf"))) ||
            (verb == QLatin1String("gerar") && arguments.contains(QLatin1String("--log-pdf")));
 }
 

@@ -4,6 +4,7 @@
 #include "Catalogo.h"
 #include "Funcoes.h"
 #include "Geradores.h"
+#include "HistoricoCommand.h"
 #include "LogErros.h"
 #include "Messages.h"
 #include "Paths.h"
@@ -12,6 +13,7 @@
 #include "Tesouraria.h"
 #include "TextoExcecao.h"
 #include "UAplic.h"
+#include "VerificacaoAnoCli.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -80,6 +82,8 @@ struct Opcoes {
     bool json = false;
     QString logPdf;
     bool verificar = false;
+    int mesDe = 0, mesAte = 0; // --meses: the year's check
+    QString pdf;
 };
 
 // Parses and checks every option; on a bad one returns its message.
@@ -157,6 +161,21 @@ QString lerOpcoes(const QStringList &args, Opcoes &o) {
                     return QStringLiteral("Arquivo que não está na lista de escolha: %1").arg(n);
                 lista << n;
             }
+        } else if (a == "--meses") {
+            if (!(e = valor(i, a, v)).isEmpty())
+                return e;
+            const QStringList partes = v.split('-');
+            bool ok1 = false, ok2 = true;
+            o.mesDe = partes.value(0).toInt(&ok1);
+            o.mesAte = partes.size() == 2 ? partes[1].toInt(&ok2) : o.mesDe;
+            if (partes.size() > 2 || !ok1 || !ok2 || o.mesDe < 1 || o.mesAte > 12 ||
+                o.mesDe > o.mesAte)
+                return QStringLiteral("Meses inválidos: %1 (use MM-MM, de 01 a 12)").arg(v);
+        } else if (a == "--pdf") {
+            if (!(e = valor(i, a, o.pdf)).isEmpty())
+                return e;
+            if (o.pdf.trimmed().isEmpty())
+                return QStringLiteral("Nome do arquivo PDF inválido: %1").arg(o.pdf);
         } else if (a == "--json") {
             o.json = true;
         } else if (a == "--verificar") {
@@ -176,7 +195,13 @@ QString lerOpcoes(const QStringList &args, Opcoes &o) {
         return QStringLiteral("Informe pelo menos um tipo de arquivo (--tipo).");
     if (o.tipos[3] && (o.tipos[0] || o.tipos[1] || o.tipos[2]))
         return QStringLiteral("Tempestivos não pode ser gerado junto com outros tipos.");
-    if (o.tipos[2] && o.mes == 0)
+    if (o.mesDe > 0 && (!o.verificar || !o.tipos[2] || o.tipos[0] || o.tipos[1] || o.mes ||
+                        !o.zip.isEmpty() || !o.logPdf.isEmpty()))
+        return QStringLiteral("--meses verifica a remessa Mensal mês a mês: use com --tipo mensal "
+                              "e --verificar, sem --mes, --zip ou --log-pdf.");
+    if (!o.pdf.isEmpty() && o.mesDe == 0)
+        return QStringLiteral("--pdf é o relatório da verificação dos meses (--meses).");
+    if (o.tipos[2] && o.mes == 0 && o.mesDe == 0)
         return QStringLiteral("Informe o mês de referência da remessa Mensal (--mes MM).");
     if (o.tipos[3] && o.data.isEmpty())
         return QStringLiteral("Informe a data de referência dos Tempestivos (--data DD/MM/AAAA).");
@@ -359,7 +384,8 @@ QString usoGerar() {
         "uso: qorb-tcemt gerar --entidade N --tipo carga-inicial|orcamento|mensal|tempestivos\n"
         "         [--tipo ...] [--mes MM] [--data DD/MM/AAAA] --saida DIR [--zip NOME]\n"
         "         [--conciliacao N] [--com-erros] [--sem-registros] [--arquivos A,B,...]\n"
-        "         [--sem-arquivos A,B,...] [--json] [--log-pdf ARQUIVO] [--verificar]\n");
+        "         [--sem-arquivos A,B,...] [--json] [--log-pdf ARQUIVO] [--verificar]\n"
+        "         [--meses MM-MM [--pdf ARQUIVO]]\n");
 }
 
 int runGerar(const QStringList &args, QTextStream &saida, QTextStream &erros) {
@@ -372,7 +398,8 @@ int runGerar(const QStringList &args, QTextStream &saida, QTextStream &erros) {
         return kGerarUso;
     }
     // The log report is painted: without a QGuiApplication it could not be, so say it now.
-    if (!o.logPdf.isEmpty() && !qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+    if ((!o.logPdf.isEmpty() || !o.pdf.isEmpty()) &&
+        !qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
         err() << QStringLiteral("--log-pdf precisa de uma aplicação gráfica (QGuiApplication).\n");
         return kGerarFalha;
     }
@@ -431,6 +458,9 @@ int runGerar(const QStringList &args, QTextStream &saida, QTextStream &erros) {
     }
     for (const QString &n : o.semArquivos)
         a.marcar(n, false);
+    if (o.mesDe > 0)
+        return verificarAnoCli(registro, a, o.entidade, o.mesDe, o.mesAte, o.json, o.pdf, out(),
+                               err());
 
     ObservadorConsole obs(a);
     a.observador = &obs;
@@ -441,10 +471,17 @@ int runGerar(const QStringList &args, QTextStream &saida, QTextStream &erros) {
     const ResultadoGeracao r = a.executar();
     std::signal(SIGINT, anterior);
     std::signal(SIGTERM, anteriorTerm);
+    // A run that wrote court files is kept in the history; should that fail, the files stand
+    // and the command ends as a failure.
+    QJsonObject historico;
+    const bool guardado = guardarNoHistorico(a, r, err(), &historico);
 
-    if (o.json)
-        out() << json(a, o, r).toJson(QJsonDocument::Indented);
-    else {
+    if (o.json) {
+        QJsonObject root = json(a, o, r).object();
+        if (!historico.isEmpty())
+            root["historico"] = historico;
+        out() << QJsonDocument(root).toJson(QJsonDocument::Indented);
+    } else {
         imprimirTabela(a);
         if (!a.arquivoZip.isEmpty())
             out() << QStringLiteral("\nArquivo ZIP: ") << a.arquivoZip << "\n";
@@ -467,7 +504,7 @@ int runGerar(const QStringList &args, QTextStream &saida, QTextStream &erros) {
         }
         err() << QStringLiteral("Log de erros gravado em ") << pdf << "\n";
     }
-    return codigoSaida(r);
+    return guardado ? codigoSaida(r) : kGerarFalha;
 }
 
 } // namespace qorb

@@ -578,15 +578,18 @@ bool UAplic::localizarVer(const QString &coluna, const QString &valor) const {
 
 void UAplic::iniciarLog() {
     m_logIniciado = true;
-    apagarLogErros();
+    if (!preservarPastaPrograma)
+        apagarLogErros();
     CdsLog = RecordDataset();
     CdsLog.setFields(camposLogEmMemoria());
-    salvarLogErros(CdsLog, ProgramFolder() + kLogErros);
+    salvarLog();
     CdsLog.clear();
     CdsLog.setLogChanges(true);
 }
 
 void UAplic::salvarLog() {
+    if (preservarPastaPrograma)
+        return;
     salvarLogErros(CdsLog, ProgramFolder() + kLogErros);
 }
 
@@ -772,7 +775,7 @@ bool UAplic::preChecagens() {
             observador->focar(CampoDaRemessa::Sequencia);
         return false;
     }
-    if (!somenteVerificar) {
+    if (!somenteVerificar && !preservarPastaPrograma) {
         // What the file held, for a cancelled run to put back.
         QFile ini(TcemtParam::filePath());
         m_iniAnterior.reset();

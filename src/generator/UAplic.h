@@ -172,6 +172,9 @@ public:
     // filled with the record counts, but no court file, no ZIP and no manifest is written, no
     // earlier file is removed and the saved settings do not change.
     bool somenteVerificar = false;
+    // The program folder's LOG_ERROS.XML and TCEMTPARAM.INI are left as they are (the year's
+    // check, a run into a scratch folder to compare with the history).
+    bool preservarPastaPrograma = false;
     QString nomeZip; // NomeArqZIP
     // The choice list "Escolha os XMLs": entry -> ticked. Built from the catalogue, all ticked
     // except the vetoed entries.

@@ -1,6 +1,7 @@
 #include "ExecucaoAplic.h"
 
 #include "Grade.h"
+#include "HistoricoExecucao.h"
 
 #include "Messages.h"
 
@@ -185,6 +186,16 @@ void ExecucaoAplic::executarNaThread() {
                 });
                 const SessaoDaThread daThread(sessao);
                 r = m_aplic.executar();
+                // A run that wrote court files is kept in the history; should that fail, the
+                // files stand and the user is told.
+                try {
+                    if (execucaoParaHistorico(m_aplic, r))
+                        registrarNoHistorico(pastaHistoricoPrograma(), dadosDaExecucao(m_aplic, r));
+                } catch (const std::exception &e) {
+                    mostrarErro(QStringLiteral("Os arquivos da remessa foram gravados, mas NÃO "
+                                               "foram guardados no histórico.\n\n") +
+                                QString::fromUtf8(e.what()));
+                }
                 m_comprimentosLog = comprimentosMaiores(m_aplic.CdsLog);
             } catch (const std::exception &e) {
                 mostrarErro(QString::fromUtf8(e.what()));

@@ -13,6 +13,7 @@
 #include "Paths.h"
 #include "RecordDatasetModel.h"
 #include "RegistroJanelas.h"
+#include "TFrmHistorico.h"
 #include "TfrmAguardeVista.h"
 #include "VisualizarLogErros.h"
 
@@ -424,6 +425,18 @@ QWidget *TFrmAplic::montarGeracao() {
     BtnFechar->setMinimumWidth(110);
     ligarProtegido(BtnConfirma, &QPushButton::clicked, this, &TFrmAplic::BtnConfirmaClick);
     ligarProtegido(BtnFechar, &QPushButton::clicked, this, &TFrmAplic::BtnFecharClick);
+    // The run history and the year at a glance (TFrmHistorico), on this window's inputs.
+    auto *btnHistorico = new QPushButton(QStringLiteral("Histórico"), pag);
+    btnHistorico->setObjectName(QStringLiteral("BtnHistorico"));
+    connect(btnHistorico, &QPushButton::clicked, this, [this] {
+        tratarExcecoes([this] {
+            coletar();
+            auto *w = new TFrmHistorico(registroGeradoresPrograma(), *m_aplic, this);
+            w->setAttribute(Qt::WA_DeleteOnClose);
+            w->show();
+        });
+    });
+    botoes->addWidget(btnHistorico);
     botoes->addWidget(BtnConfirma);
     botoes->addWidget(BtnFechar);
     v->addLayout(botoes);
