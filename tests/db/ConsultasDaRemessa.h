@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <array>
+#include <ostream>
 #include <vector>
 
 // One remittance run: the types ticked, the month of a Mensal (1 to 12), the date of a
@@ -24,6 +25,11 @@ struct RemessaDeConsulta {
     int entidade = 1;
     const char *ajustes = "";
 };
+
+// Test names show the run by its name.
+inline void PrintTo(const RemessaDeConsulta &r, std::ostream *os) {
+    *os << r.nome;
+}
 
 // A statement as the run sent it: the remittance folder and file it was sent for ("MENSAL
 // EMPENHO.XML"; the pre-checks carry the name of the type alone) and its text.

@@ -541,10 +541,6 @@ const RemessaDeConsulta kRemessas[] = {
      "UPDATE CADCLI SET TCEMT_NUMLIC = 'M', TCEMT_CONTA = 'C'"},
 };
 
-void PrintTo(const RemessaDeConsulta &r, std::ostream *os) {
-    *os << r.nome;
-}
-
 TEST_P(RemessaNoDemo, EveryStatementPreparesPlansAndRunsOnTheSchema) {
     QStringList falhas;
     const std::vector<CorpusEntry> consultas =
