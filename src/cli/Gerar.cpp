@@ -459,7 +459,7 @@ int runGerar(const QStringList &args, QTextStream &saida, QTextStream &erros) {
     for (const QString &n : o.semArquivos)
         a.marcar(n, false);
     if (o.mesDe > 0)
-        return verificarAnoCli(registro, a, o.entidade, o.mesDe, o.mesAte, o.json, o.pdf, out(),
+        return verificarAnoCli(registroGeradores(), a, o.entidade, o.mesDe, o.mesAte, o.json, o.pdf, out(),
                                err());
 
     ObservadorConsole obs(a);
