@@ -291,7 +291,7 @@ TEST_P(CorpusDespesa, ComandoEnviadoEOdoCorpus) {
     QDir().mkpath(f.dir.path() + "aplic/XML TCE/" +
                   QLatin1String(c.ano)); // the year's court folder
     UAplic a = f.run(c.tipo);
-    a.indiceMes = c.tipo == TipoRemessa::Mensal ? c.mes : -1;
+    a.preparar().indiceMes = c.tipo == TipoRemessa::Mensal ? c.mes : -1;
     ASSERT_NE(a.executar(), ResultadoGeracao::Falha) << f.msgs.shown.back().text.toStdString();
     const QStringList sqls = sqlsEnviados(a);
     ASSERT_EQ(sqls.size(), 1);
