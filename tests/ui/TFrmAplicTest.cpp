@@ -53,9 +53,10 @@ struct GeradorDeTeste {
         a.SQL("SELECT EMPRESA, EMPRESA AS CODIGO, NOME FROM TABEMPRESA ORDER BY EMPRESA", true);
         while (!a.eof()) {
             if (achado != Achado::Nenhum) {
-                a.Advertencia = achado == Achado::Advertencia;
-                a.Log(kNomeEntidade, "Nome da entidade " + a.campo("NOME").trimmed(),
-                      "Verifique o cadastro", a.RecNo());
+                a.Log(kNomeEntidade,
+                      achado == Achado::Advertencia ? Severidade::Advertencia : Severidade::Erro,
+                      "Nome da entidade " + a.campo("NOME").trimmed(), "Verifique o cadastro",
+                      a.RecNo());
             }
             const int r = ds.appendRow();
             ds.setValue(r, 0, a.campo("CODIGO"));
