@@ -142,7 +142,10 @@ TEST_F(Escala, ConsultaGrandeLidaEmLotes) {
             .arg(2 * total);
     // The statement runs in a file's generator of a Tempestivos run (the run with the fewest
     // checks), once for all entities and once for entity 2.
-    const QString arquivo = QString::fromLatin1(arquivosDoTipo(TipoRemessa::Tempestivos)[0]->nome);
+    QString arquivo;
+    for (const ArquivoCatalogo *c : arquivosDoTipo(TipoRemessa::Tempestivos))
+        if (c->produzido && arquivo.isEmpty())
+            arquivo = QString::fromLatin1(c->nome);
     const QString saida = dir->path() + QStringLiteral("saida-lotes/");
     QDir().mkpath(saida);
     for (const QString entidade : {QStringLiteral("0"), QStringLiteral("2")}) {
