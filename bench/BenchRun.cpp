@@ -1,5 +1,5 @@
-// bench_run DEMO_FOLDER [--entidade N] [--mes MM] [--repeticoes N] [--sem-janela]: times the generation runs on a demo install
-// (qorb-demo PASTA --escala N) against their database floor.
+// bench_run DEMO_FOLDER [--entidade N] [--mes MM] [--repeticoes N] [--sem-janela]: times the
+// generation runs on a demo install (qorb-demo PASTA --escala N) against their database floor.
 //
 // Two runs: a Mensal one, then Carga Inicial + Orçamento + Mensal. For each run: the wall time,
 // the peak memory of the run (the process's resident high-water mark, reset before it), the
@@ -7,10 +7,10 @@
 // statements the generators ran (captured from the session with their bound values), run
 // again through the same driver in one transaction (as the run reads) and fetched to the last
 // row with no work per row; the statements of the run's own checks (before the files, and each
-// type's before its files) make a line of their own. Then, unless --sem-janela is given, the Mensal run once more through
-// the generator window (bench_janela, next to this program, in a process of its own) for the
-// longest time the window's event loop did not turn. With --repeticoes N both runs are made N
-// times and the least run and floor times are kept. The last line sums both runs:
+// type's before its files) make a line of their own. Then, unless --sem-janela is given, the Mensal
+// run once more through the generator window (bench_janela, next to this program, in a process of
+// its own) for the longest time the window's event loop did not turn. With --repeticoes N both runs
+// are made N times and the least run and floor times are kept. The last line sums both runs:
 // "run/floor R; peak M MB; longest stall S ms".
 
 #include "BaseDados.h"
@@ -72,11 +72,11 @@ public:
     // to its file (those it runs before it lists the file, to the file it then lists); the
     // rest are the run's own checks.
     void consulta(const QString &sql, const QVariantList &parametros) {
-        if (!m_a.geradorEmCurso)
+        if (!m_a.geradorEmCurso())
             foraDosArquivos.push_back({sql, parametros});
-        else if (m_a.linhaAtual >= 0 && m_a.linhaAtual < int(m_a.arquivos.size()) &&
-                 m_a.arquivos[m_a.linhaAtual].arquivo == m_a.ArqXML)
-            arquivo(m_a.linhaAtual).consultas.push_back({sql, parametros});
+        else if (m_a.linhaAtual() >= 0 && m_a.linhaAtual() < int(m_a.relatorio().arquivos.size()) &&
+                 m_a.relatorio().arquivos[m_a.linhaAtual()].arquivo == m_a.ArqXML())
+            arquivo(m_a.linhaAtual()).consultas.push_back({sql, parametros});
         else
             m_pendentes.push_back({sql, parametros});
     }
@@ -87,9 +87,9 @@ public:
 private:
     Arquivo &arquivo(int linha) {
         Arquivo &f = arquivos[linha];
-        if (f.nome.isEmpty() && linha < int(m_a.arquivos.size())) {
-            f.nome = m_a.arquivos[linha].arquivo;
-            f.tipo = m_a.arquivos[linha].tipo;
+        if (f.nome.isEmpty() && linha < int(m_a.relatorio().arquivos.size())) {
+            f.nome = m_a.relatorio().arquivos[linha].arquivo;
+            f.tipo = m_a.relatorio().arquivos[linha].tipo;
         }
         return f;
     }
@@ -159,15 +159,16 @@ Totais executar(const QString &titulo, const std::array<bool, kTiposRemessa> &ti
     RegistroGeradores registro;
     registrarGeradores(registro);
     UAplic a(registro);
-    a.itemEntidade = UAplic::itemDeEntidade(entidade, nomeEntidade);
-    a.pastaSaida = withSlash(saida.path());
-    a.tipos = tipos;
-    a.indiceMes = mes - 1;
-    a.sequenciaConciliacao = QStringLiteral("1");
-    a.fazerComErros = true; // every file is written, so the bytes are those of a full run
+    OpcoesGeracao &o = a.preparar();
+    o.itemEntidade = OpcoesGeracao::itemDeEntidade(entidade, nomeEntidade);
+    o.pastaSaida = withSlash(saida.path());
+    o.tipos = tipos;
+    o.indiceMes = mes - 1;
+    o.sequenciaConciliacao = QStringLiteral("1");
+    o.fazerComErros = true; // every file is written, so the bytes are those of a full run
     QElapsedTimer relogio;
     Medidor medidor(a, relogio);
-    a.observador = &medidor;
+    a.observar(&medidor);
     DM().aoConsultar = [&medidor](const QString &sql, const QVariantList &parametros) {
         medidor.consulta(sql, parametros);
     };
@@ -187,9 +188,9 @@ Totais executar(const QString &titulo, const std::array<bool, kTiposRemessa> &ti
     // The floor reads in one transaction, as the run does.
     DM().iniciarTransacao();
     for (auto &[linha, f] : medidor.arquivos) {
-        if (linha < int(a.arquivos.size())) {
-            f.registros = a.arquivos[linha].quantidade;
-            f.bytes = a.arquivos[linha].bytes;
+        if (linha < int(a.relatorio().arquivos.size())) {
+            f.registros = a.relatorio().arquivos[linha].quantidade;
+            f.bytes = a.relatorio().arquivos[linha].bytes;
         }
         for (const Consulta &c : f.consultas)
             f.pisoMs += piso(c, &linhasPiso);
@@ -207,8 +208,8 @@ Totais executar(const QString &titulo, const std::array<bool, kTiposRemessa> &ti
     for (const Consulta &c : medidor.foraDosArquivos)
         pisoFora += piso(c, &linhasPiso);
     pisoMs += pisoFora;
-    std::printf("%-48s %-14s %9s %11s %10s %10.1f %7s\n", "(verificações da execução)", "", "",
-                "", "", pisoFora, "");
+    std::printf("%-48s %-14s %9s %11s %10s %10.1f %7s\n", "(verificações da execução)", "", "", "",
+                "", pisoFora, "");
     DM().commit();
     // What the run spent outside its files: the checks before the first, the work between two
     // (the type's own checks, the log), and the end (log, manifest, ZIP).
@@ -237,7 +238,8 @@ Totais executar(const QString &titulo, const std::array<bool, kTiposRemessa> &ti
 // The window's longest stall during a Mensal run of the month, measured by bench_janela in a
 // process of its own: "S ms", or "n/a" with the reason on stderr.
 QString travamentoDaJanela(const QString &pasta, int mes) {
-    const QString programa = QCoreApplication::applicationDirPath() + QStringLiteral("/bench_janela");
+    const QString programa =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/bench_janela");
     if (!QFileInfo::exists(programa)) {
         std::fprintf(stderr, "bench_janela não encontrado em %s\n",
                      qPrintable(QCoreApplication::applicationDirPath()));
@@ -247,8 +249,8 @@ QString travamentoDaJanela(const QString &pasta, int mes) {
     std::fflush(stdout);
     QProcess p;
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p.start(programa, {pasta, QStringLiteral("--mes"), QString::number(mes), QStringLiteral("--tipo"),
-                       QStringLiteral("mensal")});
+    p.start(programa, {pasta, QStringLiteral("--mes"), QString::number(mes),
+                       QStringLiteral("--tipo"), QStringLiteral("mensal")});
     if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit) {
         std::fprintf(stderr, "bench_janela não terminou: %s\n", qPrintable(p.errorString()));
         return QStringLiteral("n/a");
@@ -311,7 +313,8 @@ int main(int argc, char **argv) {
         for (int i = 0; i < repeticoes; ++i) {
             const QString sufixo =
                 repeticoes > 1 ? QStringLiteral(" [%1/%2]").arg(i + 1).arg(repeticoes) : QString();
-            const Totais a = executar(QStringLiteral("Mensal") + sufixo, mensal, entidade, mes, nome);
+            const Totais a =
+                executar(QStringLiteral("Mensal") + sufixo, mensal, entidade, mes, nome);
             const Totais b = executar(QStringLiteral("Carga Inicial + Orçamento + Mensal") + sufixo,
                                       tres, entidade, mes, nome);
             for (auto [t, n] : {std::pair{&t1, a}, std::pair{&t2, b}}) {
@@ -328,8 +331,7 @@ int main(int argc, char **argv) {
         const double piso = t1.pisoMs + t2.pisoMs;
         // The window opens its own connection; this one is left for it to have the database.
         DM().desconectar();
-        const QString travamento =
-            janela ? travamentoDaJanela(pasta, mes) : QStringLiteral("n/a");
+        const QString travamento = janela ? travamentoDaJanela(pasta, mes) : QStringLiteral("n/a");
         std::printf("\nrun/floor %.2f; peak %.0f MB; longest stall %s\n",
                     piso > 0 ? run / piso : 0.0, double(std::max(t1.picoKb, t2.picoKb)) / 1024.0,
                     qPrintable(travamento));

@@ -51,12 +51,13 @@ class ObservadorConsole : public ObservadorGeracao {
 public:
     explicit ObservadorConsole(UAplic &a) : m_a(a) {}
     void arquivoAdicionado(int) override {
-        err() << "[" << m_a.TipoPasta << "] " << m_a.ArqXML << " (" << m_a.P3.posicao + 1 << "/"
-              << m_a.P3.total << ")\n";
+        const Barra &p3 = m_a.progresso().P3;
+        err() << "[" << m_a.TipoPasta() << "] " << m_a.ArqXML() << " (" << p3.posicao + 1 << "/"
+              << p3.total << ")\n";
         err().flush();
     }
     void processarEventos() override {
-        if (g_interrompido && !m_a.Parar) {
+        if (g_interrompido && !m_a.paradaPedida()) {
             err() << QStringLiteral("Interrompendo a geração...\n");
             err().flush();
             m_a.cancelar();
@@ -261,6 +262,7 @@ QString statusArquivo(const LinhaArquivo &l) {
 }
 
 void imprimirTabela(const UAplic &a) {
+    const RecordDataset &log = a.log().dados();
     out() << QStringLiteral("%1 %2 %3 %4 %5 %6\n")
                  .arg(QStringLiteral("Arquivo"), -36)
                  .arg(QStringLiteral("Tipo"), -14)
@@ -268,7 +270,7 @@ void imprimirTabela(const UAplic &a) {
                  .arg(QStringLiteral("Data"), -10)
                  .arg(QStringLiteral("Tamanho"), 12)
                  .arg(QStringLiteral("Status"));
-    for (const LinhaArquivo &l : a.arquivos)
+    for (const LinhaArquivo &l : a.relatorio().arquivos)
         out() << QStringLiteral("%1 %2 %3 %4 %5 %6\n")
                      .arg(l.arquivo, -36)
                      .arg(l.tipo, -14)
@@ -276,22 +278,23 @@ void imprimirTabela(const UAplic &a) {
                      .arg(l.data, -10)
                      .arg(l.tamanho, 12)
                      .arg(statusArquivo(l));
-    const int n = a.CdsLog.rowCount();
+    const int n = log.rowCount();
     if (n > 0) {
         out() << QStringLiteral("\nLog de Erros (%1):\n").arg(n);
         for (int r = 0; r < n; ++r) {
             // The finding's rule code, "[EMPENHO.01]", ahead of its text.
-            const QString regra = a.CdsLog.value(r, kCampoRegra).trimmed();
-            out() << a.CdsLog.value(r, 0).trimmed() << "  " << a.CdsLog.value(r, 2).trimmed()
-                  << "  Registro " << a.CdsLog.value(r, 3) << ": "
-                  << (regra.isEmpty() ? QString() : "[" + regra + "] ")
-                  << a.CdsLog.value(r, 4).trimmed() << QStringLiteral("  >> ")
-                  << a.CdsLog.value(r, 5).trimmed() << "\n";
+            const QString regra = log.value(r, kCampoRegra).trimmed();
+            out() << log.value(r, 0).trimmed() << "  " << log.value(r, 2).trimmed() << "  Registro "
+                  << log.value(r, 3) << ": " << (regra.isEmpty() ? QString() : "[" + regra + "] ")
+                  << log.value(r, 4).trimmed() << QStringLiteral("  >> ")
+                  << log.value(r, 5).trimmed() << "\n";
         }
     }
 }
 
 QJsonDocument json(const UAplic &a, const Opcoes &o, ResultadoGeracao r) {
+    const RelatorioGeracao &rel = a.relatorio();
+    const RecordDataset &achados = a.log().dados();
     QJsonObject params;
     params["entidade"] = o.entidade;
     QJsonArray tipos;
@@ -303,15 +306,15 @@ QJsonDocument json(const UAplic &a, const Opcoes &o, ResultadoGeracao r) {
         params["mes"] = IntZero(2, o.mes);
     if (!o.data.isEmpty())
         params["data"] = o.data;
-    params["saida"] = a.Caminho;
+    params["saida"] = a.Caminho();
     if (!o.zip.isEmpty())
-        params["zip"] = a.arquivoZip;
+        params["zip"] = rel.arquivoZip;
     params["conciliacao"] = o.conciliacao;
     params["comErros"] = o.comErros;
     params["semRegistros"] = o.semRegistros;
     params["verificar"] = o.verificar;
     QJsonArray files;
-    for (const LinhaArquivo &l : a.arquivos) {
+    for (const LinhaArquivo &l : rel.arquivos) {
         QJsonObject f;
         f["arquivo"] = l.arquivo;
         f["tipo"] = l.tipo;
@@ -324,35 +327,35 @@ QJsonDocument json(const UAplic &a, const Opcoes &o, ResultadoGeracao r) {
         files.append(f);
     }
     QJsonArray log;
-    for (int i = 0; i < a.CdsLog.rowCount(); ++i) {
+    for (int i = 0; i < achados.rowCount(); ++i) {
         QJsonObject e;
-        e["status"] = a.CdsLog.value(i, 0).trimmed();
-        e["tipoArquivo"] = a.CdsLog.value(i, 1).trimmed();
-        e["arquivo"] = a.CdsLog.value(i, 2).trimmed();
-        e["registro"] = a.CdsLog.intValue(i, 3);
-        e["descricao"] = a.CdsLog.value(i, 4).trimmed();
-        e["resolver"] = a.CdsLog.value(i, 5).trimmed();
-        e["data"] = a.CdsLog.value(i, 6);
-        e["hora"] = a.CdsLog.value(i, 7);
-        e["regra"] = a.CdsLog.value(i, kCampoRegra).trimmed();
+        e["status"] = achados.value(i, 0).trimmed();
+        e["tipoArquivo"] = achados.value(i, 1).trimmed();
+        e["arquivo"] = achados.value(i, 2).trimmed();
+        e["registro"] = achados.intValue(i, 3);
+        e["descricao"] = achados.value(i, 4).trimmed();
+        e["resolver"] = achados.value(i, 5).trimmed();
+        e["data"] = achados.value(i, 6);
+        e["hora"] = achados.value(i, 7);
+        e["regra"] = achados.value(i, kCampoRegra).trimmed();
         log.append(e);
     }
     QJsonObject root;
     root["parametros"] = params;
     root["resultado"] = nomeResultado(r);
-    root["mensagem"] = a.mensagemFinal;
+    root["mensagem"] = rel.mensagem;
     // The file (and the row of its statement, when known) whose failure ended the run.
-    if (!a.arquivoFalha.isEmpty()) {
+    if (!rel.arquivoFalha.isEmpty()) {
         QJsonObject falha;
-        falha["arquivo"] = a.arquivoFalha;
-        if (a.registroFalha > 0)
-            falha["registro"] = a.registroFalha;
+        falha["arquivo"] = rel.arquivoFalha;
+        if (rel.registroFalha > 0)
+            falha["registro"] = rel.registroFalha;
         root["falha"] = falha;
     }
-    root["erros"] = a.ErrosGeral;
+    root["erros"] = rel.erros;
     root["arquivos"] = files;
     QJsonArray semGerador;
-    for (const QString &n : a.naoProduzidos)
+    for (const QString &n : rel.naoProduzidos)
         semGerador.append(n);
     root["semGerador"] = semGerador;
     if (o.tipos[int(TipoRemessa::Mensal)] && ultimoSequencialConciliacao() >= 0)
@@ -420,6 +423,7 @@ int runGerar(const QStringList &args, QTextStream &saida, QTextStream &erros) {
     }
 
     UAplic a(registroGeradores());
+    OpcoesGeracao &op = a.preparar();
     try {
         const Tabela ent =
             DM().abrir(QStringLiteral("SELECT * FROM TABEMPRESA WHERE EMPRESA = ?"), {o.entidade});
@@ -431,7 +435,8 @@ int runGerar(const QStringList &args, QTextStream &saida, QTextStream &erros) {
                              .toJson(QJsonDocument::Indented);
             return kGerarUso;
         }
-        a.itemEntidade = UAplic::itemDeEntidade(o.entidade, ent.primeiro(QStringLiteral("NOME")));
+        op.itemEntidade =
+            OpcoesGeracao::itemDeEntidade(o.entidade, ent.primeiro(QStringLiteral("NOME")));
     } catch (const std::exception &e) {
         err() << textoDaExcecao(e) << "\n";
         if (o.json)
@@ -439,31 +444,31 @@ int runGerar(const QStringList &args, QTextStream &saida, QTextStream &erros) {
                          .toJson(QJsonDocument::Indented);
         return kGerarFalha;
     }
-    a.pastaSaida = withSlash(QFileInfo(o.saida).absoluteFilePath());
-    a.tipos = o.tipos;
-    a.indiceMes = o.mes - 1;
-    a.dataTempestivo = o.data;
+    op.pastaSaida = withSlash(QFileInfo(o.saida).absoluteFilePath());
+    op.tipos = o.tipos;
+    op.indiceMes = o.mes - 1;
+    op.dataTempestivo = o.data;
     // Without --conciliacao the sequence typed last time (TCEMTPARAM.INI) is used.
-    a.sequenciaConciliacao =
+    op.sequenciaConciliacao =
         o.conciliacao.isEmpty() ? QString::number(TcemtParam::read().conciliacao) : o.conciliacao;
-    a.fazerComErros = o.comErros;
-    a.gerarSemRegistros = o.semRegistros;
-    a.zipar = !o.zip.isEmpty();
-    a.somenteVerificar = o.verificar;
-    a.nomeZip = o.zip;
+    op.fazerComErros = o.comErros;
+    op.gerarSemRegistros = o.semRegistros;
+    op.zipar = !o.zip.isEmpty();
+    op.somenteVerificar = o.verificar;
+    op.nomeZip = o.zip;
     if (!o.arquivos.isEmpty()) {
-        a.marcarTodos(false);
+        op.marcarTodos(false);
         for (const QString &n : o.arquivos)
-            a.marcar(n, true);
+            op.marcar(n, true);
     }
     for (const QString &n : o.semArquivos)
-        a.marcar(n, false);
+        op.marcar(n, false);
     if (o.mesDe > 0)
-        return verificarAnoCli(registroGeradores(), a, o.entidade, o.mesDe, o.mesAte, o.json, o.pdf, out(),
-                               err());
+        return verificarAnoCli(registroGeradores(), a, o.entidade, o.mesDe, o.mesAte, o.json,
+                               o.pdf, out(), err());
 
     ObservadorConsole obs(a);
-    a.observador = &obs;
+    a.observar(&obs);
     g_interrompido = false;
     // Ctrl-C and a termination request both stop the run after the current file.
     auto anterior = std::signal(SIGINT, aoInterromper);
@@ -483,10 +488,10 @@ int runGerar(const QStringList &args, QTextStream &saida, QTextStream &erros) {
         out() << QJsonDocument(root).toJson(QJsonDocument::Indented);
     } else {
         imprimirTabela(a);
-        if (!a.arquivoZip.isEmpty())
-            out() << QStringLiteral("\nArquivo ZIP: ") << a.arquivoZip << "\n";
-        if (!a.mensagemFinal.isEmpty())
-            out() << "\n" << a.mensagemFinal << "\n";
+        if (!a.relatorio().arquivoZip.isEmpty())
+            out() << QStringLiteral("\nArquivo ZIP: ") << a.relatorio().arquivoZip << "\n";
+        if (!a.relatorio().mensagem.isEmpty())
+            out() << "\n" << a.relatorio().mensagem << "\n";
         // What to type as the reconciliation sequence of next month's run.
         if (o.tipos[int(TipoRemessa::Mensal)] && ultimoSequencialConciliacao() >= 0)
             out() << QStringLiteral("\nÚltimo sequencial da Conciliação Bancária: %1\n")
@@ -496,7 +501,7 @@ int runGerar(const QStringList &args, QTextStream &saida, QTextStream &erros) {
     if (!o.logPdf.isEmpty()) {
         const QString pdf = QFileInfo(o.logPdf).absoluteFilePath();
         try {
-            imprimirLogErrosPdf(a.CdsLog, pdf);
+            imprimirLogErrosPdf(a.log().dados(), pdf);
         } catch (const std::exception &e) {
             err() << QStringLiteral("Falha ao gravar o log de erros em PDF: ") << textoDaExcecao(e)
                   << "\n";

@@ -203,21 +203,23 @@ QString sha256Arquivo(const QString &caminho) {
 }
 
 QJsonObject montarManifesto(const UAplic &a) {
+    const OpcoesGeracao &o = a.opcoes();
+    const RelatorioGeracao &r = a.relatorio();
     QJsonObject params;
-    params[QStringLiteral("entidade")] = a.Entidade;
-    params[QStringLiteral("itemEntidade")] = a.itemEntidade;
+    params[QStringLiteral("entidade")] = a.Entidade();
+    params[QStringLiteral("itemEntidade")] = o.itemEntidade;
     QJsonArray tipos;
     for (int i = 0; i < kTiposRemessa; ++i)
-        if (a.tipos[i])
+        if (o.tipos[i])
             tipos.append(QString::fromUtf8(dadosTipo(TipoRemessa(i)).tipoPasta));
     params[QStringLiteral("tipos")] = tipos;
-    if (a.tipos[int(TipoRemessa::Mensal)])
-        params[QStringLiteral("mes")] = IntZero(2, a.indiceMes + 1);
-    if (a.tipos[int(TipoRemessa::Tempestivos)])
-        params[QStringLiteral("data")] = a.dataTempestivo;
-    params[QStringLiteral("conciliacao")] = a.sequenciaConciliacao;
-    params[QStringLiteral("comErros")] = a.fazerComErros;
-    params[QStringLiteral("semRegistros")] = a.gerarSemRegistros;
+    if (o.tipos[int(TipoRemessa::Mensal)])
+        params[QStringLiteral("mes")] = IntZero(2, o.indiceMes + 1);
+    if (o.tipos[int(TipoRemessa::Tempestivos)])
+        params[QStringLiteral("data")] = o.dataTempestivo;
+    params[QStringLiteral("conciliacao")] = o.sequenciaConciliacao;
+    params[QStringLiteral("comErros")] = o.fazerComErros;
+    params[QStringLiteral("semRegistros")] = o.gerarSemRegistros;
 
     QJsonObject banco;
     banco[QStringLiteral("arquivo")] = DM().banco();
@@ -236,11 +238,11 @@ QJsonObject montarManifesto(const UAplic &a) {
     }
 
     QJsonArray arquivos;
-    for (const LinhaArquivo &l : a.arquivos) {
+    for (const LinhaArquivo &l : r.arquivos) {
         if (!l.gravado)
             continue;
         const QString relativo = pastaDoTipo(l.tipo) + l.arquivo;
-        const QString caminho = a.Caminho + relativo;
+        const QString caminho = a.Caminho() + relativo;
         QJsonObject f;
         f[QStringLiteral("arquivo")] = relativo;
         f[QStringLiteral("registros")] = l.quantidade;
@@ -256,13 +258,13 @@ QJsonObject montarManifesto(const UAplic &a) {
     root[QStringLiteral("parametros")] = params;
     root[QStringLiteral("banco")] = banco;
     root[QStringLiteral("arquivos")] = arquivos;
-    if (!a.arquivoZip.isEmpty() && QFileInfo::exists(a.arquivoZip)) {
+    if (!r.arquivoZip.isEmpty() && QFileInfo::exists(r.arquivoZip)) {
         QJsonObject zip;
-        zip[QStringLiteral("arquivo")] = QDir(a.Caminho).relativeFilePath(a.arquivoZip);
-        zip[QStringLiteral("bytes")] = double(QFileInfo(a.arquivoZip).size());
-        zip[QStringLiteral("sha256")] = sha256Arquivo(a.arquivoZip);
+        zip[QStringLiteral("arquivo")] = QDir(a.Caminho()).relativeFilePath(r.arquivoZip);
+        zip[QStringLiteral("bytes")] = double(QFileInfo(r.arquivoZip).size());
+        zip[QStringLiteral("sha256")] = sha256Arquivo(r.arquivoZip);
         QJsonArray entradas;
-        for (const auto &[nome, hash] : entradasZip(a.arquivoZip, false)) {
+        for (const auto &[nome, hash] : entradasZip(r.arquivoZip, false)) {
             QJsonObject e;
             e[QStringLiteral("nome")] = nome;
             e[QStringLiteral("sha256")] = hash;
@@ -276,7 +278,7 @@ QJsonObject montarManifesto(const UAplic &a) {
 
 void escreverManifesto(const UAplic &a) {
     const QByteArray texto = QJsonDocument(montarManifesto(a)).toJson(QJsonDocument::Indented);
-    const QString caminho = a.Caminho + QString::fromLatin1(kManifesto);
+    const QString caminho = a.Caminho() + QString::fromLatin1(kManifesto);
     try {
         gravarArquivo(caminho, texto);
     } catch (const FileWriteError &e) {

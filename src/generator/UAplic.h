@@ -1,15 +1,17 @@
 #pragma once
-// The generation run: the state of the generator window and the operations every record
-// generator calls (CRIAR_ARQ, SQL, Incrementar, Log, Fecha_arq, ArqAplic). It runs without any
-// window: the window, the command line, tests and scheduled jobs drive the same code and watch
-// it through an observer.
+// The generation run and the operations every record generator calls (CRIAR_ARQ, SQL,
+// Incrementar, Log, Fecha_arq, ArqAplic). It runs without any window: the window, the command
+// line, tests and scheduled jobs drive the same code and watch it through an observer.
 
 #include "BaseDados.h"
 #include "Catalogo.h"
 #include "FalhaDados.h"
 #include "LeituraAntecipada.h"
+#include "LogAchados.h"
+#include "OpcoesGeracao.h"
 #include "RecordDataset.h"
 #include "RegrasLog.h"
+#include "RelatorioGeracao.h"
 
 #include <QDate>
 #include <QHash>
@@ -61,35 +63,6 @@ struct DadosTipoRemessa {
 };
 const DadosTipoRemessa &dadosTipo(TipoRemessa tipo);
 
-// State icons of the file list.
-enum class IconeArquivo {
-    ComErros = 0,
-    Gerado = 1,
-    SemRegistros = 2,
-    Preenchendo = 3,
-    ComAdvertencia = 4
-};
-
-// One row of the file list.
-struct LinhaArquivo {
-    QString arquivo;   // caption: the file name
-    QString tipo;      // TipoPasta
-    QString registros; // number of records
-    QString data;      // dd/mm/yyyy
-    QString tamanho;   // "1,234 Kb"
-    QString status;    // "", "n REGISTROS COM ERROS!", "COM ADVERTÊNCIA!"
-    IconeArquivo icone = IconeArquivo::Preenchendo;
-    int quantidade = 0; // records, as a number
-    bool gravado = false;
-    qint64 bytes = 0;
-    bool produzido = true; // false: the run has no generator for this file yet
-};
-
-// The file list's status of a file the module has no generator for yet.
-inline constexpr char kStatusSemGerador[] = "NÃO GERADO: SEM GERADOR NO MÓDULO";
-// The file list's status of a file whose writing failed (a full disk): the run ends as a failure.
-inline constexpr char kStatusFalhaGravacao[] = "FALHA NA GRAVAÇÃO";
-
 // A mistake in a generator (a column its statement does not return, a statement without the
 // entity column it must be filtered by, a placeholder left in the text): the run stops with
 // this message instead of writing a quietly wrong file.
@@ -125,10 +98,17 @@ struct Barra {
     int total = 0;
 };
 
+// The three bars: P1 the files of the current type, P2 the rows of the current file, P3 the
+// files of the whole run.
+struct Progresso {
+    Barra P1, P2, P3;
+};
+
 // Fields of the window that a pre-check can ask to focus.
 enum class CampoDaRemessa { NomeZip, Sequencia, DataTempestivo };
 
-// What the window (or the command line) does while a run goes on. Every hook is optional.
+// What the window (or the command line) does while a run goes on. Every hook is optional; the
+// hooks run on the run's thread, where the run's report, progress and context may be read.
 class ObservadorGeracao {
 public:
     virtual ~ObservadorGeracao() = default;
@@ -145,84 +125,70 @@ public:
     virtual void sqlAdicionado(const QString & /*texto*/) {}
 };
 
-enum class ResultadoGeracao {
-    Sucesso,         // every file written, log empty
-    ComAdvertencias, // written, with warnings in the log
-    ComErros,        // some files had errors
-    Interrompida,    // a pre-check stopped it before any file
-    Cancelada,       // the user stopped it
-    Falha,           // a database or disk error ended it
-};
-
+// The generation run (the "Iniciar Geração" click) and what a record generator gets while it
+// makes its file. It holds, apart:
+// - the options (OpcoesGeracao): set with preparar() before a run, read-only while it goes;
+// - the context of the file being made: Caminho, Pasta, TipoPasta, ArqXML, Dia, Mes, Ano,
+//   Entidade, DTemp, PathAplic, the statement's rows and the current row, the court table and
+//   the run's lookups, read by the generators through the operations below;
+// - the findings log (LogAchados), each finding with its severity;
+// - the report (RelatorioGeracao): the file list, counts, outcome and message;
+// - the progress bars.
+// Nothing of it is changed from outside but through preparar(), observar(), cancelar() and
+// executar().
 class UAplic {
 public:
     explicit UAplic(const RegistroGeradores &geradores);
 
-    // ---- What the window collects.
-    QString pastaSaida;   // EdtLocal: output folder
-    QString itemEntidade; // Cbent item: "0001 - PREFEITURA ..."
-    std::array<bool, kTiposRemessa> tipos{};
-    int indiceMes = -1;             // CbMes: 0 = January, -1 none
-    QString dataTempestivo;         // EdDtTemp: dd/mm/yyyy
-    QString sequenciaConciliacao;   // EdtNum
-    bool fazerComErros = false;     // "Fazer XMLs mesmo com Erros?"
-    bool gerarSemRegistros = false; // "Gerar Arquivos sem Registros"
-    bool zipar = false;             // "Zipar Arquivos Gerados?"
-    // "Só verificar": every pre-check, generator and check runs, the log and the file list are
-    // filled with the record counts, but no court file, no ZIP and no manifest is written, no
-    // earlier file is removed and the saved settings do not change.
-    bool somenteVerificar = false;
-    // The program folder's LOG_ERROS.XML and TCEMTPARAM.INI are left as they are (the year's
-    // check, a run into a scratch folder to compare with the history).
-    bool preservarPastaPrograma = false;
-    QString nomeZip; // NomeArqZIP
-    // The choice list "Escolha os XMLs": entry -> ticked. Built from the catalogue, all ticked
-    // except the vetoed entries.
-    std::vector<std::pair<QString, bool>> escolha;
-    void marcarTodos(bool marcado);                    // "Marcar/Desmarcar Todos."
-    bool marcar(const QString &entrada, bool marcado); // false when there is no such entry
-    // Remittance type rules: Tempestivos excludes the other three.
-    bool podeMarcar(TipoRemessa tipo) const;
+    // ---- Before a run.
+    // The options of the next run, to fill in. Refused (std::logic_error) while a run goes on.
+    OpcoesGeracao &preparar();
+    // The options of the run going on, or of the last one (or as prepared).
+    const OpcoesGeracao &opcoes() const { return m_opcoes; }
+    void observar(ObservadorGeracao *observador) { m_observador = observador; }
+    ObservadorGeracao *observador() const { return m_observador; }
+    // The date of "today" for the log, the file list and the manifest; tests may fix it.
+    void fixarRelogio(std::function<QDateTime()> relogio) { m_relogio = std::move(relogio); }
+    QDateTime agora() const { return m_relogio(); }
 
-    ObservadorGeracao *observador = nullptr;
-
-    // The item text of an entity as the entity box shows it: "0001 - NOME".
-    static QString itemDeEntidade(int empresa, const QString &nome);
-    // The entity code of an item: its first four characters as a number ("0012 ..." -> "12").
-    static QString entidadeDoItem(const QString &item);
-
-    // ---- Settings: restores the window's fields from TCEMTPARAM.INI and writes them back.
-    void lerConfiguracao();
-    void GravaINI() const;
-
-    // ---- The run (the "Iniciar Geração" click).
+    // ---- The run.
     ResultadoGeracao executar();
+    ResultadoGeracao executar(const OpcoesGeracao &opcoes) {
+        preparar() = opcoes;
+        return executar();
+    }
     // Stop requested; safe from any thread. The run stops within one row or before the next
     // statement: the file in progress is not written, later ones are skipped, and the files
     // this run wrote are removed (no ZIP, no manifest), so no partial remittance is left.
     void cancelar() { m_pedidoParada.pedir(); }
     bool paradaPedida() const { return m_pedidoParada.pedido(); }
+    bool emCurso() const { return m_emCurso; }
 
-    // ---- State of the run (the window's fields).
-    QString Caminho, Pasta, TipoPasta, ArqXML, Dia, Mes, Ano, Entidade, DTemp, PathAplic;
-    bool Parar = false;
-    int QtdErros = 0;
-    int ErrosGeral = 0;
-    bool ComErros = false;
-    bool Advertencia = false;
-    QString TipoERRO;
-    bool cancelada = false;
-    bool geradorEmCurso = false; // a file's generator is running (not a check of the run)
-    QString arquivoZip;          // the archive written, if any
-    QString mensagemFinal;
-    // The file and the row of the books that ended the run by a failure, where there is one.
-    QString arquivoFalha;
-    int registroFalha = 0;
-    Barra P1, P2, P3;
-    std::vector<LinhaArquivo> arquivos;
-    int linhaAtual = -1; // Ilst: the row of the file being generated
-    QStringList sqls;    // the "SQL dos Arquivos" page
-    RecordDataset CdsLog;
+    // ---- What the run made.
+    const RelatorioGeracao &relatorio() const { return m_relatorio; }
+    const LogAchados &log() const { return m_log; }
+    const Progresso &progresso() const { return m_progresso; }
+    // A file's generator is running (not a check of the run).
+    bool geradorEmCurso() const { return m_geradorEmCurso; }
+
+    // ---- The context of the file being made.
+    const QString &Caminho() const { return m_ctx.Caminho; }
+    const QString &Pasta() const { return m_ctx.Pasta; }
+    const QString &ArqXML() const { return m_ctx.ArqXML; }
+    const QString &Dia() const { return m_ctx.Dia; }
+    const QString &Mes() const { return m_ctx.Mes; }
+    const QString &Ano() const { return m_ctx.Ano; }
+    const QString &Entidade() const { return m_ctx.Entidade; }
+    const QString &DTemp() const { return m_ctx.DTemp; }
+    const QString &PathAplic() const { return m_ctx.PathAplic; }
+    // The remittance type being run (none before the first type).
+    std::optional<TipoRemessa> tipo() const { return m_ctx.tipo; }
+    // The type as the file list and the log show it ("MENSAL"), empty before the first type.
+    QString TipoPasta() const;
+    // The file list's row of the file being made (Ilst), -1 before it is opened.
+    int linhaAtual() const { return m_arquivo.linha; }
+    // Names the file a generator is about to make ("ORGAO.XML").
+    void setArqXML(const QString &arquivo) { m_ctx.ArqXML = arquivo; }
 
     // ---- Operations for the generators.
     bool CRIAR_ARQ();
@@ -234,8 +200,12 @@ public:
     static constexpr int kLoteConsulta = 5000;
     void Incrementar();
     void Fecha_arq(int n, RecordDataset &dataset);
-    // One finding in CdsLog, an error unless Advertencia is set, with the code of its rule.
-    void Log(const Regra &regra, const QString &descricao, const QString &resolver, int registro);
+    // One finding in the log, with the code of its rule: an error, or of the given severity.
+    void Log(const Regra &regra, const QString &descricao, const QString &resolver, int registro) {
+        Log(regra, Severidade::Erro, descricao, resolver, registro);
+    }
+    void Log(const Regra &regra, Severidade severidade, const QString &descricao,
+             const QString &resolver, int registro);
     void ArqAplic(const QString &nome);
     bool VerificaSeFazXML();
     void ProcedureVazia();
@@ -244,24 +214,21 @@ public:
     // builds its rows itself hands them over with usarLinhas.
     const Tabela &CdsGeral() const { return m_cdsGeral; }
     void usarLinhas(Tabela linhas);
-    int linha = 0;
     // True as well once a stop was requested, so that the generator's row loop ends.
-    bool eof() const { return Parar || linha >= m_cdsGeral.linhas(); }
+    bool eof() const { return paradaPedida() || m_linha >= m_cdsGeral.linhas(); }
     // 1-based number of the current row, as the log reports it.
-    int RecNo() const { return m_base + linha + 1; }
+    int RecNo() const { return m_base + m_linha + 1; }
     // The current row's value of a column, as text ("" when null). A column the rows do not
     // have raises ErroGerador naming the file and the column. The column's position is found
     // once per file: a name given as a literal is remembered by its address.
     template <std::size_t N> QString campo(const char (&nome)[N]) const {
-        return m_cdsGeral.texto(linha, colunaLiteral(nome));
+        return m_cdsGeral.texto(m_linha, colunaLiteral(nome));
     }
-    QString campo(const QString &nome) const { return m_cdsGeral.texto(linha, coluna(nome)); }
+    QString campo(const QString &nome) const { return m_cdsGeral.texto(m_linha, coluna(nome)); }
     // Whether the rows have the column (for statements whose columns vary by design).
     bool temCampo(const QString &nome) const { return m_cdsGeral.coluna(nome) >= 0; }
-    // Files of the run that the catalogue says are produced but have no generator yet.
-    QStringList naoProduzidos;
     // The court reference table loaded by ArqAplic.
-    RecordDataset CdsVer;
+    const RecordDataset &CdsVer() const { return m_cdsVer; }
     // Exact match of a value in one column of CdsVer.
     bool localizarVer(const QString &coluna, const QString &valor) const;
 
@@ -273,26 +240,60 @@ public:
     // findInFolderNoCase), the folder read once per run: attachments are not made while it runs.
     QString acharNaPasta(const QString &pasta, const QString &nome);
 
-    // The date of "today" for the log and the file list; tests may fix it.
-    std::function<QDateTime()> agora;
+    // The user's own files: written by a manual-entry window, never removed, replaced or
+    // rewritten by a run (the justification of documents not sent).
+    static bool arquivoDoUsuario(const QString &arquivoXml);
 
 private:
-    int coluna(const QString &nome) const;
-    int colunaLiteral(const char *nome) const;
+    // Unit tests of generator helpers set the context without a run.
+    friend struct ContextoDeTeste;
+    // The context a generator reads, set by the run as it goes from type to type and file to
+    // file.
+    struct ContextoArquivo {
+        QString Caminho, Pasta, ArqXML, Dia, Mes, Ano, Entidade, DTemp, PathAplic;
+        std::optional<TipoRemessa> tipo;
+    };
+    // What the current file gathered: its errors (QtdErros, ComErros) and the severity of its
+    // last finding.
+    struct EstadoArquivo {
+        int erros = 0;
+        bool comErros = false;
+        std::optional<Severidade> ultimoAchado;
+        int linha = -1; // Ilst: the row of the file list
+    };
+
+    // The steps of executar(): the run's state set and let go; the checks and the log begun;
+    // each ticked type's files; a stopped run undone; the archive, log and manifest written;
+    // the closing message. A step that ends the run answers its outcome.
+    void iniciarExecucao();
+    void encerrarExecucao();
+    ResultadoGeracao executarPassos();
+    std::optional<ResultadoGeracao> prepararGeracao();
+    std::optional<ResultadoGeracao> gerarTipos();
+    ResultadoGeracao concluirCancelada();
+    bool entregar();
+    ResultadoGeracao desfecho();
+    // A fault that ends the run: the file and row it names, the file's row marked.
+    void registrarFalhaDoArquivo(const std::exception &e);
+
+    // Pre-checks of the run and of each type.
     bool preChecagens();
     bool verificaRestosAPagar();
+    bool checarTipo(TipoRemessa tipo);
     bool executarTipo(TipoRemessa tipo);
+    void gerarArquivo(const ArquivoCatalogo &arquivo, const Gerador &gerador);
+    void semGerador(const ArquivoCatalogo &arquivo);
+
+    int coluna(const QString &nome) const;
+    int colunaLiteral(const char *nome) const;
     void notificarBarras();
     void processar();
-    void iniciarLog();
-    void salvarLog();
-    void salvarLogAposFalha();
-    void semGerador(const ArquivoCatalogo &arquivo);
-    void verificarParada();
     // A database error while a stop is asked: the statement was cancelled at the user's
     // request (the window asks the database to cancel it), so the run ends as cancelled.
     bool canceladaPeloBanco(const std::exception &e);
     void descartarGravados();
+    int adicionarLinha(LinhaArquivo l);
+    void atualizarLinha(int linha);
     // A file is done (written, refused or ended by its data): its error count starts again and
     // the bars move on.
     void fimDoArquivo();
@@ -304,9 +305,6 @@ private:
     void encerrarArquivoPorConsulta(const QString &erro);
     // The current row's key columns as text ("CONT_NUMERO = 0005/12"), for such messages.
     QString chaveDaLinha() const;
-    // Where a file's statement stands: its text, and whether its rows are being read.
-    QString m_sqlAtual;
-    bool m_lendoLinhas = false;
     // A cancelled run leaves the output as it found it: the type folders it created and left
     // empty are removed and TCEMTPARAM.INI gets back what it held before the run.
     void desfazerCancelada();
@@ -314,27 +312,44 @@ private:
     // describe are about to be replaced, and a run that does not end well must not leave them
     // claiming those files.
     void retirarManifestoAnterior();
-    // Temporary files a killed earlier run left in a folder of this run.
-    void limparTemporarios(const QString &pasta);
+    void esquecerExecucao();
 
     const RegistroGeradores &m_geradores;
+    OpcoesGeracao m_opcoes;
+    ObservadorGeracao *m_observador = nullptr;
+    std::function<QDateTime()> m_relogio;
     PedidoParada m_pedidoParada;
-    Tabela m_cdsGeral;
-    // The statement's cursor while rows remain; the rows before the current batch; the entity
-    // column and value the rows are narrowed to (-1: all).
+    bool m_emCurso = false;
+    bool m_geradorEmCurso = false;
+
+    ContextoArquivo m_ctx;
+    EstadoArquivo m_arquivo;
+    LogAchados m_log;
+    RelatorioGeracao m_relatorio;
+    Progresso m_progresso;
+
+    // The statement's rows: the current batch, the current row in it, the rows before the
+    // batch; the cursor while rows remain; the entity column and value the rows are narrowed
+    // to (-1: all). Where a file's statement stands: its text, and whether its rows are being
+    // read.
     void lerLote();
     std::unique_ptr<LeituraAntecipada> m_cursor;
+    Tabela m_cdsGeral;
+    int m_linha = 0;
     int m_base = 0;
     int m_colunaEmpresa = -1;
     QString m_entidadeFiltro;
-    bool m_logIniciado = false;
+    QString m_sqlAtual;
+    bool m_lendoLinhas = false;
+    RecordDataset m_cdsVer;
+
     QStringList m_pastasCriadas;             // type folders this run created
     std::optional<QByteArray> m_iniAnterior; // TCEMTPARAM.INI before GravaINI (if it existed)
     bool m_iniGravado = false;               // GravaINI ran in this run
     bool m_manifestoRetirado = false;
-    bool m_transacaoPropria = false; // the run began the session's transaction and ends it
-    void esquecerExecucao();
-    QHash<QString, Tabela> m_consultas;               // consultaDaExecucao
+    bool m_transacaoPropria = false;    // the run began the session's transaction and ends it
+    bool m_exatosAntes = false;         // DM().valoresExatos before the run
+    QHash<QString, Tabela> m_consultas; // consultaDaExecucao
     QHash<QString, QHash<QString, QString>> m_pastas; // acharNaPasta: folder -> lower -> name
     mutable std::unordered_map<const char *, int> m_colunasLiterais;
     mutable QHash<QString, int> m_colunas;

@@ -86,21 +86,22 @@ void ADIANTAMENTO(UAplic &a) {
             const QString lei =
                 VerificaLEI(a, a.campo("LEI_NUMERO"), a.campo("ANOLEI"), true, a.campo("EMPRESA"));
             const QString decreto = a.campo("DECRETO");
-            gravar(ds, {{"SOLIC_NumProcesso",
-                         numeroProcesso(a.campo("SOLIC_NUMPROCESSO"), a.campo("ANOEMP"))},
-                        {"PESS_Matricula", matricula(a.campo("PESS_MATRICULA"))},
-                        {"ADTO_Tipo", S(a.campo("ADTO_TIPO"), 1)},
-                        {"ADTO_Data", D(a.campo("ADTO_DATA"))},
-                        {"ADTO_DataLimite", PegaDia(a.Mes, a.Ano) + '/' + a.Mes + '/' + a.Ano},
-                        {"ADTO_Valor", V(a.campo("ADTO_VALOR"))},
-                        {"ADTO_Objetivo", S(a.campo("ADTO_OBJETIVO"), 120)},
-                        {"LEI_Numero", S(lei, 10)},
-                        {"DECR_Numero", decreto.isEmpty()
-                                            ? QString()
-                                            : S(Z(decreto, 5) + '/' + a.campo("ANOLEI"), 10)},
-                        {"ORG_Codigo", S(a.campo("ORG_CODIGO"), 2)},
-                        {"UNOR_Codigo", Z(a.campo("UNOR_CODIGO"), 3)},
-                        {"EMP_Numero", numeroDocumento(a.campo("EMP_NUMERO"), a.campo("ANOEMP"))}});
+            gravar(
+                ds,
+                {{"SOLIC_NumProcesso",
+                  numeroProcesso(a.campo("SOLIC_NUMPROCESSO"), a.campo("ANOEMP"))},
+                 {"PESS_Matricula", matricula(a.campo("PESS_MATRICULA"))},
+                 {"ADTO_Tipo", S(a.campo("ADTO_TIPO"), 1)},
+                 {"ADTO_Data", D(a.campo("ADTO_DATA"))},
+                 {"ADTO_DataLimite", PegaDia(a.Mes(), a.Ano()) + '/' + a.Mes() + '/' + a.Ano()},
+                 {"ADTO_Valor", V(a.campo("ADTO_VALOR"))},
+                 {"ADTO_Objetivo", S(a.campo("ADTO_OBJETIVO"), 120)},
+                 {"LEI_Numero", S(lei, 10)},
+                 {"DECR_Numero",
+                  decreto.isEmpty() ? QString() : S(Z(decreto, 5) + '/' + a.campo("ANOLEI"), 10)},
+                 {"ORG_Codigo", S(a.campo("ORG_CODIGO"), 2)},
+                 {"UNOR_Codigo", Z(a.campo("UNOR_CODIGO"), 3)},
+                 {"EMP_Numero", numeroDocumento(a.campo("EMP_NUMERO"), a.campo("ANOEMP"))}});
         });
 }
 

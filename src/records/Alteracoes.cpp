@@ -190,7 +190,7 @@ void ALTERACAO_LOA(UAplic &a) {
         }
         const QString recursos =
             tipo == QLatin1String("1") ? QStringLiteral("1") : S(a.campo("ALTLOA_TipoRecursos"), 1);
-        gravar(ds, {{"LOA_AnoExercicio", a.Ano},
+        gravar(ds, {{"LOA_AnoExercicio", a.Ano()},
                     {"ORG_Codigo", Z(a.campo("ORG_CODIGO"), 2)},
                     {"UNOR_Codigo", Z(a.campo("UNOR_CODIGO"), 3)},
                     {"PRAT_Numero", Z(a.campo("PRAT_Numero"), 5)},
@@ -264,7 +264,7 @@ QString valorDaLinha(const RecordDataset &ds, const QString &linha, const QStrin
 // let `preenche` append the records, one step of the progress bar, close the file.
 void gerarAnexo(UAplic &a, const char *arquivo,
                 const std::function<void(RecordDataset &)> &preenche) {
-    a.ArqXML = QLatin1String(arquivo) + QStringLiteral(".XML");
+    a.setArqXML(QLatin1String(arquivo) + QStringLiteral(".XML"));
     if (!a.CRIAR_ARQ())
         return;
     RecordDataset ds = criarDataset(QString::fromLatin1(arquivo));
@@ -472,7 +472,7 @@ QString metaArrecadacao(const UAplic &a, std::initializer_list<NivelMeta> niveis
 
 void LRF_META_ARRECADACAO(UAplic &a) {
     (void)doTipo(a, {.mensal = ""}); // produced in the Mensal run only
-    a.ArqXML = QStringLiteral("LRF_META_ARRECADACAO.XML");
+    a.setArqXML(QStringLiteral("LRF_META_ARRECADACAO.XML"));
     if (!a.CRIAR_ARQ())
         return;
     RecordDataset ds = criarDataset(u"LRF_META_ARRECADACAO");
@@ -506,7 +506,7 @@ constexpr char kCronogramaAgrupamento[] =
 
 void LRF_CRONOGRAMA_DESEMBOLSO(UAplic &a) {
     const QString condicao =
-        a.Mes == QLatin1String("01") ? QString() : QStringLiteral(" WHERE FICHA = -1 ");
+        a.Mes() == QLatin1String("01") ? QString() : QStringLiteral(" WHERE FICHA = -1 ");
     const QString sql = sqlDoTipo(a, {.mensal = kCronograma}) + condicao +
                         QString::fromUtf8(kCronogramaAgrupamento);
     gerarArquivo(a, "LRF_CRONOGRAMA_DESEMBOLSO", sql, true, [](UAplic &a, RecordDataset &ds) {

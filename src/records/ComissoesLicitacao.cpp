@@ -36,7 +36,7 @@ QString numeroPortaria(const UAplic &a) {
     const QString portaria = a.campo("CMPLIC_NUMPORTARIA");
     if (OnlyDigit(portaria).isEmpty())
         throw DadoInvalido(
-            a.ArqXML + ", registro " + QString::number(a.RecNo()) + ": a Comissão de Licitação" +
+            a.ArqXML() + ", registro " + QString::number(a.RecNo()) + ": a Comissão de Licitação" +
                 (a.temCampo(QStringLiteral("CMPLIC_DATAPORTARIA"))
                      ? " de " + a.campo("CMPLIC_DATAPORTARIA")
                      : QString()) +
@@ -72,11 +72,11 @@ void COMISSAO_PROC_LICIT(UAplic &a) {
     gerarArquivo(a, "COMISSAO_PROC_LICIT", sqlDoTipo(a, {.tempestivo = kComissao}), false,
                  [](UAplic &a, RecordDataset &ds) {
                      const QString portaria = numeroPortaria(a);
-                     const QString pdf = "CMPLIC_" + a.Ano + a.DTemp.mid(3, 2) + "_" +
+                     const QString pdf = "CMPLIC_" + a.Ano() + a.DTemp().mid(3, 2) + "_" +
                                          Z(QString::number(a.RecNo()), 5) + ".PDF";
                      if (!existeNaPastaDoTipo(a, pdf))
                          advertencia(a, kComissaoProcLicit01,
-                                     "Arquivo " + a.Caminho + a.Pasta + pdf +
+                                     "Arquivo " + a.Caminho() + a.Pasta() + pdf +
                                          " referente Portaria de Comissão de Licitação n.º " +
                                          portaria + " não encontrado",
                                      QString());
@@ -122,7 +122,7 @@ void CONVIDADO_PROC_LICIT(UAplic &a) {
                                          Z(QString::number(a.RecNo()), 5) + ".PDF";
                      if (!existeNaPastaDoTipo(a, pdf))
                          advertencia(a, kConvidadoProcLicit01,
-                                     "Arquivo " + a.Caminho + a.Pasta + pdf +
+                                     "Arquivo " + a.Caminho() + a.Pasta() + pdf +
                                          " referente ao Convite da Licitação n.º " +
                                          numeroLicitacao(a) + " não encontrado",
                                      QString());
@@ -170,7 +170,7 @@ void PARTICIPANTE_PROC_LICIT_CERTID(UAplic &a) {
                                 "_" + Z(a.campo("PLIC_NUMERO"), 5) + ".PDF";
             if (!existeNaPastaDoTipo(a, pdf))
                 advertencia(a, kParticipanteProcLicitCertid01,
-                            "Arquivo " + a.Caminho + a.Pasta + pdf +
+                            "Arquivo " + a.Caminho() + a.Pasta() + pdf +
                                 " referente ao texto de Participantes de Processo Licitatório não "
                                 "encontrado (Licitação n.º " +
                                 licitacao + ")",

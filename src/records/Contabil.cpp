@@ -207,7 +207,7 @@ QString textoCentavos(qint64 c) {
 // ---------------------------------------------------------------- MOVIMENTO_CONTA_CONTABIL_TCEMT
 
 void MOVIMENTO_CONTA_CONTABIL_TCEMT(UAplic &a) {
-    a.ArqXML = QStringLiteral("MOVIMENTO_CONTA_CONTABIL_TCEMT.XML");
+    a.setArqXML(QStringLiteral("MOVIMENTO_CONTA_CONTABIL_TCEMT.XML"));
     if (!a.CRIAR_ARQ())
         return;
     RecordDataset ds = criarDataset(u"MOVIMENTO_CONTA_CONTABIL_TCEMT");
@@ -216,9 +216,9 @@ void MOVIMENTO_CONTA_CONTABIL_TCEMT(UAplic &a) {
     // The court's list of accounts, loaded once the statement has run.
     a.ArqAplic(QStringLiteral("ELENCO_CONTAS_TCEMT"));
     QSet<QString> elenco;
-    if (const int c = a.CdsVer.fieldIndex(u"ECTCE_CODIGO"); c >= 0)
-        for (int r = 0; r < a.CdsVer.rowCount(); ++r)
-            elenco.insert(a.CdsVer.value(r, c));
+    if (const int c = a.CdsVer().fieldIndex(u"ECTCE_CODIGO"); c >= 0)
+        for (int r = 0; r < a.CdsVer().rowCount(); ++r)
+            elenco.insert(a.CdsVer().value(r, c));
 
     // The chart's nature of each account, for the previous balances.
     QHash<QString, QString> naturezas;
@@ -246,13 +246,13 @@ void MOVIMENTO_CONTA_CONTABIL_TCEMT(UAplic &a) {
                 gravados.insert(conta + '|' + tipo);
                 QString data, saldo = QStringLiteral("0.00");
                 if (mensal(a)) {
-                    data = a.Dia + '/' + a.Mes + '/' + a.Ano;
+                    data = a.Dia() + '/' + a.Mes() + '/' + a.Ano();
                     using P = SaldosAnteriores::Periodo;
-                    const P periodo = a.Mes == QLatin1String("01") ? P::Abertura
-                                      : tipo == QLatin1String("3") ? P::AntesDoEncerramento
-                                                                   : P::MesesAnteriores;
+                    const P periodo = a.Mes() == QLatin1String("01") ? P::Abertura
+                                      : tipo == QLatin1String("3")   ? P::AntesDoEncerramento
+                                                                     : P::MesesAnteriores;
                     const Soma s =
-                        saldos.soma(periodo, a.Mes, a.campo("EMPRESA"), a.campo("BALCO"));
+                        saldos.soma(periodo, a.Mes(), a.campo("EMPRESA"), a.campo("BALCO"));
                     const bool credor = saldoCredor(naturezas.value(codigo), codigo);
                     // A sum over entries without a debit or without a credit is null, and so is
                     // the difference: the balance is then 0.
@@ -286,11 +286,11 @@ constexpr char kDiario[] =
 } // namespace
 
 void LANCAMENTO_CONTABIL_DIARIO_TCE(UAplic &a) {
-    a.ArqXML = QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML");
+    a.setArqXML(QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML"));
     if (!a.CRIAR_ARQ())
         return;
     RecordDataset ds = criarDataset(u"LANCAMENTO_CONTABIL_DIARIO_TCE");
-    const QString data = a.Dia + '/' + a.Mes + '/' + a.Ano;
+    const QString data = a.Dia() + '/' + a.Mes() + '/' + a.Ano();
     // The journal is the largest file of a month: its rows are read from the database in
     // batches as the query step reads every statement.
     a.SQL(sqlDoTipo(a, {.mensal = kDiario}), true);

@@ -36,7 +36,7 @@ const QString kContratos = QStringLiteral("Módulo Contas > Cadastros Auxiliares
 // The attachment a contract row names: prefix + exercise year + month of the run + "_" + a
 // five-digit number + ".PDF" (the month is "99" in a Carga Inicial run).
 QString anexo(const UAplic &a, const char *prefixo, const QString &numero) {
-    return QLatin1String(prefixo) + a.Ano + a.Mes + QLatin1Char('_') + numero +
+    return QLatin1String(prefixo) + a.Ano() + a.Mes() + QLatin1Char('_') + numero +
            QStringLiteral(".PDF");
 }
 

@@ -99,10 +99,10 @@ void CONVENIO(UAplic &a) {
         if (vazio(a.campo("CONV_OBJETIVO")))
             erro(a, kConvenio05, "Objetivo do Convênio não Informado" + sufixo, kConvenios);
         const QString pdf =
-            "CONV_" + a.Ano + a.Mes + "_" + Z(QString::number(a.RecNo()), 5) + ".PDF";
+            "CONV_" + a.Ano() + a.Mes() + "_" + Z(QString::number(a.RecNo()), 5) + ".PDF";
         if (!existeNaPastaDoTipo(a, pdf))
             advertencia(a, kConvenio06,
-                        "Arquivo " + a.Caminho + a.Pasta + pdf +
+                        "Arquivo " + a.Caminho() + a.Pasta() + pdf +
                             " referente ao texto de Convênio não encontrado" + sufixo,
                         kConvenios);
         if (vazio(a.campo("CONV_AREAAPLICACAO")))

@@ -200,7 +200,7 @@ void BAIXA_DIV_ATIVA_TRIBUT(UAplic &a) {
 namespace {
 // The judicial executions of active debt are not kept: the files are always empty.
 void arquivoSemRegistros(UAplic &a, const QString &arquivo) {
-    a.ArqXML = arquivo + QStringLiteral(".XML");
+    a.setArqXML(arquivo + QStringLiteral(".XML"));
     if (!a.CRIAR_ARQ())
         return;
     RecordDataset ds = criarDataset(arquivo);

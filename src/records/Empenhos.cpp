@@ -368,14 +368,14 @@ void ANULACAO_LIQUIDACAO_EMPENHO(UAplic &a) {
                     "Histórico da Anulação de Liquidação do Empenho não pode ser vazio (Empenho: " +
                         Z(a.campo("EMP_NUMERO"), 6) + "/" + a.campo("ANOEMPENHO") +
                         ", Liquidação de Anulação: " + Z(a.campo("ANUL_NUMNOTAANULACAO"), 6) + "/" +
-                        a.Ano + ")",
+                        a.Ano() + ")",
                     kLiquidacao);
             gravar(ds, {{"ORG_Codigo", S(a.campo("ORG_CODIGO"), 2)},
                         {"UNOR_Codigo", Z(a.campo("UNOR_CODIGO"), 3)},
                         {"EMP_Numero", numeroEmpenho(a)},
                         {"LIQ_Numero", numeroDocumento(a.campo("LIQ_NUMERO"), a.campo("ANOLIQ"))},
                         {"ANUL_NumNotaAnulacao",
-                         numeroDocumento(a.campo("ANUL_NUMNOTAANULACAO"), a.Ano)},
+                         numeroDocumento(a.campo("ANUL_NUMNOTAANULACAO"), a.Ano())},
                         {"ANUL_Data", D(a.campo("ANUL_DATA"))},
                         {"ANUL_Valor", V(a.campo("ANUL_VALOR"))},
                         {"ANUL_Motivo", S(a.campo("ANUL_MOTIVO"), 120)}});

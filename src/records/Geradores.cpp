@@ -49,7 +49,7 @@ RecordDataset criarDataset(QStringView arquivo) {
 
 void gerarArquivo(UAplic &aplic, const QString &arquivo, const QString &sql, bool filtroEntidade,
                   const PorLinha &porLinha) {
-    aplic.ArqXML = arquivo.toUpper() + QStringLiteral(".XML");
+    aplic.setArqXML(arquivo.toUpper() + QStringLiteral(".XML"));
     if (!aplic.CRIAR_ARQ())
         return;
     RecordDataset ds = criarDataset(arquivo);

@@ -127,11 +127,11 @@ void PROCESSO_LICITATORIO_DOCUMENTO(UAplic &a) {
     gerarArquivo(
         a, "PROCESSO_LICITATORIO_DOCUMENTO", sqlDoTipo(a, {.tempestivo = kDocumento}), true,
         [](UAplic &a, RecordDataset &ds) {
-            const QString pdf = "PLICDOC_" + a.Ano + a.DTemp.mid(3, 2) + "_" +
+            const QString pdf = "PLICDOC_" + a.Ano() + a.DTemp().mid(3, 2) + "_" +
                                 Z(QString::number(a.RecNo()), 5) + ".PDF";
             if (!existeNaPastaDoTipo(a, pdf))
                 advertencia(a, kProcessoLicitatorioDocumento01,
-                            "Arquivo " + a.Caminho + a.Pasta + pdf +
+                            "Arquivo " + a.Caminho() + a.Pasta() + pdf +
                                 " referente ao texto de Processo Licitatório não encontrado "
                                 "(Licitação n.º " +
                                 numeroLicitacao(a) + ")",

@@ -32,12 +32,12 @@ const Regra kJustificativaIlegivel{"JUSTIFICATIVA_NAO_ENVIO_DOC", 1,
 } // namespace
 
 QString anexoDaLinha(const UAplic &a, const char *prefixo) {
-    return QLatin1String(prefixo) + a.Ano + a.Mes + QLatin1Char('_') + IntZero(5, a.RecNo()) +
+    return QLatin1String(prefixo) + a.Ano() + a.Mes() + QLatin1Char('_') + IntZero(5, a.RecNo()) +
            QStringLiteral(".PDF");
 }
 
 void arquivoSemRegistros(UAplic &a, const QString &arquivo) {
-    a.ArqXML = arquivo.toUpper() + QStringLiteral(".XML");
+    a.setArqXML(arquivo.toUpper() + QStringLiteral(".XML"));
     if (!a.CRIAR_ARQ())
         return;
     RecordDataset ds = criarDataset(arquivo);
@@ -107,7 +107,7 @@ void LRF_ESTIMATIVA_IMPACTO(UAplic &a) {
     const QString sql =
         sqlDoTipo(a, {.orcamento = kEstimativaOrcamento, .mensal = kEstimativaMensal});
     gerarArquivo(a, "LRF_ESTIMATIVA_IMPACTO", sql, true, [](UAplic &a, RecordDataset &ds) {
-        const QString pdf = "LRFEI_" + a.campo("CODIGO") + "_" + a.Mes + "_" + a.Ano + ".PDF";
+        const QString pdf = "LRFEI_" + a.campo("CODIGO") + "_" + a.Mes() + "_" + a.Ano() + ".PDF";
         if (!existeNaPastaDoTipo(a, pdf))
             advertencia(a, kLrfEstimativaImpacto01,
                         "Indicativo: Crie ou altere Arquivo " + pdf +
@@ -134,7 +134,7 @@ constexpr char kRiscos[] =
 } // namespace
 
 void LDO_ARF_PASSIVO_RISCOS(UAplic &a) {
-    a.ArqXML = QStringLiteral("LDO_ARF_PASSIVO_RISCOS.XML");
+    a.setArqXML(QStringLiteral("LDO_ARF_PASSIVO_RISCOS.XML"));
     if (!a.CRIAR_ARQ())
         return;
     RecordDataset ds = criarDataset(u"LDO_ARF_PASSIVO_RISCOS");
@@ -202,10 +202,10 @@ void CONTROLE_INTERNO_NORMAS(UAplic &a) {
     const QString sql = sqlDoTipo(a, {.cargaInicial = kNormasCarga, .mensal = kNormasMensal});
     gerarArquivo(a, "CONTROLE_INTERNO_NORMAS", sql, true, [](UAplic &a, RecordDataset &ds) {
         const QString codigo = a.campo("CIN_CODIGO");
-        const QString pdf = "CIN_" + a.Ano + a.Mes + "_" + Z(codigo, 5) + ".PDF";
+        const QString pdf = "CIN_" + a.Ano() + a.Mes() + "_" + Z(codigo, 5) + ".PDF";
         if (!existeNaPastaDoTipo(a, pdf))
             advertencia(a, kControleInternoNormas01,
-                        "Arquivo " + a.Caminho + a.Pasta + pdf +
+                        "Arquivo " + a.Caminho() + a.Pasta() + pdf +
                             " referente ao texto de Controle Interno Normas não encontrado "
                             "(Controle Interno Normas n.º " +
                             codigo + ")",
@@ -232,10 +232,10 @@ void CONTROLE_INTERNO_PLANO(UAplic &a) {
     const QString sql = sqlDoTipo(a, {.cargaInicial = kPlanoCarga, .mensal = kPlanoMensal});
     gerarArquivo(a, "CONTROLE_INTERNO_PLANO", sql, true, [](UAplic &a, RecordDataset &ds) {
         const QString sistema = a.campo("CIN_SISTEMAADMINISTRATIVO");
-        const QString pdf = "CIP_" + a.Ano + a.Mes + "_" + Z(sistema, 3) + ".PDF";
+        const QString pdf = "CIP_" + a.Ano() + a.Mes() + "_" + Z(sistema, 3) + ".PDF";
         if (!existeNaPastaDoTipo(a, pdf))
             advertencia(a, kControleInternoPlano01,
-                        "Arquivo " + a.Caminho + a.Pasta + pdf +
+                        "Arquivo " + a.Caminho() + a.Pasta() + pdf +
                             " referente ao texto de Controle Interno Normas não encontrado "
                             "(Controle Interno Plano n.º " +
                             sistema + ")",
@@ -302,7 +302,7 @@ JanelaJustificativa definirJanelaJustificativa(JanelaJustificativa janela) {
 }
 
 void JUSTIFICATIVA_NAO_ENVIO_DOC(UAplic &a) {
-    a.ArqXML = QStringLiteral("JUSTIFICATIVA_NAO_ENVIO_DOC.XML");
+    a.setArqXML(QStringLiteral("JUSTIFICATIVA_NAO_ENVIO_DOC.XML"));
     // This file alone survives CRIAR_ARQ: the justification window keeps it in the type folder.
     if (!a.CRIAR_ARQ())
         return;
@@ -313,23 +313,24 @@ void JUSTIFICATIVA_NAO_ENVIO_DOC(UAplic &a) {
         janelaJustificativa())
         // The window opens on the type being generated, whose folder the file is read from
         // next.
-        janelaJustificativa()(a.Caminho, posicaoDoTipo(a));
-    RecordDataset ds = criarDataset(a.ArqXML);
-    const QString arquivo = a.Caminho + a.Pasta + a.ArqXML;
+        janelaJustificativa()(a.Caminho(), posicaoDoTipo(a));
+    RecordDataset ds = criarDataset(a.ArqXML());
+    const QString arquivo = a.Caminho() + a.Pasta() + a.ArqXML();
     LeituraJustificativa lido = lerArquivoJustificativa(arquivo);
     if (lido.estado == LeituraJustificativa::Estado::Lido) {
         ds = std::move(lido.dados);
     } else if (lido.estado == LeituraJustificativa::Estado::Recusado) {
         // Set aside as the window does, and reported: the run's other files go on.
-        const QString guardado = a.somenteVerificar ? QString() : guardarArquivoIlegivel(arquivo);
+        const QString guardado =
+            a.opcoes().somenteVerificar ? QString() : guardarArquivoIlegivel(arquivo);
         a.Log(kJustificativaIlegivel,
               QStringLiteral("O arquivo ") + visibleText(arquivo) +
                   QStringLiteral(" não pôde ser usado (") + lido.problema +
                   (guardado.isEmpty()
-                       ? (a.somenteVerificar ? QStringLiteral(")")
-                                             : QStringLiteral(") e não pôde ser "
-                                                              "guardado com outro "
-                                                              "nome"))
+                       ? (a.opcoes().somenteVerificar ? QStringLiteral(")")
+                                                      : QStringLiteral(") e não pôde ser "
+                                                                       "guardado com outro "
+                                                                       "nome"))
                        : QStringLiteral(") e foi guardado como ") + visibleText(guardado)),
               QStringLiteral("Refaça a justificativa em Lanç. Manual > 15 - Documentos > "
                              "Justificativa de DOC Não Enviado"),

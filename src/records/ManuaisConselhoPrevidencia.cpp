@@ -62,7 +62,7 @@ void MEMBRO_CONSELHO_MUNICIPAL(UAplic &a) {
     const QString sql = sqlDoTipo(a, {.cargaInicial = kMembro, .mensal = kMembro});
     gerarArquivo(a, "MEMBRO_CONSELHO_MUNICIPAL", sql, true, [](UAplic &a, RecordDataset &ds) {
         // One attachment for every member of the run, numbered by the month.
-        const QString pdf = "MCMUNIC_" + a.Ano + a.Mes + "_" + Z(a.Mes, 5) + ".PDF";
+        const QString pdf = "MCMUNIC_" + a.Ano() + a.Mes() + "_" + Z(a.Mes(), 5) + ".PDF";
         if (!existeNaPastaDoTipo(a, pdf))
             advertencia(a, kMembroConselhoMunicipal01,
                         "Indicativo: Crie ou altere Arquivo " + pdf +
@@ -121,7 +121,7 @@ constexpr char kContribuicao[] =
     R"sql(SELECT   A.EMPRESA,  SUBSTRING(A.TIPOCONTRIBUICAO FROM 1 FOR 2) AS PC_TIPOCONTRIBUICAO,   A.LEI_NUMERO,   A.ANOLEI,   A.ALIQUOTA AS PC_ALIQUOTA FROM   TCEMT_PREVCONTRIBUICAO A)sql";
 
 bool janeiro(const UAplic &a) {
-    return a.Mes == QLatin1String("01");
+    return a.Mes() == QLatin1String("01");
 }
 } // namespace
 

@@ -77,7 +77,7 @@ void RESPONSAVEL_PERIODO_ATIVIDADE(UAplic &a) {
                          pdf = anexoDaLinha(a, "RESPATIV_");
                          if (!existeNaPastaDoTipo(a, pdf))
                              advertencia(a, kResponsavelPeriodoAtividade01,
-                                         "Arquivo " + a.Caminho + a.Pasta + pdf +
+                                         "Arquivo " + a.Caminho() + a.Pasta() + pdf +
                                              " referente a Matricula n.º   " +
                                              a.campo("PESS_MATRICULA") + " não encontrado",
                                          QString());

@@ -92,10 +92,10 @@ constexpr char kAlmoxarifado[] =
 void ALMOXARIFADO(UAplic &a) {
     QString filtro;
     // The entity code is the run's own integer text, never database text.
-    if (a.Entidade != QLatin1String("0"))
-        filtro = " AND UG = '" + QString::number(a.Entidade.toInt()) + "' ";
+    if (a.Entidade() != QLatin1String("0"))
+        filtro = " AND UG = '" + QString::number(a.Entidade().toInt()) + "' ";
     if (mensal(a))
-        filtro += " AND EXTRACT(MONTH FROM DATAE) = '" + QString::number(a.Mes.toInt()) +
+        filtro += " AND EXTRACT(MONTH FROM DATAE) = '" + QString::number(a.Mes().toInt()) +
                   "' AND EXTRACT(YEAR FROM DATAE) = (SELECT CADCLI.MEXER FROM CADCLI)";
     else if (cargaInicial(a))
         filtro += " AND DATAE = '01.01.{Ano}' ";
@@ -103,8 +103,8 @@ void ALMOXARIFADO(UAplic &a) {
         doTipo(a, {}); // raises: no other type produces the file
     const QString sql = preencher(a, QString::fromUtf8(kAlmoxarifado) + filtro);
     gerarArquivo(a, "ALMOXARIFADO", sql, false, [](UAplic &a, RecordDataset &ds) {
-        gravar(ds, {{"ALMO_Exercicio", a.Ano},
-                    {"ALMO_MesReferencia", a.Mes},
+        gravar(ds, {{"ALMO_Exercicio", a.Ano()},
+                    {"ALMO_MesReferencia", a.Mes()},
                     {"ALMO_Saldo", V(a.campo("SALDO"))}});
     });
 }
@@ -165,8 +165,8 @@ constexpr char kUsoMensalVeiculo[] =
 qint64 leitura(const UAplic &a, const QString &texto) {
     const qint64 n = Z(texto, 15).toLongLong();
     if (n > std::numeric_limits<qint32>::max())
-        throw std::runtime_error(("Leitura do odômetro fora do limite: " + texto + " (" + a.ArqXML +
-                                  ", registro " + QString::number(a.RecNo()) + ")")
+        throw std::runtime_error(("Leitura do odômetro fora do limite: " + texto + " (" +
+                                  a.ArqXML() + ", registro " + QString::number(a.RecNo()) + ")")
                                      .toStdString());
     return n;
 }
@@ -219,7 +219,7 @@ void SEGURO_OBRIGATORIO_VEICULO(UAplic &a) {
                          placa + ")",
                      resolver);
             gravar(ds, {{"VEIC_Identificacao", S(placa, 30)},
-                        {"SGVEIC_Exercicio", S(a.Ano, 4)},
+                        {"SGVEIC_Exercicio", S(a.Ano(), 4)},
                         {"SGVEIC_Data", D(a.campo("VEIC_DATA"))},
                         {"SGVEIC_Valor", V(a.campo("VEIC_VALOR"))}});
         });

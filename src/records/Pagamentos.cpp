@@ -193,7 +193,7 @@ constexpr char kDescontoPagoDezembro2011[] =
 } // namespace
 
 void DESCONTO_LIQUIDADO_PAGO(UAplic &a) {
-    const bool dezembro2011 = a.Mes == QLatin1String("12") && a.Ano == QLatin1String("2011");
+    const bool dezembro2011 = a.Mes() == QLatin1String("12") && a.Ano() == QLatin1String("2011");
     const QString sql =
         sqlDoTipo(a, {.mensal = dezembro2011 ? kDescontoPagoDezembro2011 : kDescontoPago});
     gerarArquivo(a, "DESCONTO_LIQUIDADO_PAGO", sql, true, [](UAplic &a, RecordDataset &ds) {

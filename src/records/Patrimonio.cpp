@@ -53,7 +53,7 @@ QDate dataDaColuna(const UAplic &a, const QString &texto, const QString &coluna)
     const QDate d = QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy"));
     if (!d.isValid())
         throw std::runtime_error(("'" + texto + "' não é uma data válida (" + coluna + ", " +
-                                  a.ArqXML + ", registro " + QString::number(a.RecNo()) + ")")
+                                  a.ArqXML() + ", registro " + QString::number(a.RecNo()) + ")")
                                      .toStdString());
     return d;
 }

@@ -22,7 +22,7 @@ namespace {
 // The attached PDF a law or decree record names: prefix + year + month + "_" + the row number
 // as five digits + ".PDF" (LEI_201203_00002.PDF).
 QString nomeArquivoPdf(const UAplic &a, const char *prefixo) {
-    return QLatin1String(prefixo) + a.Ano + a.Mes + '_' + IntZero(5, a.RecNo()) +
+    return QLatin1String(prefixo) + a.Ano() + a.Mes() + '_' + IntZero(5, a.RecNo()) +
            QStringLiteral(".PDF");
 }
 
@@ -53,7 +53,7 @@ void LEI(UAplic &a) {
             pdf = nomeArquivoPdf(a, "LEI_");
             if (!existeNaPastaDoTipo(a, pdf))
                 advertencia(a, kLei01,
-                            "Arquivo " + a.Caminho + a.Pasta + pdf + " referente a Lei n.º   " +
+                            "Arquivo " + a.Caminho() + a.Pasta() + pdf + " referente a Lei n.º   " +
                                 a.campo("LEI_NUMERO") + " não encontrado",
                             QString());
         }
@@ -122,7 +122,7 @@ void DECRETO(UAplic &a) {
         const QString pdf = nomeArquivoPdf(a, "DECR_");
         if (!existeNaPastaDoTipo(a, pdf))
             advertencia(a, kDecreto01,
-                        "Arquivo " + a.Caminho + a.Pasta + pdf + " referente ao Decreto  " +
+                        "Arquivo " + a.Caminho() + a.Pasta() + pdf + " referente ao Decreto  " +
                             decreto + " não encontrado",
                         QString());
         if (vazio(a.campo("LOCAL_PUBLICACAO")))
@@ -207,14 +207,15 @@ constexpr char kLdoLei[] =
 // force for the LDO, of the selected entity, each with its programme and its final value and
 // goal for the LDO's year.
 void LDO(UAplic &a) {
-    a.ArqXML = QStringLiteral("LDO.XML");
+    a.setArqXML(QStringLiteral("LDO.XML"));
     if (!a.CRIAR_ARQ())
         return;
     RecordDataset ds = criarDataset(u"LDO");
-    const QString data = orcamento(a) ? "01.01." + a.Ano : a.Dia + '.' + a.Mes + '.' + a.Ano;
+    const QString data =
+        orcamento(a) ? "01.01." + a.Ano() : a.Dia() + '.' + a.Mes() + '.' + a.Ano();
     const Tabela programas = Programa_ppa(data, QStringLiteral("LDO"));
     Tabela acoes = Acoes_ppa(data, QStringLiteral("LDO"));
-    acoes.filtrar(QStringLiteral("EMPRESA"), a.Entidade);
+    acoes.filtrar(QStringLiteral("EMPRESA"), a.Entidade());
     if (acoes.linhas() > 0) {
         // The actions' values are read from the LDO's year of the plan: without it there is
         // no value to send.
@@ -230,7 +231,7 @@ void LDO(UAplic &a) {
     const Tabela ldo = DM().abrir(QString::fromUtf8(kLdoLei)); // the same law for every action
     percorrer(a, std::move(acoes), [&](UAplic &a) {
         const QString lei = VerificaLEI(a, ldo.primeiro(QStringLiteral("LEI_NUMERO")),
-                                        ldo.primeiro(QStringLiteral("ANOLEI")), true, a.Entidade);
+                                        ldo.primeiro(QStringLiteral("ANOLEI")), true, a.Entidade());
         QString programa;
         for (int i = 0; i < programas.linhas(); ++i)
             if (programas.texto(i, QStringLiteral("CODPROG")) == a.campo("CODPROG")) {
@@ -296,7 +297,7 @@ void DOTACAO(UAplic &a) {
                                  {"MDAP_Codigo", S(a.campo("MDAP_CODIGO"), 2)},
                                  {"ELDE_Codigo", S(a.campo("ELDE_CODIGO"), 2)},
                                  {"SELDE_Codigo", S(a.campo("SELDE_CODIGO"), 2)},
-                                 {"DOT_MesCriacao", mensal(a) ? a.Mes : QStringLiteral("00")},
+                                 {"DOT_MesCriacao", mensal(a) ? a.Mes() : QStringLiteral("00")},
                                  {"DOT_ValorOrcado", V(a.campo("DOT_VALORORCADO"))},
                                  {"DOT_CodigoResumido", S(a.campo("DOT_CODIGORESUMIDO"), 37)},
                                  {"DOT_NivelDetalhamento", I(a.campo("DOT_NIVELDETALHAMENTO"))}});
@@ -326,7 +327,7 @@ QString previsaoReceita(const UAplic &a) {
         {"10", "SUBSTRING(A.CODRE FROM 9 FOR 2) <> '00'"},
         {"13", "SUBSTRING(A.CODRE FROM 12 FOR 2) <> '00'"},
     };
-    const int mes = a.Mes.toInt();
+    const int mes = a.Mes().toInt();
     const QString coluna = mensal(a) && mes >= 1 && mes <= 12
                                ? QString::fromLatin1(colunasMes[mes - 1])
                                : QStringLiteral("TOTAL");
@@ -349,7 +350,7 @@ void PREVISAO_RECEITA(UAplic &a) {
                                           : negativa ? QStringLiteral("3")
                                                      : QStringLiteral("2");
                      gravar(ds, {{"ESPRC_Codigo", ProcuraReceitaManual(a, a.campo("CODRE"))},
-                                 {"PVRC_MesReferencia", mensal(a) ? a.Mes : QStringLiteral("00")},
+                                 {"PVRC_MesReferencia", mensal(a) ? a.Mes() : QStringLiteral("00")},
                                  {"PVRC_Valor", V(valor)},
                                  {"PVRC_TipoPrevisao", tipo}});
                  });

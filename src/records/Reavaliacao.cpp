@@ -22,14 +22,14 @@ namespace {
 // missing one is an ADVERTENCIA naming the act; one left in the output folder itself (which the
 // ZIP does not take) is named with where it must go.
 QString anexoDoAto(UAplic &a, const QString &prefixo, const QString &portaria) {
-    const QString nome = prefixo + a.Ano + a.Mes + QLatin1Char('_') +
+    const QString nome = prefixo + a.Ano() + a.Mes() + QLatin1Char('_') +
                          Z(QString::number(a.RecNo()), 5) + QStringLiteral(".PDF");
     if (!existeNaPastaDoTipo(a, nome)) {
-        const bool foraDaPasta = QFile::exists(a.acharNaPasta(a.Caminho, nome));
+        const bool foraDaPasta = QFile::exists(a.acharNaPasta(a.Caminho(), nome));
         advertencia(a, kGeral24,
                     "Indicativo: Arquivo " + nome + " não encontrado" +
                         (foraDaPasta
-                             ? " na pasta " + a.Caminho + a.Pasta + " (está em " + a.Caminho +
+                             ? " na pasta " + a.Caminho() + a.Pasta() + " (está em " + a.Caminho() +
                                    ", que não vai para o arquivo ZIP: mova-o para a "
                                    "pasta do tipo de arquivo)"
                              : QString()),
@@ -228,7 +228,7 @@ void ITEM_DEPRECIACAO_BENS_MOVEIS(UAplic &a) {
 
 void COMISSAO_INV_BENS_MOVEIS(UAplic &a) {
     // The inventory committee is not kept by the accounting system: the file is always empty.
-    a.ArqXML = QStringLiteral("COMISSAO_INV_BENS_MOVEIS.XML");
+    a.setArqXML(QStringLiteral("COMISSAO_INV_BENS_MOVEIS.XML"));
     if (!a.CRIAR_ARQ())
         return;
     RecordDataset ds = criarDataset(u"COMISSAO_INV_BENS_MOVEIS");

@@ -73,11 +73,11 @@ QString preencher(const UAplic &a, const QString &sql, std::initializer_list<Sub
     QString t = sql;
     for (const Substituicao &e : extras)
         t.replace(QLatin1Char('{') + QLatin1String(e.first) + QLatin1Char('}'), e.second);
-    t.replace(QLatin1String("{Mes}"), a.Mes);
-    t.replace(QLatin1String("{Ano}"), a.Ano);
-    t.replace(QLatin1String("{Dia}"), a.Dia);
-    t.replace(QLatin1String("{DTemp}"), a.DTemp);
-    t.replace(QLatin1String("{Entidade}"), a.Entidade);
+    t.replace(QLatin1String("{Mes}"), a.Mes());
+    t.replace(QLatin1String("{Ano}"), a.Ano());
+    t.replace(QLatin1String("{Dia}"), a.Dia());
+    t.replace(QLatin1String("{DTemp}"), a.DTemp());
+    t.replace(QLatin1String("{Entidade}"), a.Entidade());
     return t;
 }
 
@@ -98,9 +98,9 @@ const char *doTipo(const UAplic &a, const PorTipo &tabela) {
                       : tempestivo(a) ? tabela.tempestivo
                                       : nullptr;
     if (!sql)
-        throw ErroGerador((QStringLiteral("O arquivo ") + a.ArqXML +
+        throw ErroGerador((QStringLiteral("O arquivo ") + a.ArqXML() +
                            QStringLiteral(" não tem consulta para o tipo de remessa \"") +
-                           a.TipoPasta + QStringLiteral("\""))
+                           a.TipoPasta() + QStringLiteral("\""))
                               .toStdString());
     return sql;
 }
@@ -111,31 +111,29 @@ QString sqlDoTipo(const UAplic &a, const PorTipo &tabela,
 }
 
 bool cargaInicial(const UAplic &a) {
-    return a.TipoPasta == QLatin1String("CARGA INICIAL");
+    return a.tipo() == TipoRemessa::CargaInicial;
 }
 bool orcamento(const UAplic &a) {
-    return a.TipoPasta == QLatin1String("ORCAMENTO");
+    return a.tipo() == TipoRemessa::Orcamento;
 }
 bool mensal(const UAplic &a) {
-    return a.TipoPasta == QLatin1String("MENSAL");
+    return a.tipo() == TipoRemessa::Mensal;
 }
 bool tempestivo(const UAplic &a) {
-    return a.TipoPasta == QLatin1String("TEMPESTIVO");
+    return a.tipo() == TipoRemessa::Tempestivos;
 }
 
 void erro(UAplic &a, const Regra &regra, const QString &descricao, const QString &resolver) {
-    a.Advertencia = false;
-    a.Log(regra, descricao, resolver, a.RecNo());
+    a.Log(regra, Severidade::Erro, descricao, resolver, a.RecNo());
 }
 
 void advertencia(UAplic &a, const Regra &regra, const QString &descricao, const QString &resolver) {
-    a.Advertencia = true;
-    a.Log(regra, descricao, resolver, a.RecNo());
+    a.Log(regra, Severidade::Advertencia, descricao, resolver, a.RecNo());
 }
 
 void gerarArquivo(UAplic &a, const QString &arquivo, const QString &tabelaAplic, const QString &sql,
                   bool filtroEntidade, const PorLinha &porLinha) {
-    a.ArqXML = arquivo.toUpper() + QStringLiteral(".XML");
+    a.setArqXML(arquivo.toUpper() + QStringLiteral(".XML"));
     if (!a.CRIAR_ARQ())
         return;
     RecordDataset ds = criarDataset(arquivo);
@@ -161,7 +159,7 @@ bool bancoNoAplic(const UAplic &a, const QString &codigo) {
 }
 
 bool bancoNaoOficialNoAplic(const UAplic &a, const QString &codigo) {
-    const RecordDataset &t = a.CdsVer;
+    const RecordDataset &t = a.CdsVer();
     const int cCodigo = t.fieldIndex(u"BCO_CODIGO");
     const int cOficial = t.fieldIndex(u"BCO_OFICIAL");
     if (cCodigo < 0 || cOficial < 0)
@@ -186,7 +184,7 @@ const Regra kReceitaForaDoAplic{
 } // namespace
 
 bool existeNaPastaDoTipo(UAplic &a, const QString &arquivo) {
-    const QString caminho = a.acharNaPasta(a.Caminho + a.Pasta, arquivo);
+    const QString caminho = a.acharNaPasta(a.Caminho() + a.Pasta(), arquivo);
     if (!QFile::exists(caminho))
         return false;
     if (arquivo.endsWith(QLatin1String(".PDF"), Qt::CaseInsensitive)) {

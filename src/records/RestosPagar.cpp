@@ -66,10 +66,10 @@ void INSCRICAO_RESTO_PAGAR(UAplic &a) {
                     {"IRP_DataExigibilidade", ""},
                     {"IRP_DescricaoEmpenho", ""}});
     };
-    if (mensal(a) && a.Mes != QLatin1String("12")) {
+    if (mensal(a) && a.Mes() != QLatin1String("12")) {
         // The enrolment is reported in December: in any other month no statement runs and the
         // file has no records.
-        a.ArqXML = QStringLiteral("INSCRICAO_RESTO_PAGAR.XML");
+        a.setArqXML(QStringLiteral("INSCRICAO_RESTO_PAGAR.XML"));
         if (!a.CRIAR_ARQ())
             return;
         RecordDataset ds = criarDataset(u"INSCRICAO_RESTO_PAGAR");

@@ -50,10 +50,11 @@ void MOVIMENTO_CAIXA(UAplic &a) {
     gerarArquivo(a, "MOVIMENTO_CAIXA", kTabelaBancos,
                  sqlDoTipo(a, {.cargaInicial = kCaixaCarga, .mensal = kCaixaMensal}), true,
                  [](UAplic &a, RecordDataset &ds) {
-                     gravar(ds, {{"MOVCX_MesReferencia", mensal(a) ? a.Mes : QStringLiteral("99")},
-                                 {"MOVCX_ValDebito", V(a.campo("MOVBC_VALDEBITO"))},
-                                 {"MOVCX_ValCredito", V(a.campo("MOVBC_VALCREDITO"))},
-                                 {"MOVCX_Saldo", V(a.campo("MOVBC_SALDO"))}});
+                     gravar(ds,
+                            {{"MOVCX_MesReferencia", mensal(a) ? a.Mes() : QStringLiteral("99")},
+                             {"MOVCX_ValDebito", V(a.campo("MOVBC_VALDEBITO"))},
+                             {"MOVCX_ValCredito", V(a.campo("MOVBC_VALCREDITO"))},
+                             {"MOVCX_Saldo", V(a.campo("MOVBC_SALDO"))}});
                  });
 }
 
@@ -90,7 +91,7 @@ void MOVIMENTO_BANCO(UAplic &a) {
                         {"AGN_Codigo", agencia},
                         {"CCBCO_Numero", S(a.campo("CCBCO_NUMERO"), 16)},
                         {"CCBCO_Tipo", QStringLiteral("3")},
-                        {"MOVBC_MesReferencia", mensal(a) ? a.Mes : QStringLiteral("99")},
+                        {"MOVBC_MesReferencia", mensal(a) ? a.Mes() : QStringLiteral("99")},
                         {"MOVBC_ValDebito", V(a.campo("MOVBC_VALDEBITO"))},
                         {"MOVBC_ValCredito", V(a.campo("MOVBC_VALCREDITO"))},
                         {"MOVBC_Saldo", V(a.campo("MOVBC_SALDO"))}});
@@ -234,13 +235,13 @@ qint64 ultimoSequencialConciliacao() {
 
 void CONCILIACAO_BANCARIA(UAplic &a) {
     static const QByteArray carga = conciliacaoCarga().toUtf8();
-    const QString anoAnterior = QString::number(a.Ano.toInt() - 1);
+    const QString anoAnterior = QString::number(a.Ano().toInt() - 1);
     const QString sql =
         sqlDoTipo(a, {.cargaInicial = carga.constData(), .mensal = kConciliacaoMensal},
                   {{"AnoAnterior", anoAnterior}});
     // The counter goes on from the last number sent (the window's sequence box) in Mensal, from 0
     // in Carga Inicial.
-    qint64 sequencia = mensal(a) ? OnlyDigit(a.sequenciaConciliacao).toLongLong() : 0;
+    qint64 sequencia = mensal(a) ? OnlyDigit(a.opcoes().sequenciaConciliacao).toLongLong() : 0;
     g_ultimoSequencialConciliacao = sequencia;
     const QString exercicio = DM().CdsCliente().primeiro(QStringLiteral("MEXER"));
     gerarArquivo(a, "CONCILIACAO_BANCARIA", sql, true, [&](UAplic &a, RecordDataset &ds) {
@@ -249,15 +250,16 @@ void CONCILIACAO_BANCARIA(UAplic &a) {
         const QString dataItem = a.campo("CNBCO_DATA"); // dd/mm/yyyy
         QString data;
         if (tipoSaldo(tipo))
-            data = mensal(a) ? PegaDia(a.Mes, a.Ano) + '/' + a.Mes + '/' + a.Ano : "01/01/" + a.Ano;
+            data = mensal(a) ? PegaDia(a.Mes(), a.Ano()) + '/' + a.Mes() + '/' + a.Ano()
+                             : "01/01/" + a.Ano();
         else if (!mensal(a))
             data = D(dataItem);
         else if (dataItem.mid(6, 4).toInt() < exercicio.toInt())
-            data = "01/" + a.Mes + '/' + a.Ano;
-        else if (dataItem.mid(3, 2) == a.Mes)
+            data = "01/" + a.Mes() + '/' + a.Ano();
+        else if (dataItem.mid(3, 2) == a.Mes())
             data = D(dataItem);
         else
-            data = "01/" + a.Mes + '/' + a.Ano;
+            data = "01/" + a.Mes() + '/' + a.Ano();
         ++sequencia;
         g_ultimoSequencialConciliacao = sequencia;
         const QString ocorrencia = S(a.campo("CNBCO_TIPOOCORRENCIA"), 1);

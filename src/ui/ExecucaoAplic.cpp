@@ -27,12 +27,13 @@ public:
     void barras() override {
         // A file begun or done, or a new statement's row count, goes at once; rows in between
         // only as often as the window can use them.
-        const bool marco = m_a.P1.posicao != m_p1.posicao || m_a.P1.total != m_p1.total ||
-                           m_a.P3.posicao != m_p3.posicao || m_a.P3.total != m_p3.total ||
-                           m_a.P2.total != m_p2.total;
-        m_p1 = m_a.P1;
-        m_p2 = m_a.P2;
-        m_p3 = m_a.P3;
+        const Progresso &p = m_a.progresso();
+        const bool marco = p.P1.posicao != m_p1.posicao || p.P1.total != m_p1.total ||
+                           p.P3.posicao != m_p3.posicao || p.P3.total != m_p3.total ||
+                           p.P2.total != m_p2.total;
+        m_p1 = p.P1;
+        m_p2 = p.P2;
+        m_p3 = p.P3;
         m_barrasPendentes = true;
         if (marco || m_relogio.elapsed() >= kIntervaloMs)
             enviarPendentes();
@@ -40,7 +41,7 @@ public:
 
     void rotulos() override {
         enviarPendentes();
-        m_e.postar([&e = m_e, tipo = m_a.TipoPasta, arq = m_a.ArqXML] {
+        m_e.postar([&e = m_e, tipo = m_a.TipoPasta(), arq = m_a.ArqXML()] {
             e.m_quadro.TipoPasta = tipo;
             e.m_quadro.ArqXML = arq;
             e.m_janela.rotulos();
@@ -98,10 +99,11 @@ public:
 
 private:
     void enviarLinha(int linha, bool nova) {
-        if (linha < 0 || linha >= int(m_a.arquivos.size()))
+        const std::vector<LinhaArquivo> &arquivos = m_a.relatorio().arquivos;
+        if (linha < 0 || linha >= int(arquivos.size()))
             return;
         enviarPendentes();
-        m_e.postar([&e = m_e, linha, nova, l = m_a.arquivos[std::size_t(linha)]] {
+        m_e.postar([&e = m_e, linha, nova, l = arquivos[std::size_t(linha)]] {
             auto &v = e.m_quadro.arquivos;
             if (int(v.size()) <= linha)
                 v.resize(std::size_t(linha) + 1);
@@ -160,8 +162,8 @@ void ExecucaoAplic::iniciar() {
     m_iniciada = true;
     m_parametros = DM().parametros();
     m_ponte = std::make_unique<Ponte>(*this, m_aplic);
-    m_observadorAnterior = m_aplic.observador;
-    m_aplic.observador = m_ponte.get();
+    m_observadorAnterior = m_aplic.observador();
+    m_aplic.observar(m_ponte.get());
     m_thread = QThread::create([this] { executarNaThread(); });
     m_thread->setObjectName(QStringLiteral("GeracaoAplic"));
     m_thread->start();
@@ -196,7 +198,7 @@ void ExecucaoAplic::executarNaThread() {
                                                "foram guardados no histórico.\n\n") +
                                 QString::fromUtf8(e.what()));
                 }
-                m_comprimentosLog = comprimentosMaiores(m_aplic.CdsLog);
+                m_comprimentosLog = comprimentosMaiores(m_aplic.log().dados());
             } catch (const std::exception &e) {
                 mostrarErro(QString::fromUtf8(e.what()));
             } catch (...) {
@@ -266,8 +268,8 @@ void ExecucaoAplic::concluir(ResultadoGeracao r) {
         return;
     if (m_thread)
         m_thread->wait(); // it has nothing left to do but return
-    if (m_aplic.observador == m_ponte.get())
-        m_aplic.observador = m_observadorAnterior;
+    if (m_aplic.observador() == m_ponte.get())
+        m_aplic.observar(m_observadorAnterior);
     m_resultado = r;
     m_terminada = true;
     emit terminou(r);
@@ -298,8 +300,8 @@ void ExecucaoAplic::encerrarThread() {
         abandonarEsperas();
         m_thread->wait();
     }
-    if (m_aplic.observador == m_ponte.get())
-        m_aplic.observador = m_observadorAnterior;
+    if (m_aplic.observador() == m_ponte.get())
+        m_aplic.observar(m_observadorAnterior);
     delete m_thread;
     m_thread = nullptr;
 }

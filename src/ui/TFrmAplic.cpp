@@ -149,7 +149,7 @@ TFrmAplic::TFrmAplic(const RegistroGeradores &geradores, QWidget *parent)
     setObjectName(QStringLiteral("FrmAplic"));
     setWindowTitle(QStringLiteral("Gerador XML (Aplic)"));
     setWindowIcon(iconePrograma());
-    m_aplic->observador = this;
+    m_aplic->observar(this);
     montar();
     // The run's justification step opens the justification window over this one.
     definirJanelaJustificativa(
@@ -161,7 +161,7 @@ TFrmAplic::~TFrmAplic() {
     m_execucao.reset(); // a run still going is stopped and waited for
     if (m_cursorOcupado)
         QApplication::restoreOverrideCursor();
-    m_aplic->observador = nullptr;
+    m_aplic->observar(nullptr);
 }
 
 // ---------------------------------------------------------------- building the window
@@ -463,7 +463,7 @@ QWidget *TFrmAplic::montarEscolha() {
     CheckXML->setSelectionMode(QAbstractItemView::NoSelection);
     connect(CheckXML, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
         if (!m_preenchendoEscolha)
-            m_aplic->marcar(item->text(), item->checkState() == Qt::Checked);
+            m_opcoes.marcar(item->text(), item->checkState() == Qt::Checked);
     });
     v->addWidget(CheckXML, 1);
     auto *nota = new QLabel(QStringLiteral("  Mesmo marcando todos os XMLs o sistema só irá gerar "
@@ -483,7 +483,7 @@ QWidget *TFrmAplic::montarLog() {
     auto *v = new QVBoxLayout(pag);
     GridLog = new QTableView(pag);
     GridLog->setObjectName(QStringLiteral("GridLog"));
-    m_logModel = new RecordDatasetModel(&m_aplic->CdsLog, this);
+    m_logModel = new RecordDatasetModel(logExibido(), this);
     m_logModel->setHeaderTitles({QStringLiteral("STATUS"), QStringLiteral("Tipo de Arquivo"),
                                  QStringLiteral("Arquivo"), QStringLiteral("N.º Registros"),
                                  QStringLiteral("Descrição do Erro"),
@@ -520,7 +520,7 @@ QWidget *TFrmAplic::montarLog() {
 
 void TFrmAplic::preencherEscolha() {
     m_preenchendoEscolha = true;
-    const auto &escolha = m_aplic->escolha;
+    const auto &escolha = m_opcoes.escolha;
     const int n = int(escolha.size());
     const int linhas = (n + 3) / 4;
     CheckXML->clearContents();
@@ -571,15 +571,16 @@ void TFrmAplic::FormShow() {
     try {
         const Tabela t = DM().CdsEntidade();
         for (int r = 0; r < t.linhas(); ++r)
-            Cbent->addItem(UAplic::itemDeEntidade(t.valor(r, QStringLiteral("EMPRESA")).toInt(),
-                                                  t.texto(r, QStringLiteral("NOME")).trimmed()));
+            Cbent->addItem(
+                OpcoesGeracao::itemDeEntidade(t.valor(r, QStringLiteral("EMPRESA")).toInt(),
+                                              t.texto(r, QStringLiteral("NOME")).trimmed()));
     } catch (const std::exception &e) {
         mostrarErro(QString::fromUtf8(e.what()));
     }
     Cbent->setCurrentIndex(Cbent->count() > 0 ? 0 : -1);
     apagarLogErros();
     try {
-        m_aplic->lerConfiguracao();
+        m_opcoes.lerConfiguracao();
     } catch (const std::exception &e) {
         mostrarErro(QString::fromUtf8(e.what()));
     }
@@ -589,7 +590,7 @@ void TFrmAplic::FormShow() {
 }
 
 void TFrmAplic::mostrarConfiguracao() {
-    const UAplic &a = *m_aplic;
+    const OpcoesGeracao &a = m_opcoes;
     EdtLocal->setText(a.pastaSaida);
     EdtNum->setText(a.sequenciaConciliacao);
     EdDtTemp->setText(a.dataTempestivo);
@@ -617,7 +618,7 @@ void TFrmAplic::BoxChange() {
         m_tipos[i]->setEnabled(!tempestivo);
     m_tipos[3]->setEnabled(!outros);
     for (int i = 0; i < kTiposRemessa; ++i)
-        m_aplic->tipos[std::size_t(i)] = m_tipos[i]->isChecked();
+        m_opcoes.tipos[std::size_t(i)] = m_tipos[i]->isChecked();
 
     if (m_tipos[int(TipoRemessa::Mensal)]->isChecked()) {
         CbMes->setEnabled(true);
@@ -634,12 +635,12 @@ void TFrmAplic::BoxChange() {
 }
 
 void TFrmAplic::CheckTodosClick() {
-    m_aplic->marcarTodos(CheckTodos->isChecked());
+    m_opcoes.marcarTodos(CheckTodos->isChecked());
     preencherEscolha();
 }
 
 void TFrmAplic::coletar() {
-    UAplic &a = *m_aplic;
+    OpcoesGeracao &a = m_opcoes;
     a.pastaSaida = EdtLocal->text();
     a.itemEntidade = Cbent->currentText();
     for (int i = 0; i < kTiposRemessa; ++i)
@@ -712,6 +713,7 @@ void TFrmAplic::BtnConfirmaClick() {
         m_execucao.reset();
         m_execucao =
             std::make_unique<ExecucaoAplic>(*m_aplic, static_cast<ObservadorGeracao &>(*this));
+        m_aplic->preparar() = m_opcoes;
         m_execucao->iniciar();
         m_resultado = m_execucao->aguardar();
     }
@@ -719,7 +721,7 @@ void TFrmAplic::BtnConfirmaClick() {
     BtnLicitacoes->setEnabled(m_tipos[3]->isChecked() &&
                               janelaRegistrada(QStringLiteral("TFrmLicitTemp")));
     BtnFechar->setEnabled(true);
-    m_logModel->setDataset(&m_aplic->CdsLog);
+    m_logModel->setDataset(logExibido());
     regraAoLadoDoStatus(GridLog);
     limparOrdenacao(GridLog);
     switch (m_resultado) {
@@ -738,7 +740,7 @@ void TFrmAplic::BtnConfirmaClick() {
         else
             P2->setValue(P2->maximum());
         mostrarPagina(PaginaLog, true);
-        if (m_aplic->ErrosGeral > 0) {
+        if (m_aplic->relatorio().erros > 0) {
             // The columns follow the log as it was saved, measured on the run's thread: a log of
             // tens of thousands of entries would otherwise hold the window up.
             AutoSizeDBGrid(GridLog, m_execucao->comprimentosLog());
@@ -789,7 +791,7 @@ void TFrmAplic::closeEvent(QCloseEvent *event) {
     if (m_mostrada) {
         coletar();
         try {
-            m_aplic->GravaINI();
+            m_opcoes.GravaINI();
         } catch (const std::exception &e) {
             mostrarErro(QString::fromUtf8(e.what()));
         }
@@ -798,8 +800,14 @@ void TFrmAplic::closeEvent(QCloseEvent *event) {
     event->accept();
 }
 
+RecordDataset *TFrmAplic::logExibido() const {
+    // The grid shows the run's log and never edits it (no edit triggers, no rows added or
+    // deleted): the model only reads and sorts a view of it.
+    return const_cast<RecordDataset *>(&m_aplic->log().dados());
+}
+
 void TFrmAplic::BtnImprimirClick() {
-    const RecordDataset &log = m_aplic->CdsLog;
+    const RecordDataset &log = m_aplic->log().dados();
     if (log.rowCount() == 0 || log.fieldCount() == 0) {
         ShowMessageEspecial(QStringLiteral("Não há registros para Imprimir!!!"), MsgKind::Warning,
                             {MsgButton::Ok});
@@ -831,7 +839,7 @@ void TFrmAplic::bloquearEntradas(bool bloquear) {
 }
 
 const std::vector<LinhaArquivo> &TFrmAplic::linhasArquivos() const {
-    return m_execucao ? m_execucao->quadro().arquivos : m_aplic->arquivos;
+    return m_execucao ? m_execucao->quadro().arquivos : m_aplic->relatorio().arquivos;
 }
 
 void TFrmAplic::atualizarLinha(int linha) {
@@ -871,9 +879,10 @@ void TFrmAplic::arquivoAtualizado(int linha) {
 void TFrmAplic::barras() {
     // During a run the bars come from the copy the run's thread sends.
     const QuadroGeracao *q = m_execucao ? &m_execucao->quadro() : nullptr;
-    const Barra &b3 = q ? q->P3 : m_aplic->P3;
-    barra(P1, q ? q->P1 : m_aplic->P1);
-    barra(P2, q ? q->P2 : m_aplic->P2);
+    const Progresso &p = m_aplic->progresso();
+    const Barra &b3 = q ? q->P3 : p.P3;
+    barra(P1, q ? q->P1 : p.P1);
+    barra(P2, q ? q->P2 : p.P2);
     barra(P3, b3);
     if (m_executando && !m_botaoCancelar && b3.total > 0) {
         // From here on one click stops the run.
@@ -884,8 +893,8 @@ void TFrmAplic::barras() {
 }
 
 void TFrmAplic::rotulos() {
-    LblTipoPasta->setText(m_execucao ? m_execucao->quadro().TipoPasta : m_aplic->TipoPasta);
-    LblArqXML->setText(m_execucao ? m_execucao->quadro().ArqXML : m_aplic->ArqXML);
+    LblTipoPasta->setText(m_execucao ? m_execucao->quadro().TipoPasta : m_aplic->TipoPasta());
+    LblArqXML->setText(m_execucao ? m_execucao->quadro().ArqXML : m_aplic->ArqXML());
 }
 
 void TFrmAplic::contadorErros(const QString &texto) {

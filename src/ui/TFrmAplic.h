@@ -43,6 +43,8 @@ public:
     ~TFrmAplic() override;
 
     UAplic &aplic() { return *m_aplic; }
+    // The options as the window holds them; the next run takes a copy when it starts.
+    const OpcoesGeracao &opcoes() const { return m_opcoes; }
     bool executando() const { return m_executando; }
     ResultadoGeracao ultimoResultado() const { return m_resultado; }
 
@@ -109,6 +111,9 @@ private:
     void sqlAdicionado(const QString &texto) override;
 
     std::unique_ptr<UAplic> m_aplic;
+    OpcoesGeracao m_opcoes;
+    // The last run's log, as the log page's grid shows it.
+    RecordDataset *logExibido() const;
     std::unique_ptr<ExecucaoAplic> m_execucao; // the last run, kept for what the window shows
     std::vector<QWidget *> m_entradasBloqueadas;
     bool m_executando = false;

@@ -77,7 +77,7 @@ TEST_F(ManuaisPontaAPontaTest, RowsTypedInTheWindowsReachTheCourtFilesOfTheMonth
     const ResultadoGeracao r = a.executar();
     ASSERT_NE(r, ResultadoGeracao::Falha) << f.msgs.texts().join('|').toStdString();
     ASSERT_NE(r, ResultadoGeracao::Interrompida);
-    ASSERT_EQ(a.arquivos.size(), 4u);
+    ASSERT_EQ(a.relatorio().arquivos.size(), 4u);
 
     const TipoRemessa m = TipoRemessa::Mensal;
     EXPECT_EQ(

@@ -17,7 +17,7 @@ const Regra kNomeSuspeito{"ORGAO", 92, "Nome suspeito"};
 // ORGAO from the scratch table: an empty name is an error, a name with "&" a warning, and the
 // text guard rewrites a character the file cannot hold.
 void orgaoComAchados(UAplic &a) {
-    a.ArqXML = "ORGAO.XML";
+    a.setArqXML("ORGAO.XML");
     if (!a.CRIAR_ARQ())
         return;
     RecordDataset ds;
@@ -27,8 +27,7 @@ void orgaoComAchados(UAplic &a) {
     while (!a.eof()) {
         const QString nome = a.campo("ORG_NOME");
         if (nome.contains('&')) {
-            a.Advertencia = true;
-            a.Log(kNomeSuspeito, "Nome suspeito", "Verifique", a.RecNo());
+            a.Log(kNomeSuspeito, Severidade::Advertencia, "Nome suspeito", "Verifique", a.RecNo());
         } else {
             a.Log(kNomeVazio, "Nome do Orgão não pode ser vazio", "Cadastre", a.RecNo());
         }
@@ -75,13 +74,13 @@ TEST(RegrasLog, EachFindingCarriesItsCodeAndTheLogFileKeepsTheCourtFields) {
     RunFixture f;
     f.registro.registrar("ORGAO", orgaoComAchados);
     UAplic a = f.run();
-    a.fazerComErros = true;
+    a.preparar().fazerComErros = true;
     EXPECT_EQ(a.executar(), ResultadoGeracao::ComErros);
 
     // The in-memory log: the court's eight fields and the rule code after them.
-    ASSERT_EQ(a.CdsLog.fieldCount(), 9);
-    EXPECT_EQ(a.CdsLog.field(8).name, kCampoRegra);
-    ASSERT_EQ(a.CdsLog.rowCount(), 3);
+    ASSERT_EQ(a.log().dados().fieldCount(), 9);
+    EXPECT_EQ(a.log().dados().field(8).name, kCampoRegra);
+    ASSERT_EQ(a.log().dados().rowCount(), 3);
     const struct {
         const char *status;
         int registro;
@@ -92,9 +91,9 @@ TEST(RegrasLog, EachFindingCarriesItsCodeAndTheLogFileKeepsTheCourtFields) {
         {"ADVERTENCIA", 2, "GERAL.01"}, // the text guard, when the file is closed
     };
     for (int r = 0; r < 3; ++r) {
-        EXPECT_EQ(a.CdsLog.value(r, 0).trimmed(), esperado[r].status) << r;
-        EXPECT_EQ(a.CdsLog.intValue(r, 3), esperado[r].registro) << r;
-        EXPECT_EQ(a.CdsLog.value(r, kCampoRegra).trimmed(), esperado[r].regra) << r;
+        EXPECT_EQ(a.log().dados().value(r, 0).trimmed(), esperado[r].status) << r;
+        EXPECT_EQ(a.log().dados().intValue(r, 3), esperado[r].registro) << r;
+        EXPECT_EQ(a.log().dados().value(r, kCampoRegra).trimmed(), esperado[r].regra) << r;
     }
 
     // LOG_ERROS.XML: exactly what a log of the court's fields alone, with the same rows
@@ -102,10 +101,10 @@ TEST(RegrasLog, EachFindingCarriesItsCodeAndTheLogFileKeepsTheCourtFields) {
     RecordDataset corte;
     corte.setFields(camposLogErros());
     corte.setLogChanges(true);
-    for (int r = 0; r < a.CdsLog.rowCount(); ++r) {
+    for (int r = 0; r < a.log().dados().rowCount(); ++r) {
         const int n = corte.appendRow();
         for (int c = 0; c < 8; ++c)
-            corte.setValue(n, c, a.CdsLog.value(r, c));
+            corte.setValue(n, c, a.log().dados().value(r, c));
     }
     const QByteArray arquivo = f.dir.read("LOG_ERROS.XML");
     EXPECT_EQ(arquivo, toDatapacket(corte));

@@ -63,12 +63,13 @@ struct RunFixture {
     // A run of entity 1 into the output folder, for a Mensal of March unless changed.
     qorb::UAplic run() {
         qorb::UAplic a(registro);
-        a.pastaSaida = saida;
-        a.itemEntidade = qorb::UAplic::itemDeEntidade(1, "PREFEITURA MUNICIPAL");
-        a.tipos = {false, false, true, false};
-        a.indiceMes = 2;
-        a.sequenciaConciliacao = "5";
-        a.agora = [] { return QDateTime(QDate(2012, 4, 2), QTime(9, 7, 3, 4)); };
+        qorb::OpcoesGeracao &o = a.preparar();
+        o.pastaSaida = saida;
+        o.itemEntidade = qorb::OpcoesGeracao::itemDeEntidade(1, "PREFEITURA MUNICIPAL");
+        o.tipos = {false, false, true, false};
+        o.indiceMes = 2;
+        o.sequenciaConciliacao = "5";
+        a.fixarRelogio([] { return QDateTime(QDate(2012, 4, 2), QTime(9, 7, 3, 4)); });
         return a;
     }
 };

@@ -25,7 +25,7 @@ const Regra kNomeSuspeito{"ORGAO", 2, "Nome suspeito"};
 
 // ORGAO from the scratch table: an empty name is an error, a name starting with "X" a warning.
 void orgaoDeTeste(UAplic &a) {
-    a.ArqXML = "ORGAO.XML";
+    a.setArqXML("ORGAO.XML");
     if (!a.CRIAR_ARQ())
         return;
     RecordDataset ds;
@@ -39,8 +39,7 @@ void orgaoDeTeste(UAplic &a) {
                   "Nome do Orgão não pode ser vazio (Poder:" + a.campo("ORG_CODIGO") + ")",
                   "Módulo Contas > Cadastros Auxiliares > 1 - Tabela da Despesa", a.RecNo());
         else if (nome.startsWith('X')) {
-            a.Advertencia = true;
-            a.Log(kNomeSuspeito, "Nome suspeito", "Verifique", a.RecNo());
+            a.Log(kNomeSuspeito, Severidade::Advertencia, "Nome suspeito", "Verifique", a.RecNo());
         }
         const int r = ds.appendRow();
         ds.setValue(r, 0, a.campo("ORG_CODIGO"));
@@ -56,8 +55,8 @@ public:
     void arquivoAdicionado(int) override { ++added; }
     void contadorErros(const QString &t) override { labels << t; }
     void processarEventos() override {
-        if (cancelAfterFirstFile && !m_a.arquivos.empty() &&
-            m_a.arquivos.front().icone != IconeArquivo::Preenchendo)
+        if (cancelAfterFirstFile && !m_a.relatorio().arquivos.empty() &&
+            m_a.relatorio().arquivos.front().icone != IconeArquivo::Preenchendo)
             m_a.cancelar();
     }
     int added = 0;
@@ -75,10 +74,10 @@ TEST(Run, MensalWritesTheFileListsItAndSavesAnEmptyLog) {
     f.registro.registrar("ORGAO", orgaoDeTeste);
     UAplic a = f.run();
     EXPECT_EQ(a.executar(), ResultadoGeracao::Sucesso);
-    EXPECT_EQ(a.Mes, "03");
-    EXPECT_EQ(a.Dia, "31");
-    EXPECT_EQ(a.Ano, "2012");
-    EXPECT_EQ(a.Entidade, "1");
+    EXPECT_EQ(a.Mes(), "03");
+    EXPECT_EQ(a.Dia(), "31");
+    EXPECT_EQ(a.Ano(), "2012");
+    EXPECT_EQ(a.Entidade(), "1");
     const QByteArray expected =
         "<?xml version=\"1.0\" standalone=\"yes\"?>  <DATAPACKET Version=\"2.0\"><METADATA>"
         "<FIELDS><FIELD attrname=\"ORG_Codigo\" fieldtype=\"string\" WIDTH=\"2\"/>"
@@ -87,8 +86,8 @@ TEST(Run, MensalWritesTheFileListsItAndSavesAnEmptyLog) {
         "<ROW ORG_Codigo=\"02\" ORG_Nome=\"SECRETARIA DE EDUCA\xC7\xC3O\"/></ROWDATA>"
         "</DATAPACKET>";
     EXPECT_EQ(f.dir.read("saida/MENSAL/ORGAO.XML"), expected);
-    ASSERT_EQ(a.arquivos.size(), 1u); // unbuilt files list no row
-    const LinhaArquivo &l = a.arquivos[0];
+    ASSERT_EQ(a.relatorio().arquivos.size(), 1u); // unbuilt files list no row
+    const LinhaArquivo &l = a.relatorio().arquivos[0];
     EXPECT_EQ(l.arquivo, "ORGAO.XML");
     EXPECT_EQ(l.tipo, "MENSAL");
     EXPECT_EQ(l.registros, "2");
@@ -98,8 +97,8 @@ TEST(Run, MensalWritesTheFileListsItAndSavesAnEmptyLog) {
     EXPECT_EQ(l.status, "");
     EXPECT_EQ(l.icone, IconeArquivo::Gerado);
     // Every generator position advanced the bars, built or not.
-    EXPECT_EQ(a.P3.total, int(arquivosDoTipo(TipoRemessa::Mensal).size()));
-    EXPECT_EQ(a.P3.posicao, a.P3.total);
+    EXPECT_EQ(a.progresso().P3.total, int(arquivosDoTipo(TipoRemessa::Mensal).size()));
+    EXPECT_EQ(a.progresso().P3.posicao, a.progresso().P3.total);
     // The log was saved with its field list and no row.
     RecordDataset log;
     loadDatapacket(log, f.dir.path() + "LOG_ERROS.XML");
@@ -122,12 +121,12 @@ TEST(Run, ErrorsKeepTheFileUnlessAskedAndAreLogged) {
     f.dir.write("saida/MENSAL/ORGAO.XML", "old");
     UAplic a = f.run();
     Counting obs(a);
-    a.observador = &obs;
+    a.observar(&obs);
     EXPECT_EQ(a.executar(), ResultadoGeracao::ComErros);
     EXPECT_FALSE(QFile::exists(f.saida + "MENSAL/ORGAO.XML"));
-    EXPECT_EQ(a.ErrosGeral, 1);
-    EXPECT_EQ(a.arquivos[0].status, "1 REGISTROS COM ERROS!");
-    EXPECT_EQ(a.arquivos[0].icone, IconeArquivo::ComErros);
+    EXPECT_EQ(a.relatorio().erros, 1);
+    EXPECT_EQ(a.relatorio().arquivos[0].status, "1 REGISTROS COM ERROS!");
+    EXPECT_EQ(a.relatorio().arquivos[0].icone, IconeArquivo::ComErros);
     EXPECT_EQ(obs.labels, QStringList({"...", "1 Erro Encontrado."}));
     EXPECT_EQ(f.msgs.shown.back().title, "ERRO");
     EXPECT_TRUE(f.msgs.shown.back().text.startsWith(QString::fromUtf8(
@@ -151,7 +150,7 @@ TEST(Run, ErrorsKeepTheFileUnlessAskedAndAreLogged) {
 
     // With "Fazer XMLs mesmo com Erros?" the file is written.
     UAplic b = f.run();
-    b.fazerComErros = true;
+    b.preparar().fazerComErros = true;
     EXPECT_EQ(b.executar(), ResultadoGeracao::ComErros);
     EXPECT_TRUE(QFile::exists(f.saida + "MENSAL/ORGAO.XML"));
     EXPECT_EQ(f.msgs.shown.back().text, "Existem Arquivos Gerados com Erro!");
@@ -163,10 +162,10 @@ TEST(Run, WarningsOnlyAndErrorThenWarning) {
     f.sql("UPDATE TESTE_ORGAO SET NOME = 'X' || NOME");
     UAplic a = f.run();
     EXPECT_EQ(a.executar(), ResultadoGeracao::ComAdvertencias);
-    EXPECT_EQ(a.ErrosGeral, 0);
+    EXPECT_EQ(a.relatorio().erros, 0);
     EXPECT_TRUE(QFile::exists(f.saida + "MENSAL/ORGAO.XML"));
-    EXPECT_EQ(a.arquivos[0].status, QString::fromUtf8("COM ADVERTÊNCIA!"));
-    EXPECT_EQ(a.arquivos[0].icone, IconeArquivo::ComAdvertencia);
+    EXPECT_EQ(a.relatorio().arquivos[0].status, QString::fromUtf8("COM ADVERTÊNCIA!"));
+    EXPECT_EQ(a.relatorio().arquivos[0].icone, IconeArquivo::ComAdvertencia);
     EXPECT_EQ(f.msgs.shown.back().title, QString::fromUtf8("Advertências"));
 
     // An error followed by a warning: not written, and the row counts the one error.
@@ -174,7 +173,7 @@ TEST(Run, WarningsOnlyAndErrorThenWarning) {
     UAplic b = f.run();
     EXPECT_EQ(b.executar(), ResultadoGeracao::ComErros);
     EXPECT_FALSE(QFile::exists(f.saida + "MENSAL/ORGAO.XML"));
-    EXPECT_EQ(b.arquivos[0].status, "1 REGISTROS COM ERROS!");
+    EXPECT_EQ(b.relatorio().arquivos[0].status, "1 REGISTROS COM ERROS!");
 }
 
 TEST(Run, EmptyResultWithAndWithoutFilesWithoutRecords) {
@@ -183,50 +182,96 @@ TEST(Run, EmptyResultWithAndWithoutFilesWithoutRecords) {
     f.sql("DELETE FROM TESTE_ORGAO WHERE EMPRESA = 1");
     UAplic a = f.run();
     EXPECT_EQ(a.executar(), ResultadoGeracao::Sucesso);
-    ASSERT_EQ(a.arquivos.size(), 1u);
-    EXPECT_EQ(a.arquivos[0].registros, "0");
-    EXPECT_EQ(a.arquivos[0].icone, IconeArquivo::SemRegistros);
-    EXPECT_EQ(a.arquivos[0].tamanho, "0,000 Kb");
+    ASSERT_EQ(a.relatorio().arquivos.size(), 1u);
+    EXPECT_EQ(a.relatorio().arquivos[0].registros, "0");
+    EXPECT_EQ(a.relatorio().arquivos[0].icone, IconeArquivo::SemRegistros);
+    EXPECT_EQ(a.relatorio().arquivos[0].tamanho, "0,000 Kb");
     EXPECT_FALSE(QFile::exists(f.saida + "MENSAL/ORGAO.XML"));
 
     UAplic b = f.run();
-    b.gerarSemRegistros = true;
+    b.preparar().gerarSemRegistros = true;
     b.executar();
     EXPECT_TRUE(f.dir.read("saida/MENSAL/ORGAO.XML").endsWith("<ROWDATA></ROWDATA></DATAPACKET>"));
-    EXPECT_EQ(b.arquivos[0].icone, IconeArquivo::SemRegistros);
+    EXPECT_EQ(b.relatorio().arquivos[0].icone, IconeArquivo::SemRegistros);
 }
 
 TEST(Run, EntityFilterAndEntityItem) {
-    EXPECT_EQ(UAplic::entidadeDoItem("0012 - CAMARA MUNICIPAL"), "12");
-    EXPECT_EQ(UAplic::itemDeEntidade(7, "FUNDO"), "0007 - FUNDO");
+    EXPECT_EQ(OpcoesGeracao::entidadeDoItem("0012 - CAMARA MUNICIPAL"), "12");
+    EXPECT_EQ(OpcoesGeracao::itemDeEntidade(7, "FUNDO"), "0007 - FUNDO");
     RunFixture f;
     f.registro.registrar("ORGAO", orgaoDeTeste);
     UAplic a = f.run();
-    a.itemEntidade = "0012 - CAMARA MUNICIPAL";
+    a.preparar().itemEntidade = "0012 - CAMARA MUNICIPAL";
     a.executar();
-    EXPECT_EQ(a.Entidade, "12");
-    EXPECT_EQ(a.arquivos[0].registros, "1");
+    EXPECT_EQ(a.Entidade(), "12");
+    EXPECT_EQ(a.relatorio().arquivos[0].registros, "1");
 }
 
 TEST(Run, TwoTypesRunInOrderIntoTheirFoldersWithOneLog) {
     RunFixture f;
     QStringList order;
     f.registro.registrar("ORGAO", [&](UAplic &a) {
-        order << a.TipoPasta + "/" + a.Mes + "/" + a.Dia;
+        order << a.TipoPasta() + "/" + a.Mes() + "/" + a.Dia();
         orgaoDeTeste(a);
     });
     f.sql("INSERT INTO TESTE_ORGAO VALUES (1, '03', NULL)");
     UAplic a = f.run();
-    a.tipos = {true, false, true, false};
-    a.fazerComErros = true;
+    a.preparar().tipos = {true, false, true, false};
+    a.preparar().fazerComErros = true;
     a.executar();
     EXPECT_EQ(order, QStringList({"CARGA INICIAL/99/99", "MENSAL/03/31"}));
+    // Each row of the file list carries its type as a value, beside the caption it shows.
+    ASSERT_EQ(a.relatorio().arquivos.size(), 2u);
+    EXPECT_EQ(a.relatorio().arquivos[0].remessa, TipoRemessa::CargaInicial);
+    EXPECT_EQ(a.relatorio().arquivos[0].tipo, "CARGA INICIAL");
+    EXPECT_EQ(a.relatorio().arquivos[1].remessa, TipoRemessa::Mensal);
+    EXPECT_EQ(a.tipo(), TipoRemessa::Mensal);
     EXPECT_TRUE(QFile::exists(f.saida + "CARGA_INICIAL/ORGAO.XML"));
     EXPECT_TRUE(QFile::exists(f.saida + "MENSAL/ORGAO.XML"));
-    EXPECT_EQ(a.CdsLog.rowCount(), 2);
-    EXPECT_EQ(a.P3.total, int(arquivosDoTipo(TipoRemessa::CargaInicial).size() +
-                              arquivosDoTipo(TipoRemessa::Mensal).size()));
-    EXPECT_EQ(a.P3.posicao, a.P3.total);
+    EXPECT_EQ(a.log().dados().rowCount(), 2);
+    EXPECT_EQ(a.progresso().P3.total, int(arquivosDoTipo(TipoRemessa::CargaInicial).size() +
+                                          arquivosDoTipo(TipoRemessa::Mensal).size()));
+    EXPECT_EQ(a.progresso().P3.posicao, a.progresso().P3.total);
+}
+
+TEST(Run, EachFindingHasItsOwnSeverityAndTheOptionsStayAsTheRunBegan) {
+    RunFixture f;
+    bool recusada = false;
+    f.registro.registrar("ORGAO", [&](UAplic &a) {
+        a.setArqXML("ORGAO.XML");
+        if (!a.CRIAR_ARQ())
+            return;
+        // A warning leaves nothing behind: the next plain call is an error again.
+        a.Log(kNomeSuspeito, Severidade::Advertencia, "aviso 1", "Verifique", 1);
+        a.Log(kNomeVazio, "erro", "Corrija", 2);
+        a.Log(kNomeSuspeito, Severidade::Advertencia, "aviso 2", "Verifique", 3);
+        a.Log(kNomeVazio, Severidade::Erro, "erro 2", "Corrija", 4);
+        try {
+            a.preparar().tipos = {};
+        } catch (const std::logic_error &) {
+            recusada = true;
+        }
+        RecordDataset ds;
+        ds.setFields({{"ORG_Codigo", FieldKind::String, 2}});
+        a.Fecha_arq(0, ds);
+    });
+    UAplic a = f.run();
+    EXPECT_EQ(a.executar(), ResultadoGeracao::ComErros);
+    EXPECT_TRUE(recusada);
+    EXPECT_TRUE(a.opcoes().tipo(TipoRemessa::Mensal));
+    const RecordDataset &log = a.log().dados();
+    ASSERT_EQ(log.rowCount(), 4);
+    const char *esperados[] = {"ADVERTENCIA", "ERRO", "ADVERTENCIA", "ERRO"};
+    for (int r = 0; r < 4; ++r)
+        EXPECT_EQ(log.value(r, 0).trimmed(), esperados[r]) << r;
+    EXPECT_EQ(a.relatorio().erros, 2);
+    EXPECT_EQ(a.log().erros(), 2);
+    ASSERT_EQ(a.relatorio().arquivos.size(), 1u);
+    EXPECT_EQ(a.relatorio().arquivos[0].status, "2 REGISTROS COM ERROS!");
+    EXPECT_EQ(a.relatorio().resultado, ResultadoGeracao::ComErros);
+    EXPECT_EQ(a.relatorio().mensagem, f.msgs.shown.back().text);
+    // Between runs the options are open again.
+    EXPECT_NO_THROW(a.preparar().tipos = {});
 }
 
 TEST(Run, ChoiceListAndCancel) {
@@ -235,7 +280,7 @@ TEST(Run, ChoiceListAndCancel) {
     f.registro.registrar("ORGAO", orgaoDeTeste);
     f.registro.registrar("AGENCIA", [&](UAplic &a) {
         ++called;
-        a.ArqXML = "AGENCIA.XML";
+        a.setArqXML("AGENCIA.XML");
         if (!a.CRIAR_ARQ())
             return;
         RecordDataset ds;
@@ -243,51 +288,51 @@ TEST(Run, ChoiceListAndCancel) {
         a.Fecha_arq(0, ds);
     });
     UAplic a = f.run();
-    EXPECT_TRUE(a.marcar("ORGAO", false));
-    EXPECT_FALSE(a.marcar("CONVENIO_PLANILHA_ITEM (Vetado)", true));
+    EXPECT_TRUE(a.preparar().marcar("ORGAO", false));
+    EXPECT_FALSE(a.preparar().marcar("CONVENIO_PLANILHA_ITEM (Vetado)", true));
     a.executar();
     EXPECT_EQ(called, 1);
-    ASSERT_EQ(a.arquivos.size(), 1u);
-    EXPECT_EQ(a.arquivos[0].arquivo, "AGENCIA.XML");
+    ASSERT_EQ(a.relatorio().arquivos.size(), 1u);
+    EXPECT_EQ(a.relatorio().arquivos[0].arquivo, "AGENCIA.XML");
 
     // Cancelling after the first file: AGENCIA runs first, ORGAO is skipped but still counted.
     UAplic b = f.run();
     Counting obs(b);
     obs.cancelAfterFirstFile = true;
-    b.observador = &obs;
+    b.observar(&obs);
     EXPECT_EQ(b.executar(), ResultadoGeracao::Cancelada);
-    ASSERT_EQ(b.arquivos.size(), 1u);
+    ASSERT_EQ(b.relatorio().arquivos.size(), 1u);
     EXPECT_FALSE(QFile::exists(f.saida + "MENSAL/ORGAO.XML"));
-    EXPECT_EQ(b.P3.posicao, b.P3.total);
+    EXPECT_EQ(b.progresso().P3.posicao, b.progresso().P3.total);
 }
 
 TEST(Run, TempestivosRulesAndDate) {
     RunFixture f;
     f.registro.registrar("CADASTRO_GERAL", [](UAplic &a) {
-        a.ArqXML = "CADASTRO_GERAL.XML";
+        a.setArqXML("CADASTRO_GERAL.XML");
         if (!a.CRIAR_ARQ())
             return;
         RecordDataset ds;
         ds.setFields({{"D", FieldKind::String, 10}});
-        ds.setValue(ds.appendRow(), 0, a.DTemp);
+        ds.setValue(ds.appendRow(), 0, a.DTemp());
         a.Fecha_arq(1, ds);
     });
     UAplic a = f.run();
-    a.tipos = {false, false, false, true};
-    EXPECT_FALSE(a.podeMarcar(TipoRemessa::Mensal));
-    a.tipos = {false, false, true, false};
-    EXPECT_FALSE(a.podeMarcar(TipoRemessa::Tempestivos));
-    EXPECT_TRUE(a.podeMarcar(TipoRemessa::CargaInicial));
+    a.preparar().tipos = {false, false, false, true};
+    EXPECT_FALSE(a.opcoes().podeMarcar(TipoRemessa::Mensal));
+    a.preparar().tipos = {false, false, true, false};
+    EXPECT_FALSE(a.opcoes().podeMarcar(TipoRemessa::Tempestivos));
+    EXPECT_TRUE(a.opcoes().podeMarcar(TipoRemessa::CargaInicial));
 
-    a.tipos = {false, false, false, true};
-    a.dataTempestivo = "";
+    a.preparar().tipos = {false, false, false, true};
+    a.preparar().dataTempestivo = "";
     EXPECT_EQ(a.executar(), ResultadoGeracao::Interrompida);
     EXPECT_EQ(f.msgs.shown.back().text,
               QString::fromUtf8("Informe a Data de Referência dos Tempestivos!!!"));
-    a.dataTempestivo = "05/03/2013";
+    a.preparar().dataTempestivo = "05/03/2013";
     EXPECT_EQ(a.executar(), ResultadoGeracao::Sucesso);
-    EXPECT_EQ(a.DTemp, "05.03.2013");
-    EXPECT_EQ(a.Mes, "03");
+    EXPECT_EQ(a.DTemp(), "05.03.2013");
+    EXPECT_EQ(a.Mes(), "03");
     EXPECT_TRUE(f.dir.read("saida/TEMPESTIVO/CADASTRO_GERAL.XML").contains("D=\"05.03.2013\""));
 }
 
@@ -298,21 +343,23 @@ TEST(Run, PreChecksStopWithTheirMessages) {
         QString message;
     };
     const Case cases[] = {
-        {"zip name", [](RunFixture &, UAplic &a) { a.zipar = true; },
+        {"zip name", [](RunFixture &, UAplic &a) { a.preparar().zipar = true; },
          "Necessário Informar o Nome do Arquivo ZIP!"},
-        {"entity", [](RunFixture &, UAplic &a) { a.itemEntidade.clear(); },
+        {"entity", [](RunFixture &, UAplic &a) { a.preparar().itemEntidade.clear(); },
          "Selecione a Entidade!"},
-        {"folder", [](RunFixture &f, UAplic &a) { a.pastaSaida = f.dir.path() + "nada/"; },
+        {"folder",
+         [](RunFixture &f, UAplic &a) { a.preparar().pastaSaida = f.dir.path() + "nada/"; },
          "Local onde o Arquivo será gerado Inexistente!"},
-        {"type", [](RunFixture &, UAplic &a) { a.tipos = {}; },
+        {"type", [](RunFixture &, UAplic &a) { a.preparar().tipos = {}; },
          "Selecione pelo menos 1(um) tipo de arquivo a ser gerado!"},
         {"sequence in January",
          [](RunFixture &, UAplic &a) {
-             a.sequenciaConciliacao = "0";
-             a.indiceMes = 0;
+             a.preparar().sequenciaConciliacao = "0";
+             a.preparar().indiceMes = 0;
          },
          "Informe o último número sequencial da Conciliação Bancária referente a Carga Inicial!!!"},
-        {"sequence in March", [](RunFixture &, UAplic &a) { a.sequenciaConciliacao = ""; },
+        {"sequence in March",
+         [](RunFixture &, UAplic &a) { a.preparar().sequenciaConciliacao = ""; },
          "Informe o último número sequencial da Conciliação Bancária referente do mês de 02!!!"},
         {"detail level",
          [](RunFixture &f, UAplic &) { f.sql("UPDATE CADCLI SET TCEMT_NIVELDETALHA = NULL"); },
@@ -332,7 +379,7 @@ TEST(Run, PreChecksStopWithTheirMessages) {
          "cheques p/ empenhos\""},
         {"opening journal",
          [](RunFixture &f, UAplic &a) {
-             a.tipos = {true, false, false, false};
+             a.preparar().tipos = {true, false, false, false};
              f.sql("INSERT INTO CONDIA_TCE VALUES ('2012-01-01', 10, 0, '11111', 1, 1)");
          },
          "Totais de Débito e Crédito da Abertura do Diário Aplic não confere!!!\nEntre no Diário "
@@ -352,7 +399,7 @@ TEST(Run, PreChecksStopWithTheirMessages) {
         EXPECT_EQ(a.executar(), ResultadoGeracao::Interrompida) << c.name;
         ASSERT_FALSE(f.msgs.shown.empty()) << c.name;
         EXPECT_EQ(f.msgs.shown.back().text, c.message) << c.name;
-        EXPECT_TRUE(a.arquivos.empty()) << c.name;
+        EXPECT_TRUE(a.relatorio().arquivos.empty()) << c.name;
     }
 }
 
@@ -367,7 +414,7 @@ TEST(Run, MissingCourtFolderAndFailingGenerator) {
 
     RunFixture g;
     g.registro.registrar("AGENCIA", [](UAplic &x) {
-        x.ArqXML = "AGENCIA.XML";
+        x.setArqXML("AGENCIA.XML");
         if (x.CRIAR_ARQ())
             x.SQL("SELECT * FROM TABELA_QUE_NAO_EXISTE", false);
     });
@@ -377,8 +424,8 @@ TEST(Run, MissingCourtFolderAndFailingGenerator) {
     EXPECT_TRUE(g.msgs.shown.back().text.startsWith(
         QString::fromUtf8("Erro na Geração dos Arquivos!\n\nDescrição do Erro: ")));
     EXPECT_TRUE(g.msgs.shown.back().text.contains("TABELA_QUE_NAO_EXISTE"));
-    ASSERT_EQ(b.arquivos.size(), 1u);
-    EXPECT_EQ(b.arquivos[0].icone, IconeArquivo::ComErros);
+    ASSERT_EQ(b.relatorio().arquivos.size(), 1u);
+    EXPECT_EQ(b.relatorio().arquivos[0].icone, IconeArquivo::ComErros);
 }
 
 TEST(Ledger, TotalsRoundToCentsBeforeComparing) {
@@ -456,8 +503,7 @@ TEST(Run, GeneratorMistakesEndTheRunNamingTheFile) {
         f.registro.registrar("AGENCIA", [](UAplic &a) {
             if (!a.CRIAR_ARQ())
                 return;
-            a.Advertencia = true;
-            a.Log(kNomeSuspeito, "Achado anterior", "Verifique", 1);
+            a.Log(kNomeSuspeito, Severidade::Advertencia, "Achado anterior", "Verifique", 1);
             RecordDataset ds;
             a.Fecha_arq(0, ds);
         });
@@ -477,13 +523,13 @@ TEST(Run, GeneratorMistakesEndTheRunNamingTheFile) {
                   QString::fromUtf8("Erro na Geração dos Arquivos!\n\nDescrição do Erro: ") +
                       c.message)
             << c.name;
-        ASSERT_FALSE(a.arquivos.empty()) << c.name;
-        EXPECT_EQ(a.arquivos.back().arquivo, "ORGAO.XML") << c.name;
-        EXPECT_EQ(a.arquivos.back().icone, IconeArquivo::ComErros) << c.name;
+        ASSERT_FALSE(a.relatorio().arquivos.empty()) << c.name;
+        EXPECT_EQ(a.relatorio().arquivos.back().arquivo, "ORGAO.XML") << c.name;
+        EXPECT_EQ(a.relatorio().arquivos.back().icone, IconeArquivo::ComErros) << c.name;
         EXPECT_FALSE(QFile::exists(f.saida + "MENSAL/ORGAO.XML")) << c.name;
         // The outcome carries the message and the failing file.
-        EXPECT_EQ(a.mensagemFinal, f.msgs.shown.back().text) << c.name;
-        EXPECT_EQ(a.arquivoFalha, "ORGAO.XML") << c.name;
+        EXPECT_EQ(a.relatorio().mensagem, f.msgs.shown.back().text) << c.name;
+        EXPECT_EQ(a.relatorio().arquivoFalha, "ORGAO.XML") << c.name;
         RecordDataset log;
         loadDatapacket(log, f.dir.path() + "LOG_ERROS.XML");
         ASSERT_EQ(log.rowCount(), 1) << c.name;
@@ -514,15 +560,15 @@ TEST(Run, ValorQueAConsultaNaoConverteEncerraSoOArquivo) {
         a.Fecha_arq(0, ds);
     });
     UAplic a = f.run();
-    a.fazerComErros = true; // even so, a file ended by its data is not written
+    a.preparar().fazerComErros = true; // even so, a file ended by its data is not written
     EXPECT_EQ(a.executar(), ResultadoGeracao::ComErros);
-    ASSERT_EQ(a.CdsLog.rowCount(), 1);
-    const QString d = a.CdsLog.value(0, 4);
+    ASSERT_EQ(a.log().dados().rowCount(), 1);
+    const QString d = a.log().dados().value(0, 4);
     for (const char *parte : {"ORGAO.XML", "TESTE_ORGAO.ORGAO", "\"X1\"", "número inteiro"})
         EXPECT_TRUE(d.contains(QString::fromUtf8(parte))) << parte << " in " << d.toStdString();
-    EXPECT_EQ(a.CdsLog.value(0, kCampoRegra).trimmed(), "GERAL.27");
-    ASSERT_EQ(a.arquivos.size(), 2u);
-    for (const LinhaArquivo &l : a.arquivos)
+    EXPECT_EQ(a.log().dados().value(0, kCampoRegra).trimmed(), "GERAL.27");
+    ASSERT_EQ(a.relatorio().arquivos.size(), 2u);
+    for (const LinhaArquivo &l : a.relatorio().arquivos)
         if (l.arquivo == "ORGAO.XML") {
             EXPECT_FALSE(l.gravado);
             EXPECT_EQ(l.status, "1 REGISTROS COM ERROS!");
@@ -556,8 +602,8 @@ TEST(Run, LogIsSavedWhenTheZipFails) {
     f.registro.registrar("ORGAO", orgaoDeTeste);
     f.sql("INSERT INTO TESTE_ORGAO VALUES (1, '04', 'XAVANTES')"); // a warning
     UAplic a = f.run();
-    a.zipar = true;
-    a.nomeZip = "REMESSA";
+    a.preparar().zipar = true;
+    a.preparar().nomeZip = "REMESSA";
     // A folder where the archive should go: the archive cannot be put in its place.
     QDir().mkpath(f.saida + "MENSAL/REMESSA.ZIP/dentro");
     EXPECT_EQ(a.executar(), ResultadoGeracao::Falha);
@@ -574,27 +620,27 @@ TEST(Run, FilesWithoutAGeneratorAreListedAndNamed) {
     f.registro.limitarAosRegistrados(false);
     f.registro.registrar("ORGAO", orgaoDeTeste);
     UAplic a = f.run();
-    a.marcar("AGENCIA", false); // unticked: not asked for, so not missing either
+    a.preparar().marcar("AGENCIA", false); // unticked: not asked for, so not missing either
     EXPECT_EQ(a.executar(), ResultadoGeracao::ComAdvertencias);
     QStringList esperados;
     for (const ArquivoCatalogo *c : arquivosDoTipo(TipoRemessa::Mensal))
         if (c->produzido && QString::fromLatin1(c->nome) != "ORGAO" &&
             QString::fromLatin1(c->nome) != "AGENCIA")
             esperados << nomeArquivoXml(*c);
-    EXPECT_EQ(a.naoProduzidos, esperados);
-    ASSERT_EQ(a.arquivos.size(), size_t(esperados.size() + 1));
-    for (const LinhaArquivo &l : a.arquivos) {
+    EXPECT_EQ(a.relatorio().naoProduzidos, esperados);
+    ASSERT_EQ(a.relatorio().arquivos.size(), size_t(esperados.size() + 1));
+    for (const LinhaArquivo &l : a.relatorio().arquivos) {
         EXPECT_EQ(l.produzido, l.arquivo == "ORGAO.XML") << l.arquivo.toStdString();
         if (!l.produzido) {
             EXPECT_EQ(l.status, QString::fromUtf8(kStatusSemGerador));
             EXPECT_FALSE(l.gravado);
         }
     }
-    EXPECT_TRUE(a.mensagemFinal.startsWith(
+    EXPECT_TRUE(a.relatorio().mensagem.startsWith(
         "Concluido, porem, nem todos os Arquivos foram Gerados!\n\nArquivos NÃO gerados (o módulo "
         "ainda não tem o gerador): "));
-    EXPECT_TRUE(a.mensagemFinal.contains(esperados.first()));
-    EXPECT_EQ(a.P3.posicao, a.P3.total);
+    EXPECT_TRUE(a.relatorio().mensagem.contains(esperados.first()));
+    EXPECT_EQ(a.progresso().P3.posicao, a.progresso().P3.total);
 }
 
 // "Só verificar": the same checks and outcome as a real run, and nothing written or removed.
@@ -608,25 +654,26 @@ TEST(Run, VerifyOnlyFindsWhatARealRunFindsAndWritesNothing) {
     antigo.write("earlier file");
     antigo.close();
     UAplic v = f.run();
-    v.somenteVerificar = true;
-    v.zipar = true;
-    v.nomeZip = "REMESSA";
+    v.preparar().somenteVerificar = true;
+    v.preparar().zipar = true;
+    v.preparar().nomeZip = "REMESSA";
     EXPECT_EQ(v.executar(), ResultadoGeracao::ComErros);
     EXPECT_EQ(f.dir.read("saida/MENSAL/ORGAO.XML"), "earlier file");
     EXPECT_FALSE(QFile::exists(f.saida + "MENSAL/REMESSA.ZIP"));
     EXPECT_FALSE(QFile::exists(f.saida + kManifesto));
     EXPECT_FALSE(QFile::exists(f.dir.path() + "ARQ2012/TCEMTPARAM.INI")); // settings untouched
-    ASSERT_EQ(v.arquivos.size(), 1u);
-    EXPECT_EQ(v.arquivos[0].quantidade, 3);
-    EXPECT_FALSE(v.arquivos[0].gravado);
-    EXPECT_TRUE(v.mensagemFinal.startsWith("Verificação concluída: existem Arquivos com Erro!"));
-    EXPECT_TRUE(v.mensagemFinal.endsWith("(Só verificação: nenhum arquivo foi gravado.)"));
+    ASSERT_EQ(v.relatorio().arquivos.size(), 1u);
+    EXPECT_EQ(v.relatorio().arquivos[0].quantidade, 3);
+    EXPECT_FALSE(v.relatorio().arquivos[0].gravado);
+    EXPECT_TRUE(
+        v.relatorio().mensagem.startsWith("Verificação concluída: existem Arquivos com Erro!"));
+    EXPECT_TRUE(v.relatorio().mensagem.endsWith("(Só verificação: nenhum arquivo foi gravado.)"));
     RecordDataset logVerificacao;
     loadDatapacket(logVerificacao, f.dir.path() + "LOG_ERROS.XML");
 
     // The real run finds the same.
     UAplic a = f.run();
-    a.fazerComErros = true;
+    a.preparar().fazerComErros = true;
     EXPECT_EQ(a.executar(), ResultadoGeracao::ComErros);
     RecordDataset logReal;
     loadDatapacket(logReal, f.dir.path() + "LOG_ERROS.XML");
@@ -659,14 +706,14 @@ TEST(Run, TextGuardReportsWhatItReplaced) {
     const QByteArray xml = f.dir.read("saida/MENSAL/ORGAO.XML");
     EXPECT_TRUE(xml.contains("ORG_Nome=\"ERD?S\""));
     EXPECT_TRUE(xml.contains("ORG_Nome=\"LINHA X\""));
-    ASSERT_EQ(a.CdsLog.rowCount(), 2);
-    EXPECT_EQ(a.CdsLog.value(0, 0), "ADVERTENCIA");
-    EXPECT_EQ(a.CdsLog.intValue(0, 3), 2);
-    EXPECT_EQ(a.CdsLog.value(0, 4),
+    ASSERT_EQ(a.log().dados().rowCount(), 2);
+    EXPECT_EQ(a.log().dados().value(0, 0), "ADVERTENCIA");
+    EXPECT_EQ(a.log().dados().intValue(0, 3), 2);
+    EXPECT_EQ(a.log().dados().value(0, 4),
               "ADVERTÊNCIA: Campo ORG_Nome gravado como \"ERD?S\": caractere(s) sem representação "
               "em Windows-1252 \"Ő\" (U+0150) gravado(s) como \"?\"");
-    EXPECT_EQ(a.CdsLog.intValue(1, 3), 3);
-    EXPECT_EQ(a.CdsLog.value(1, 4),
+    EXPECT_EQ(a.log().dados().intValue(1, 3), 3);
+    EXPECT_EQ(a.log().dados().value(1, 4),
               "ADVERTÊNCIA: Campo ORG_Nome gravado como \"LINHA X\": caractere(s) de controle "
               "U+0007 gravado(s) como espaço");
 }
@@ -676,8 +723,8 @@ TEST(Run, ManifestVerifiesAndNamesAChangedFile) {
     RunFixture f;
     f.registro.registrar("ORGAO", orgaoDeTeste);
     UAplic a = f.run();
-    a.zipar = true;
-    a.nomeZip = "REMESSA";
+    a.preparar().zipar = true;
+    a.preparar().nomeZip = "REMESSA";
     ASSERT_EQ(a.executar(), ResultadoGeracao::Sucesso);
     ASSERT_TRUE(QFile::exists(f.saida + kManifesto));
     EXPECT_FALSE(QFile::exists(f.saida + "MENSAL/" + kManifesto));

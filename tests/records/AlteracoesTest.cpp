@@ -191,7 +191,7 @@ TEST(AlteracoesCronograma, JaneiroDozeMeses) {
     f.registrar({"LRF_CRONOGRAMA_DESEMBOLSO"});
     f.sql(kDotacao);
     UAplic a = f.run(Mensal);
-    a.indiceMes = 0;
+    a.preparar().indiceMes = 0;
     ASSERT_EQ(a.executar(), ResultadoGeracao::Sucesso);
     QString esperado;
     for (int mes = 1; mes <= 12; ++mes)
@@ -325,13 +325,14 @@ TEST(AlteracoesAnexosLdo, CompensacaoDigitadaNaFormaBrasileira) {
     for (int i = 0; i < 4; ++i)
         EXPECT_TRUE(rows[i].contains(QStringLiteral("LAMFC_Valor=\"") + casos[i].second + "\""))
             << casos[i].first << ": " << rows[i].toStdString();
-    ASSERT_EQ(a.CdsLog.rowCount(), 1);
-    EXPECT_EQ(a.CdsLog.value(0, u"STATUS").trimmed().toStdString(), "ERRO");
-    EXPECT_EQ(a.CdsLog.value(0, u"REGISTRO").toStdString(), "4");
-    EXPECT_EQ(a.CdsLog.value(0, u"DESCRICAO").trimmed().toStdString(),
+    ASSERT_EQ(a.log().dados().rowCount(), 1);
+    EXPECT_EQ(a.log().dados().value(0, u"STATUS").trimmed().toStdString(), "ERRO");
+    EXPECT_EQ(a.log().dados().value(0, u"REGISTRO").toStdString(), "4");
+    EXPECT_EQ(a.log().dados().value(0, u"DESCRICAO").trimmed().toStdString(),
               "Valor da Compensação da Renúncia de Receita inválido (Renúncia n.º 4, Tributo: ISS "
               "abc, COMPE: \"abc\"): informe um valor como 1.500,75");
-    EXPECT_EQ(a.CdsLog.value(0, kCampoRegra).trimmed().toStdString(), "LDO_AMF_COMPENSACAO.01");
+    EXPECT_EQ(a.log().dados().value(0, kCampoRegra).trimmed().toStdString(),
+              "LDO_AMF_COMPENSACAO.01");
 }
 
 // The amendment statements run on the fixture for each detail level; the revenue targets send

@@ -185,7 +185,7 @@ TEST_P(Contabil, GravaOsRegistrosEOLog) {
     f.sql(kDiario);
     f.tabelaAplic("ELENCO_CONTAS_TCEMT", {{"ECTCE_CODIGO", 11}}, kElenco);
     UAplic a = f.run(c.tipo);
-    a.indiceMes = c.indiceMes;
+    a.preparar().indiceMes = c.indiceMes;
     const ResultadoGeracao r = a.executar();
     ASSERT_NE(r, ResultadoGeracao::Falha) << f.msgs.shown.back().text.toStdString();
     ASSERT_NE(r, ResultadoGeracao::Interrompida) << f.msgs.shown.back().text.toStdString();
@@ -355,12 +355,12 @@ TEST(ContabilDemo, ArquivosComRegistrosEOsDefeitosPlantados) {
     registrarGeradores(registro);
     QDir().mkpath(dir.path() + "saida/");
     UAplic a(registro);
-    a.pastaSaida = dir.path() + "saida/";
-    a.itemEntidade = UAplic::itemDeEntidade(1, "PREFEITURA");
-    a.tipos = {true, true, true, false};
-    a.indiceMes = 2;
-    a.sequenciaConciliacao = "37";
-    a.fazerComErros = true;
+    a.preparar().pastaSaida = dir.path() + "saida/";
+    a.preparar().itemEntidade = OpcoesGeracao::itemDeEntidade(1, "PREFEITURA");
+    a.preparar().tipos = {true, true, true, false};
+    a.preparar().indiceMes = 2;
+    a.preparar().sequenciaConciliacao = "37";
+    a.preparar().fazerComErros = true;
     const ResultadoGeracao r = a.executar();
     DM().desconectar();
     ASSERT_TRUE(r == ResultadoGeracao::ComErros || r == ResultadoGeracao::ComAdvertencias ||
@@ -377,18 +377,20 @@ TEST(ContabilDemo, ArquivosComRegistrosEOsDefeitosPlantados) {
                 continue;
             const QString tipoPasta = QString::fromUtf8(dadosTipo(tipo).tipoPasta);
             int registros = -1;
-            for (const LinhaArquivo &l : a.arquivos)
+            for (const LinhaArquivo &l : a.relatorio().arquivos)
                 if (l.arquivo == QString::fromLatin1(nome) + ".XML" && l.tipo == tipoPasta)
                     registros = l.quantidade;
             EXPECT_GT(registros, 0) << nome << " in " << tipoPasta.toStdString();
         }
     }
     QStringList achados;
-    for (int i = 0; i < a.CdsLog.rowCount(); ++i)
-        if (nossos.count(a.CdsLog.value(i, u"ARQUIVO")))
-            achados << a.CdsLog.value(i, u"STATUS") + " | " + a.CdsLog.value(i, u"TIPOARQUIVO") +
-                           " | " + a.CdsLog.value(i, u"ARQUIVO") + " | " +
-                           a.CdsLog.value(i, u"DESCRICAO") + " | " + a.CdsLog.value(i, u"RESOLVER");
+    for (int i = 0; i < a.log().dados().rowCount(); ++i)
+        if (nossos.count(a.log().dados().value(i, u"ARQUIVO")))
+            achados << a.log().dados().value(i, u"STATUS") + " | " +
+                           a.log().dados().value(i, u"TIPOARQUIVO") + " | " +
+                           a.log().dados().value(i, u"ARQUIVO") + " | " +
+                           a.log().dados().value(i, u"DESCRICAO") + " | " +
+                           a.log().dados().value(i, u"RESOLVER");
     achados.removeDuplicates();
     // The planted faults: bank 999 missing from the court table, decrees without a registered
     // law, a revenue code and a journal account unknown to the court's tables.
@@ -451,7 +453,7 @@ SELECT (A.I - 1) * 70 + B.I, MOD(B.I, 2) + 1, '11111010100', '2012-03-15', 4, '1
     EXPECT_EQ(linhas.first().toStdString(), registro(2));
     EXPECT_EQ(linhas[1000].toStdString(), registro(2002));
     EXPECT_EQ(linhas.last().toStdString(), registro(4900));
-    EXPECT_EQ(a.arquivos.at(0).quantidade, 2450);
+    EXPECT_EQ(a.relatorio().arquivos.at(0).quantidade, 2450);
 }
 
 // A court table of the wrong form (another table under its name) ends the run with a message

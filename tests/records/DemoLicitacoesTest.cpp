@@ -67,13 +67,14 @@ protected:
         const QString saida = dir->path() + "saida/";
         QDir().mkpath(saida);
         UAplic a(registro);
-        a.pastaSaida = saida;
-        a.itemEntidade = UAplic::itemDeEntidade(1, "PREFEITURA MUNICIPAL DE SANTA AURORA DO NORTE");
-        a.tipos = tipos;
-        a.indiceMes = 2;
-        a.dataTempestivo = "15/03/2012";
-        a.sequenciaConciliacao = "1";
-        a.fazerComErros = true;
+        a.preparar().pastaSaida = saida;
+        a.preparar().itemEntidade =
+            OpcoesGeracao::itemDeEntidade(1, "PREFEITURA MUNICIPAL DE SANTA AURORA DO NORTE");
+        a.preparar().tipos = tipos;
+        a.preparar().indiceMes = 2;
+        a.preparar().dataTempestivo = "15/03/2012";
+        a.preparar().sequenciaConciliacao = "1";
+        a.preparar().fazerComErros = true;
         DM().conectar();
         const ResultadoGeracao r = a.executar();
         DM().desconectar();
@@ -92,12 +93,12 @@ protected:
                                      TipoRemessa::Mensal, TipoRemessa::Tempestivos}) {
                 const QString tipoPasta = QString::fromUtf8(dadosTipo(tipo).tipoPasta);
                 bool executado = false;
-                for (const LinhaArquivo &l : a.arquivos)
+                for (const LinhaArquivo &l : a.relatorio().arquivos)
                     executado = executado || l.tipo == tipoPasta;
                 if (!executado || posicao(*c, tipo) == 0)
                     continue;
                 int registros = -1;
-                for (const LinhaArquivo &l : a.arquivos)
+                for (const LinhaArquivo &l : a.relatorio().arquivos)
                     if (l.arquivo == nome + ".XML" && l.tipo == tipoPasta)
                         registros = l.quantidade;
                 EXPECT_GT(registros, 0) << nome.toStdString() << " in " << tipoPasta.toStdString();
@@ -108,12 +109,14 @@ protected:
     // The ERRO lines of the files, as "TYPE | FILE | ROW | DESCRIPTION".
     static QStringList erros(const UAplic &a, const QStringList &arquivos) {
         QStringList out;
-        for (int i = 0; i < a.CdsLog.rowCount(); ++i) {
-            const QString arquivo = a.CdsLog.value(i, u"ARQUIVO");
-            if (a.CdsLog.value(i, u"STATUS") != "ERRO" || !arquivos.contains(arquivo.chopped(4)))
+        for (int i = 0; i < a.log().dados().rowCount(); ++i) {
+            const QString arquivo = a.log().dados().value(i, u"ARQUIVO");
+            if (a.log().dados().value(i, u"STATUS") != "ERRO" ||
+                !arquivos.contains(arquivo.chopped(4)))
                 continue;
-            out << a.CdsLog.value(i, u"TIPOARQUIVO") + " | " + arquivo + " | " +
-                       a.CdsLog.value(i, u"REGISTRO") + " | " + a.CdsLog.value(i, u"DESCRICAO");
+            out << a.log().dados().value(i, u"TIPOARQUIVO") + " | " + arquivo + " | " +
+                       a.log().dados().value(i, u"REGISTRO") + " | " +
+                       a.log().dados().value(i, u"DESCRICAO");
         }
         return out;
     }

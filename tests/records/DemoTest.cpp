@@ -77,12 +77,13 @@ TEST_F(Demo, CargaOrcamentoEMensalComOsDefeitosPlantados) {
     const QString saida = dir->path() + "saida/";
     QDir().mkpath(saida);
     UAplic a(registro);
-    a.pastaSaida = saida;
-    a.itemEntidade = UAplic::itemDeEntidade(1, "PREFEITURA MUNICIPAL DE SANTA AURORA DO NORTE");
-    a.tipos = {true, true, true, false};
-    a.indiceMes = 2;
-    a.sequenciaConciliacao = "1";
-    a.fazerComErros = true; // every file is written, so that the records can be counted
+    a.preparar().pastaSaida = saida;
+    a.preparar().itemEntidade =
+        OpcoesGeracao::itemDeEntidade(1, "PREFEITURA MUNICIPAL DE SANTA AURORA DO NORTE");
+    a.preparar().tipos = {true, true, true, false};
+    a.preparar().indiceMes = 2;
+    a.preparar().sequenciaConciliacao = "1";
+    a.preparar().fazerComErros = true; // every file is written, so that the records can be counted
     const ResultadoGeracao r = a.executar();
     DM().desconectar();
     ASSERT_TRUE(r == ResultadoGeracao::ComErros || r == ResultadoGeracao::ComAdvertencias ||
@@ -99,7 +100,7 @@ TEST_F(Demo, CargaOrcamentoEMensalComOsDefeitosPlantados) {
                 continue;
             const QString tipoPasta = QString::fromUtf8(dadosTipo(tipo).tipoPasta);
             int registros = -1;
-            for (const LinhaArquivo &l : a.arquivos)
+            for (const LinhaArquivo &l : a.relatorio().arquivos)
                 if (l.arquivo == QString::fromLatin1(nome) + ".XML" && l.tipo == tipoPasta)
                     registros = l.quantidade;
             EXPECT_GT(registros, 0) << nome << " in " << tipoPasta.toStdString();
@@ -111,11 +112,14 @@ TEST_F(Demo, CargaOrcamentoEMensalComOsDefeitosPlantados) {
     for (const char *nome : kArquivos)
         nossos.insert(QString::fromLatin1(nome) + ".XML");
     QStringList erros;
-    for (int i = 0; i < a.CdsLog.rowCount(); ++i) {
-        if (a.CdsLog.value(i, u"STATUS") != "ERRO" || !nossos.count(a.CdsLog.value(i, u"ARQUIVO")))
+    for (int i = 0; i < a.log().dados().rowCount(); ++i) {
+        if (a.log().dados().value(i, u"STATUS") != "ERRO" ||
+            !nossos.count(a.log().dados().value(i, u"ARQUIVO")))
             continue;
-        erros << a.CdsLog.value(i, u"TIPOARQUIVO") + " | " + a.CdsLog.value(i, u"ARQUIVO") + " | " +
-                     a.CdsLog.value(i, u"DESCRICAO") + " | " + a.CdsLog.value(i, u"RESOLVER");
+        erros << a.log().dados().value(i, u"TIPOARQUIVO") + " | " +
+                     a.log().dados().value(i, u"ARQUIVO") + " | " +
+                     a.log().dados().value(i, u"DESCRICAO") + " | " +
+                     a.log().dados().value(i, u"RESOLVER");
     }
     const QString banco999Agencia = "Codigo do Banco não encontrado nas Tabela de Bancos do Aplic "
                                     "- Agência:9001 | Módulo Contas > Conta Corrente > Manutenção";
@@ -205,20 +209,21 @@ TEST_F(Demo, CadaRemessaTemRegistrosEmTodoArquivoQuePodeTer) {
         RegistroGeradores registro;
         registrarGeradores(registro);
         UAplic a(registro);
-        a.pastaSaida = saida;
-        a.itemEntidade = UAplic::itemDeEntidade(1, "PREFEITURA MUNICIPAL DE SANTA AURORA DO NORTE");
-        a.tipos = remessa.tipos;
-        a.indiceMes = remessa.indiceMes;
-        a.dataTempestivo = QString::fromLatin1(remessa.data);
-        a.sequenciaConciliacao = "1";
-        a.fazerComErros = true; // every file with records is written
+        a.preparar().pastaSaida = saida;
+        a.preparar().itemEntidade =
+            OpcoesGeracao::itemDeEntidade(1, "PREFEITURA MUNICIPAL DE SANTA AURORA DO NORTE");
+        a.preparar().tipos = remessa.tipos;
+        a.preparar().indiceMes = remessa.indiceMes;
+        a.preparar().dataTempestivo = QString::fromLatin1(remessa.data);
+        a.preparar().sequenciaConciliacao = "1";
+        a.preparar().fazerComErros = true; // every file with records is written
         const ResultadoGeracao r = a.executar();
         DM().desconectar();
         ASSERT_TRUE(r == ResultadoGeracao::ComErros || r == ResultadoGeracao::ComAdvertencias ||
                     r == ResultadoGeracao::Sucesso)
             << remessa.nome << ": "
             << (msgs.shown.empty() ? std::string() : msgs.shown.back().text.toStdString());
-        for (const LinhaArquivo &l : a.arquivos) {
+        for (const LinhaArquivo &l : a.relatorio().arquivos) {
             if (l.quantidade <= 0)
                 continue;
             comRegistros.insert(l.arquivo.chopped(4));

@@ -54,21 +54,23 @@ protected:
         const QString saida = pasta + QStringLiteral("saida/");
         QDir().mkpath(saida);
         UAplic a(registro);
-        a.pastaSaida = saida;
-        a.itemEntidade = UAplic::itemDeEntidade(1, "PREFEITURA MUNICIPAL DE SANTA AURORA DO NORTE");
-        a.tipos = {false, false, true, false};
-        a.indiceMes = 2;
-        a.sequenciaConciliacao = "1";
-        a.fazerComErros = true;
+        a.preparar().pastaSaida = saida;
+        a.preparar().itemEntidade =
+            OpcoesGeracao::itemDeEntidade(1, "PREFEITURA MUNICIPAL DE SANTA AURORA DO NORTE");
+        a.preparar().tipos = {false, false, true, false};
+        a.preparar().indiceMes = 2;
+        a.preparar().sequenciaConciliacao = "1";
+        a.preparar().fazerComErros = true;
         Resultado res;
         res.r = a.executar();
         DM().desconectar();
         if (!msgs.shown.empty())
             res.mensagem = msgs.shown.back().text;
-        for (const LinhaArquivo &l : a.arquivos)
+        for (const LinhaArquivo &l : a.relatorio().arquivos)
             res.registros[l.arquivo] = l.quantidade;
-        for (int i = 0; i < a.CdsLog.rowCount(); ++i)
-            ++res.achados[{a.CdsLog.value(i, u"STATUS"), a.CdsLog.value(i, u"ARQUIVO")}];
+        for (int i = 0; i < a.log().dados().rowCount(); ++i)
+            ++res.achados[{a.log().dados().value(i, u"STATUS"),
+                           a.log().dados().value(i, u"ARQUIVO")}];
         return res;
     }
 
@@ -130,9 +132,6 @@ TEST_F(Escala, ConsultaGrandeLidaEmLotes) {
     RecordingMessages msgs;
     ScopedMessages scope(&msgs);
     DM().conectar();
-    RegistroGeradores registro;
-    UAplic a(registro);
-    a.ArqXML = QStringLiteral("TESTE.XML");
     const int total = 2 * UAplic::kLoteConsulta + 123;
     const QString sql =
         QStringLiteral("SELECT FIRST %1 MOD(ROW_NUMBER() OVER (ORDER BY A.RDB$TYPE_NAME, "
@@ -141,24 +140,46 @@ TEST_F(Escala, ConsultaGrandeLidaEmLotes) {
                        "B.RDB$TYPE_NAME, B.RDB$FIELD_NAME) AS N FROM RDB$TYPES A CROSS JOIN "
                        "RDB$TYPES B ORDER BY 2")
             .arg(2 * total);
+    // The statement runs in a file's generator of a Tempestivos run (the run with the fewest
+    // checks), once for all entities and once for entity 2.
+    QString arquivo;
+    for (const ArquivoCatalogo *c : arquivosDoTipo(TipoRemessa::Tempestivos))
+        if (c->produzido && arquivo.isEmpty())
+            arquivo = QString::fromLatin1(c->nome);
+    const QString saida = dir->path() + QStringLiteral("saida-lotes/");
+    QDir().mkpath(saida);
     for (const QString entidade : {QStringLiteral("0"), QStringLiteral("2")}) {
-        a.Entidade = entidade;
-        a.SQL(sql, true);
-        int lidas = 0;
-        long long anterior = 0;
-        while (!a.eof()) {
-            ++lidas;
-            EXPECT_EQ(a.RecNo(), lidas);
-            const long long n = a.campo("N").toLongLong();
-            EXPECT_GT(n, anterior);
-            anterior = n;
-            if (entidade == QLatin1String("2"))
-                ASSERT_EQ(a.campo("EMPRESA"), "2") << n;
-            a.Incrementar();
-        }
-        EXPECT_EQ(lidas, entidade == QLatin1String("0") ? 2 * total : total);
-        EXPECT_EQ(a.P2.total, lidas);
-        EXPECT_THROW(a.campo("NAO_EXISTE"), ErroGerador);
+        int lidas = -1;
+        RegistroGeradores registro;
+        registro.limitarAosRegistrados(true);
+        registro.registrar(arquivo, [&](UAplic &a) {
+            ASSERT_EQ(a.Entidade(), entidade);
+            a.SQL(sql, true);
+            lidas = 0;
+            long long anterior = 0;
+            while (!a.eof()) {
+                ++lidas;
+                EXPECT_EQ(a.RecNo(), lidas);
+                const long long n = a.campo("N").toLongLong();
+                EXPECT_GT(n, anterior);
+                anterior = n;
+                if (entidade == QLatin1String("2"))
+                    ASSERT_EQ(a.campo("EMPRESA"), "2") << n;
+                a.Incrementar();
+            }
+            EXPECT_EQ(a.progresso().P2.total, lidas);
+            EXPECT_THROW(a.campo("NAO_EXISTE"), ErroGerador);
+        });
+        UAplic a(registro);
+        OpcoesGeracao &o = a.preparar();
+        o.pastaSaida = saida;
+        o.itemEntidade = OpcoesGeracao::itemDeEntidade(entidade.toInt(), QStringLiteral("X"));
+        o.tipos = {false, false, false, true};
+        o.dataTempestivo = QStringLiteral("15/03/2012");
+        o.somenteVerificar = true;
+        a.executar();
+        EXPECT_EQ(lidas, entidade == QLatin1String("0") ? 2 * total : total)
+            << msgs.shown.back().text.toStdString();
     }
     DM().desconectar();
 }

@@ -9,6 +9,8 @@
 #include "Datapacket.h"
 #include "DemoInstall.h"
 #include "Geradores.h"
+#include "LogErros.h"
+#include "LogErros.h"
 #include "Messages.h"
 #include "RecordDataset.h"
 #include "TempDir.h"
@@ -117,16 +119,17 @@ struct GeradorFixture {
     // written even with errors and without records, so that every outcome can be read back.
     qorb::UAplic run(qorb::TipoRemessa tipo, int entidade = 1) {
         qorb::UAplic a(registro);
-        a.pastaSaida = saida;
-        a.itemEntidade = qorb::UAplic::itemDeEntidade(entidade, "ENTIDADE");
-        a.tipos = {};
-        a.tipos[int(tipo)] = true;
-        a.indiceMes = tipo == qorb::TipoRemessa::Mensal ? 2 : -1;
-        a.dataTempestivo = "05/03/2012";
-        a.sequenciaConciliacao = "5";
-        a.fazerComErros = true;
-        a.gerarSemRegistros = true;
-        a.agora = [] { return QDateTime(QDate(2012, 4, 2), QTime(9, 7, 3)); };
+        qorb::OpcoesGeracao &o = a.preparar();
+        o.pastaSaida = saida;
+        o.itemEntidade = qorb::OpcoesGeracao::itemDeEntidade(entidade, "ENTIDADE");
+        o.tipos = {};
+        o.tipos[int(tipo)] = true;
+        o.indiceMes = tipo == qorb::TipoRemessa::Mensal ? 2 : -1;
+        o.dataTempestivo = "05/03/2012";
+        o.sequenciaConciliacao = "5";
+        o.fazerComErros = true;
+        o.gerarSemRegistros = true;
+        a.fixarRelogio([] { return QDateTime(QDate(2012, 4, 2), QTime(9, 7, 3)); });
         return a;
     }
 
@@ -147,9 +150,11 @@ struct GeradorFixture {
     // The log as "STATUS|REGISTRO|DESCRICAO|RESOLVER" lines.
     static QStringList log(const qorb::UAplic &a) {
         QStringList out;
-        for (int r = 0; r < a.CdsLog.rowCount(); ++r)
-            out << a.CdsLog.value(r, u"STATUS") + '|' + a.CdsLog.value(r, u"REGISTRO") + '|' +
-                       a.CdsLog.value(r, u"DESCRICAO") + '|' + a.CdsLog.value(r, u"RESOLVER");
+        for (int r = 0; r < a.log().dados().rowCount(); ++r)
+            out << a.log().dados().value(r, u"STATUS") + '|' +
+                       a.log().dados().value(r, u"REGISTRO") + '|' +
+                       a.log().dados().value(r, u"DESCRICAO") + '|' +
+                       a.log().dados().value(r, u"RESOLVER");
         return out;
     }
 };
@@ -170,6 +175,14 @@ inline QString lerDadosSql(const QString &caminho) {
 inline QString dadosDosCasos(const QString &relativo) {
     return lerDadosSql(sourceDir() + QStringLiteral("/tests/records/casos/") + relativo);
 }
+
+namespace qorb {
+// The context a generator reads (Mes, Ano, the type, ...), set without a run for tests of the
+// helpers generators share.
+struct ContextoDeTeste {
+    static auto &de(UAplic &a) { return a.m_ctx; }
+};
+} // namespace qorb
 
 // One fixture case of a generator: the rows added to the base, the run, and what the file and
 // the log must hold. "{saida}" in a log line stands for the output folder.
@@ -214,7 +227,7 @@ inline void verificarCaso(const CasoGerador &c) {
     const qorb::ResultadoGeracao r = a.executar();
     ASSERT_NE(r, qorb::ResultadoGeracao::Falha) << f.msgs.shown.back().text.toStdString();
     ASSERT_NE(r, qorb::ResultadoGeracao::Interrompida) << f.msgs.shown.back().text.toStdString();
-    ASSERT_EQ(a.arquivos.size(), 1u);
+    ASSERT_EQ(a.relatorio().arquivos.size(), 1u);
     const QString obtido = f.linhas(c.tipo, c.arquivo);
     if (c.semOrdem) {
         QStringList esperado = elementosRow(c.registros), lido = elementosRow(obtido);
@@ -225,7 +238,7 @@ inline void verificarCaso(const CasoGerador &c) {
         EXPECT_EQ(elementosRow(obtido).join('\n').toStdString(),
                   elementosRow(c.registros).join('\n').toStdString());
     }
-    EXPECT_EQ(a.arquivos[0].quantidade, elementosRow(c.registros).size());
+    EXPECT_EQ(a.relatorio().arquivos[0].quantidade, elementosRow(c.registros).size());
     QStringList esperado;
     for (const QString &l : c.log)
         esperado << QString(l).replace(QStringLiteral("{saida}"), f.saida);
@@ -260,20 +273,28 @@ inline ExecucaoDemo executarNaDemo(const QStringList &arquivos, bool gerarSemReg
     const QString saida = dir.path() + "saida/";
     QDir().mkpath(saida);
     qorb::UAplic a(registro);
-    a.pastaSaida = saida;
-    a.itemEntidade =
-        qorb::UAplic::itemDeEntidade(1, "PREFEITURA MUNICIPAL DE SANTA AURORA DO NORTE");
-    a.tipos = {true, true, true, false};
-    a.indiceMes = 2;
-    a.sequenciaConciliacao = "1";
-    a.gerarSemRegistros = gerarSemRegistros;
+    qorb::OpcoesGeracao &op = a.preparar();
+    op.pastaSaida = saida;
+    op.itemEntidade =
+        qorb::OpcoesGeracao::itemDeEntidade(1, "PREFEITURA MUNICIPAL DE SANTA AURORA DO NORTE");
+    op.tipos = {true, true, true, false};
+    op.indiceMes = 2;
+    op.sequenciaConciliacao = "1";
+    op.gerarSemRegistros = gerarSemRegistros;
     ExecucaoDemo e;
     e.resultado = a.executar();
     qorb::DM().desconectar();
     if (!msgs.shown.empty())
         e.mensagem = msgs.shown.back().text.toStdString();
-    for (const qorb::LinhaArquivo &l : a.arquivos)
+    for (const qorb::LinhaArquivo &l : a.relatorio().arquivos)
         e.registros[l.arquivo.chopped(4)] += l.quantidade;
-    e.log = std::move(a.CdsLog);
+    // The run keeps its log; the demo's reading gets a copy of its rows.
+    const qorb::RecordDataset &log = a.log().dados();
+    e.log.setFields(qorb::camposLogEmMemoria());
+    for (int r = 0; r < log.rowCount(); ++r) {
+        const int n = e.log.appendRow();
+        for (int c = 0; c < log.fieldCount() && c < e.log.fieldCount(); ++c)
+            e.log.setValue(n, c, log.value(r, c));
+    }
     return e;
 }

@@ -211,5 +211,5 @@ TEST(LicitacoesLote, SinaisSemLetraNaoSaoNumeroEEncerramOArquivo) {
     EXPECT_TRUE(log.last().contains("\"1-2\"")) << log.last().toStdString();
     for (const QString &linha : log)
         EXPECT_FALSE(linha.contains("000123/12")) << linha.toStdString();
-    EXPECT_FALSE(a.arquivos.at(0).gravado);
+    EXPECT_FALSE(a.relatorio().arquivos.at(0).gravado);
 }

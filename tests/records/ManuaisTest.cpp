@@ -397,7 +397,7 @@ TEST(ManuaisPrevidencia, JaneiroEnviaBeneficiosEContribuicoesComAsLeis) {
           "INSERT INTO TCEMT_PREVBENEFICIO (EMPRESA, TIPOBENEFICIO, LEI_NUMERO, ANOLEI) VALUES "
           "(1, '02-Pensão', 777, '2012');");
     UAplic a = f.run(Mensal);
-    a.indiceMes = 0;
+    a.preparar().indiceMes = 0;
     ASSERT_NE(a.executar(), ResultadoGeracao::Falha) << f.msgs.shown.back().text.toStdString();
     EXPECT_EQ(
         f.linhas(Mensal, "PREVIDENCIA_BENEFICIO").toStdString(),
@@ -451,8 +451,8 @@ TEST(ManuaisJustificativa, RespondendoNaoLevaOArquivoJaNaPasta) {
     EXPECT_EQ(
         f.linhas(Mensal, "JUSTIFICATIVA_NAO_ENVIO_DOC").toStdString(),
         R"(<ROW JNEDOC_NomeArqPDF="BALANCETE.PDF" JNEDOC_CodigoJustificativa="1" JNEDOC_DescJustificativa="ARQUIVO MUITO GRANDE" CG_Identificacao="201.304.050-43"/>)");
-    ASSERT_EQ(a.arquivos.size(), 1u);
-    EXPECT_EQ(a.arquivos[0].quantidade, 1);
+    ASSERT_EQ(a.relatorio().arquivos.size(), 1u);
+    EXPECT_EQ(a.relatorio().arquivos[0].quantidade, 1);
 }
 
 TEST(ManuaisJustificativa, RespondendoSimAbreAJanelaNoTipoGerado) {
@@ -479,10 +479,10 @@ TEST(ManuaisJustificativa, SemArquivoNemJanelaFicaSemRegistros) {
     f.registrar({"JUSTIFICATIVA_NAO_ENVIO_DOC"});
     JanelaDeTeste janela(nullptr);
     UAplic a = f.run(Carga);
-    a.gerarSemRegistros = false;
+    a.preparar().gerarSemRegistros = false;
     ASSERT_EQ(a.executar(), ResultadoGeracao::Sucesso);
-    ASSERT_EQ(a.arquivos.size(), 1u);
-    EXPECT_EQ(a.arquivos[0].quantidade, 0);
+    ASSERT_EQ(a.relatorio().arquivos.size(), 1u);
+    EXPECT_EQ(a.relatorio().arquivos[0].quantidade, 0);
     EXPECT_FALSE(QFile::exists(f.saida + "CARGA_INICIAL/JUSTIFICATIVA_NAO_ENVIO_DOC.XML"));
 }
 
@@ -551,7 +551,7 @@ TEST(ManuaisJustificativa, UmArquivoRecusadoEGuardadoComOutroNomeEApontado) {
         JanelaDeTeste janela(nullptr);
         f.msgs.answers = {MsgButton::No};
         UAplic a = f.run(Mensal);
-        a.fazerComErros = false;
+        a.preparar().fazerComErros = false;
         EXPECT_EQ(a.executar(), ResultadoGeracao::ComErros);
         // Set aside, whole; a link's file untouched.
         const QString guardado = arquivo + ".ilegivel";
@@ -562,10 +562,10 @@ TEST(ManuaisJustificativa, UmArquivoRecusadoEGuardadoComOutroNomeEApontado) {
         } else {
             EXPECT_EQ(f.dir.read("saida/MENSAL/JUSTIFICATIVA_NAO_ENVIO_DOC.XML.ilegivel"), antes);
         }
-        ASSERT_EQ(a.CdsLog.rowCount(), 1);
-        EXPECT_EQ(a.CdsLog.value(0, u"STATUS").trimmed(), "ERRO");
-        EXPECT_EQ(a.CdsLog.value(0, u"REGRA").trimmed(), "JUSTIFICATIVA_NAO_ENVIO_DOC.01");
-        const QString d = a.CdsLog.value(0, u"DESCRICAO");
+        ASSERT_EQ(a.log().dados().rowCount(), 1);
+        EXPECT_EQ(a.log().dados().value(0, u"STATUS").trimmed(), "ERRO");
+        EXPECT_EQ(a.log().dados().value(0, u"REGRA").trimmed(), "JUSTIFICATIVA_NAO_ENVIO_DOC.01");
+        const QString d = a.log().dados().value(0, u"DESCRICAO");
         EXPECT_TRUE(d.contains(arquivo) && d.contains(guardado) &&
                     d.contains(QString::fromUtf8(c.problema)))
             << d.toStdString();
@@ -603,12 +603,12 @@ TEST(ManuaisJustificativa, CaracteresQueOArquivoNaoComportaSaoApontadosSemRegrav
     UAplic a = f.run(Mensal);
     EXPECT_EQ(a.executar(), ResultadoGeracao::ComAdvertencias);
     EXPECT_EQ(f.dir.read("saida/MENSAL/JUSTIFICATIVA_NAO_ENVIO_DOC.XML"), antes);
-    ASSERT_EQ(a.CdsLog.rowCount(), 1);
-    EXPECT_EQ(a.CdsLog.value(0, u"STATUS").trimmed(), "ADVERTENCIA");
-    EXPECT_EQ(a.CdsLog.value(0, u"REGRA").trimmed(), "JUSTIFICATIVA_NAO_ENVIO_DOC.02");
-    EXPECT_TRUE(a.CdsLog.value(0, u"DESCRICAO").contains("JNEDOC_DescJustificativa"));
-    ASSERT_EQ(a.arquivos.size(), 1u);
-    EXPECT_TRUE(a.arquivos[0].gravado);
+    ASSERT_EQ(a.log().dados().rowCount(), 1);
+    EXPECT_EQ(a.log().dados().value(0, u"STATUS").trimmed(), "ADVERTENCIA");
+    EXPECT_EQ(a.log().dados().value(0, u"REGRA").trimmed(), "JUSTIFICATIVA_NAO_ENVIO_DOC.02");
+    EXPECT_TRUE(a.log().dados().value(0, u"DESCRICAO").contains("JNEDOC_DescJustificativa"));
+    ASSERT_EQ(a.relatorio().arquivos.size(), 1u);
+    EXPECT_TRUE(a.relatorio().arquivos[0].gravado);
 }
 
 // ---- The demo install: each file has records in a run that produces it, and the planted faults
@@ -665,23 +665,24 @@ TEST(ManuaisDemo, CadaArquivoTemRegistrosEOsDefeitosPlantadosChegamAoLog) {
         const QString saida = dir.path() + "saida" + QString::number(mes) + "/";
         QDir().mkpath(saida);
         UAplic a(registro);
-        a.pastaSaida = saida;
-        a.itemEntidade = UAplic::itemDeEntidade(1, "PREFEITURA MUNICIPAL DE SANTA AURORA DO NORTE");
-        a.tipos = {mes == 2, mes == 2, true, false};
-        a.indiceMes = mes;
-        a.sequenciaConciliacao = "1";
+        a.preparar().pastaSaida = saida;
+        a.preparar().itemEntidade =
+            OpcoesGeracao::itemDeEntidade(1, "PREFEITURA MUNICIPAL DE SANTA AURORA DO NORTE");
+        a.preparar().tipos = {mes == 2, mes == 2, true, false};
+        a.preparar().indiceMes = mes;
+        a.preparar().sequenciaConciliacao = "1";
         const ResultadoGeracao r = a.executar();
         ASSERT_TRUE(r == ResultadoGeracao::ComErros || r == ResultadoGeracao::ComAdvertencias)
             << (msgs.shown.empty() ? std::string() : msgs.shown.back().text.toStdString());
-        for (const LinhaArquivo &l : a.arquivos) {
+        for (const LinhaArquivo &l : a.relatorio().arquivos) {
             int &n = registros[l.arquivo.chopped(4)];
             n = std::max(n, l.quantidade);
         }
-        for (int i = 0; i < a.CdsLog.rowCount(); ++i)
-            if (a.CdsLog.value(i, u"STATUS") == "ERRO")
-                erros << a.CdsLog.value(i, u"TIPOARQUIVO") + " " + a.Mes + " | " +
-                             a.CdsLog.value(i, u"ARQUIVO") + " | " +
-                             a.CdsLog.value(i, u"DESCRICAO");
+        for (int i = 0; i < a.log().dados().rowCount(); ++i)
+            if (a.log().dados().value(i, u"STATUS") == "ERRO")
+                erros << a.log().dados().value(i, u"TIPOARQUIVO") + " " + a.Mes() + " | " +
+                             a.log().dados().value(i, u"ARQUIVO") + " | " +
+                             a.log().dados().value(i, u"DESCRICAO");
     }
     DM().desconectar();
 

@@ -349,6 +349,6 @@ TEST(PlanejamentoLdo, SemPlanoEncerraOArquivo) {
               "linha de MODULO 'PPA' e TIPO_LANC 'NV'): sem ela não se sabe o ano do plano dos "
               "valores da LDO. O arquivo não foi gerado.|Módulo PPA/LDO: cadastre a Lei do PPA e "
               "a Lei da LDO com o ano inicial de cada uma");
-    EXPECT_EQ(a.arquivos.at(0).icone, IconeArquivo::ComErros);
+    EXPECT_EQ(a.relatorio().arquivos.at(0).icone, IconeArquivo::ComErros);
     EXPECT_FALSE(QFile::exists(f.saida + "ORCAMENTO/LDO.XML"));
 }

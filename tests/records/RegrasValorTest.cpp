@@ -106,14 +106,15 @@ TEST(RegrasValor, GravarExigeOLeiauteNaOrdem) {
 TEST(RegrasValor, PreencherComOsValoresDaGeracao) {
     RegistroGeradores r;
     UAplic a(r);
-    a.Mes = "03";
-    a.Ano = "2012";
-    a.Dia = "31";
-    a.DTemp = "05.03.2012";
-    a.Entidade = "1";
+    auto &c = ContextoDeTeste::de(a);
+    c.Mes = "03";
+    c.Ano = "2012";
+    c.Dia = "31";
+    c.DTemp = "05.03.2012";
+    c.Entidade = "1";
     EXPECT_EQ(preencher(a, "M='{Mes}' A={Ano} D={Dia}.{Mes}.{Ano} T='{DTemp}' E='{Entidade}' {X}"),
               "M='03' A=2012 D=31.03.2012 T='05.03.2012' E='1' {X}");
-    a.TipoPasta = "MENSAL";
+    c.tipo = TipoRemessa::Mensal;
     EXPECT_TRUE(mensal(a));
     EXPECT_FALSE(orcamento(a) || cargaInicial(a) || tempestivo(a));
 }
@@ -138,15 +139,17 @@ TEST(RegrasValor, CitarMantemAConsultaIntacta) {
 TEST(RegrasValor, ConsultaDeCadaTipoExplicita) {
     RegistroGeradores r;
     UAplic a(r);
-    a.Mes = "03";
-    a.ArqXML = "ORGAO.XML";
+    auto &c = ContextoDeTeste::de(a);
+    c.Mes = "03";
+    a.setArqXML("ORGAO.XML");
     const PorTipo tabela{.orcamento = "O", .mensal = "M {Mes} {Coluna}"};
-    a.TipoPasta = "MENSAL";
+    c.tipo = TipoRemessa::Mensal;
     EXPECT_EQ(sqlDoTipo(a, tabela, {{"Coluna", "VMARCO"}}), "M 03 VMARCO");
-    a.TipoPasta = "ORCAMENTO";
+    c.tipo = TipoRemessa::Orcamento;
     EXPECT_EQ(sqlDoTipo(a, tabela), "O");
-    for (const char *tipo : {"CARGA INICIAL", "TEMPESTIVO"}) {
-        a.TipoPasta = tipo;
+    for (const TipoRemessa t : {TipoRemessa::CargaInicial, TipoRemessa::Tempestivos}) {
+        c.tipo = t;
+        const char *tipo = dadosTipo(t).tipoPasta;
         try {
             sqlDoTipo(a, tabela);
             ADD_FAILURE() << tipo;
@@ -203,8 +206,8 @@ TEST(RegrasValor, AnexoPdfPresenteMasInvalidoEhApontado) {
         UAplic a = f.run(TipoRemessa::Mensal);
         a.executar();
         QStringList log;
-        for (int r = 0; r < a.CdsLog.rowCount(); ++r)
-            log << a.CdsLog.value(r, 4);
+        for (int r = 0; r < a.log().dados().rowCount(); ++r)
+            log << a.log().dados().value(r, 4);
         if (c.achado.isEmpty()) {
             EXPECT_TRUE(log.isEmpty()) << c.nome << " " << log.join("|").toStdString();
         } else {
@@ -214,7 +217,7 @@ TEST(RegrasValor, AnexoPdfPresenteMasInvalidoEhApontado) {
                                   "válido: " +
                                   c.achado)
                 << c.nome;
-            EXPECT_EQ(a.CdsLog.value(0, 0), "ADVERTENCIA") << c.nome;
+            EXPECT_EQ(a.log().dados().value(0, 0), "ADVERTENCIA") << c.nome;
         }
     }
 }

@@ -117,7 +117,7 @@ TEST(RestosPagarDezembro, InscricaoDoAno) {
     f.registrar({"INSCRICAO_RESTO_PAGAR"});
     f.sql(kRestos + kFrespa);
     UAplic a = f.run(TipoRemessa::Mensal);
-    a.indiceMes = 11;
+    a.preparar().indiceMes = 11;
     ASSERT_EQ(a.executar(), ResultadoGeracao::Sucesso)
         << GeradorFixture::log(a).join('\n').toStdString();
     QStringList linhas = elementosRow(f.linhas(TipoRemessa::Mensal, "INSCRICAO_RESTO_PAGAR"));

@@ -168,7 +168,7 @@ TEST(TesourariaConciliacao, SequenciaContinuaDaInformada) {
     f.registrar({"CONCILIACAO_BANCARIA"});
     f.sql(kContas + kConciliacao);
     UAplic a = f.run(Mensal);
-    a.sequenciaConciliacao = "0000000120";
+    a.preparar().sequenciaConciliacao = "0000000120";
     ASSERT_EQ(a.executar(), ResultadoGeracao::Sucesso);
     EXPECT_TRUE(f.linhas(Mensal, "CONCILIACAO_BANCARIA")
                     .startsWith(R"(<ROW CNBCO_Data="31/03/2012" CNBCO_Sequencial="121" )"));

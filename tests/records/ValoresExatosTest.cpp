@@ -11,8 +11,8 @@
 #include "Messages.h"
 #include "RecordDataset.h"
 #include "TempDir.h"
-#include "UAplic.h"
 #include "TestDatabase.h"
+#include "UAplic.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -80,17 +80,17 @@ TEST_P(ValoresExatos, CadaValorDoArquivoSaiExato) {
     const QString saida = dir.path() + "saida/";
     QDir().mkpath(saida);
     UAplic a(registro);
-    a.pastaSaida = saida;
-    a.itemEntidade = UAplic::itemDeEntidade(1, "PREFEITURA");
-    a.tipos = {};
-    a.tipos[int(c.tipo)] = true;
-    a.indiceMes = 2;
-    a.sequenciaConciliacao = "1";
-    a.fazerComErros = true;
+    a.preparar().pastaSaida = saida;
+    a.preparar().itemEntidade = OpcoesGeracao::itemDeEntidade(1, "PREFEITURA");
+    a.preparar().tipos = {};
+    a.preparar().tipos[int(c.tipo)] = true;
+    a.preparar().indiceMes = 2;
+    a.preparar().sequenciaConciliacao = "1";
+    a.preparar().fazerComErros = true;
     const ResultadoGeracao r = a.executar();
     DM().desconectar();
-    ASSERT_NE(r, ResultadoGeracao::Falha) << a.mensagemFinal.toStdString();
-    ASSERT_NE(r, ResultadoGeracao::Interrompida) << a.mensagemFinal.toStdString();
+    ASSERT_NE(r, ResultadoGeracao::Falha) << a.relatorio().mensagem.toStdString();
+    ASSERT_NE(r, ResultadoGeracao::Interrompida) << a.relatorio().mensagem.toStdString();
     RecordDataset ds;
     loadDatapacket(ds, saida + QString::fromUtf8(dadosTipo(c.tipo).pasta) + c.arquivo + ".XML");
     ASSERT_GT(ds.rowCount(), 0);

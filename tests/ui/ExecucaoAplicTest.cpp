@@ -20,12 +20,12 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTest>
-#include <QThread>
-#include <QTimer>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <atomic>
@@ -158,7 +158,7 @@ TEST_F(ExecucaoJanela, CancelarStopsWithinOneRowAndLeavesNothingOfTheRun) {
     std::atomic<bool> viuPedido{false};
     QString legendaDurante;
     registro.registrar(nomes[0], [&](UAplic &a) {
-        a.ArqXML = nomes[0] + ".XML";
+        a.setArqXML(nomes[0] + ".XML");
         if (!a.CRIAR_ARQ())
             return;
         RecordDataset ds;
@@ -167,7 +167,7 @@ TEST_F(ExecucaoJanela, CancelarStopsWithinOneRowAndLeavesNothingOfTheRun) {
         a.Fecha_arq(1, ds);
     });
     registro.registrar(nomes[1], [&](UAplic &a) {
-        a.ArqXML = nomes[1] + ".XML";
+        a.setArqXML(nomes[1] + ".XML");
         if (!a.CRIAR_ARQ())
             return;
         RecordDataset ds;
@@ -193,7 +193,7 @@ TEST_F(ExecucaoJanela, CancelarStopsWithinOneRowAndLeavesNothingOfTheRun) {
     });
     bool terceiro = false;
     registro.registrar(nomes[2], [&](UAplic &a) {
-        a.ArqXML = nomes[2] + ".XML";
+        a.setArqXML(nomes[2] + ".XML");
         if (a.CRIAR_ARQ())
             terceiro = true;
     });
@@ -241,7 +241,7 @@ TEST_F(ExecucaoJanela, CancelarBeforeAStatementSkipsIt) {
     TFrmAplic *janela = nullptr;
     bool segundaConsulta = false;
     registro.registrar(nomes[0], [&](UAplic &a) {
-        a.ArqXML = nomes[0] + ".XML";
+        a.setArqXML(nomes[0] + ".XML");
         if (!a.CRIAR_ARQ())
             return;
         a.SQL("SELECT EMPRESA FROM TABEMPRESA", false);
@@ -273,7 +273,7 @@ TEST_F(ExecucaoJanela, CancelarCancelsTheStatementTheRunIsWaitingOn) {
     QElapsedTimer relogio;
     relogio.start();
     registro.registrar(nomes[0], [&](UAplic &a) {
-        a.ArqXML = nomes[0] + ".XML";
+        a.setArqXML(nomes[0] + ".XML");
         if (!a.CRIAR_ARQ())
             return;
         naJanela(janela, [&] {
@@ -291,7 +291,7 @@ TEST_F(ExecucaoJanela, CancelarCancelsTheStatementTheRunIsWaitingOn) {
     });
     bool segundo = false;
     registro.registrar(nomes[1], [&](UAplic &a) {
-        a.ArqXML = nomes[1] + ".XML";
+        a.setArqXML(nomes[1] + ".XML");
         if (a.CRIAR_ARQ())
             segundo = true;
     });
@@ -349,7 +349,7 @@ TEST_F(ExecucaoJanela, TheRunsQuestionIsAnsweredOnTheWindowsThread) {
     QThread *threadDoGerador = nullptr;
     registro.registrar(nomes[0], [&](UAplic &a) {
         threadDoGerador = QThread::currentThread();
-        a.ArqXML = nomes[0] + ".XML";
+        a.setArqXML(nomes[0] + ".XML");
         if (!a.CRIAR_ARQ())
             return;
         resposta = confirmar("Continuar a geração?");
@@ -443,8 +443,8 @@ TEST_F(ExecucaoDemo, TheWindowsRunEqualsARunOnTheCallingThread) {
     const ResultadoGeracao rJanela = w.ultimoResultado();
     ASSERT_NE(rJanela, ResultadoGeracao::Falha) << msgs.shown.back().text.toStdString();
     ASSERT_NE(rJanela, ResultadoGeracao::Interrompida) << msgs.shown.back().text.toStdString();
-    const QString msgJanela = w.aplic().mensagemFinal;
-    const std::vector<LinhaArquivo> linhasJanela = w.aplic().arquivos;
+    const QString msgJanela = w.aplic().relatorio().mensagem;
+    const std::vector<LinhaArquivo> linhasJanela = w.aplic().relatorio().arquivos;
     // The log without its date and time columns, the output folder named alike.
     const auto semMomento = [](const RecordDataset &log, const QString &pasta) {
         std::vector<QStringList> l;
@@ -456,24 +456,24 @@ TEST_F(ExecucaoDemo, TheWindowsRunEqualsARunOnTheCallingThread) {
         }
         return l;
     };
-    const std::vector<QStringList> logJanela = semMomento(w.aplic().CdsLog, naJanelaPasta);
+    const std::vector<QStringList> logJanela = semMomento(w.aplic().log().dados(), naJanelaPasta);
 
     UAplic a(registroGeradoresPrograma());
-    a.pastaSaida = direta;
-    a.itemEntidade = w.aplic().itemEntidade;
-    a.tipos = {false, false, true, false};
-    a.indiceMes = 2;
-    a.sequenciaConciliacao = "1";
-    a.fazerComErros = true;
+    a.preparar().pastaSaida = direta;
+    a.preparar().itemEntidade = w.aplic().opcoes().itemEntidade;
+    a.preparar().tipos = {false, false, true, false};
+    a.preparar().indiceMes = 2;
+    a.preparar().sequenciaConciliacao = "1";
+    a.preparar().fazerComErros = true;
     EXPECT_EQ(a.executar(), rJanela);
-    EXPECT_EQ(a.mensagemFinal, msgJanela);
+    EXPECT_EQ(a.relatorio().mensagem, msgJanela);
 
-    ASSERT_EQ(a.arquivos.size(), linhasJanela.size());
+    ASSERT_EQ(a.relatorio().arquivos.size(), linhasJanela.size());
     auto *lista = filho<QTreeWidget>(w, "LstArqs");
     ASSERT_EQ(lista->topLevelItemCount(), int(linhasJanela.size()));
     int gravados = 0;
     for (std::size_t i = 0; i < linhasJanela.size(); ++i) {
-        const LinhaArquivo &x = linhasJanela[i], &y = a.arquivos[i];
+        const LinhaArquivo &x = linhasJanela[i], &y = a.relatorio().arquivos[i];
         EXPECT_EQ(x.arquivo, y.arquivo);
         EXPECT_EQ(x.registros, y.registros) << x.arquivo.toStdString();
         EXPECT_EQ(x.status, y.status) << x.arquivo.toStdString();
@@ -488,7 +488,7 @@ TEST_F(ExecucaoDemo, TheWindowsRunEqualsARunOnTheCallingThread) {
         EXPECT_EQ(item->text(5), x.status);
     }
     EXPECT_GT(gravados, 0);
-    EXPECT_EQ(semMomento(a.CdsLog, direta), logJanela);
+    EXPECT_EQ(semMomento(a.log().dados(), direta), logJanela);
     EXPECT_EQ(arquivosDaPasta(direta), arquivosDaPasta(naJanelaPasta));
     auto *p3 = filho<QProgressBar>(w, "P3");
     EXPECT_EQ(p3->value(), p3->maximum());

@@ -44,7 +44,7 @@ struct GeradorDeTeste {
     std::function<void()> aoAbrir; // right after the file is opened
 
     void operator()(UAplic &a, const QString &arquivo) const {
-        a.ArqXML = arquivo + ".XML";
+        a.setArqXML(arquivo + ".XML");
         if (!a.CRIAR_ARQ())
             return;
         if (aoAbrir)
@@ -54,9 +54,10 @@ struct GeradorDeTeste {
         a.SQL("SELECT EMPRESA, EMPRESA AS CODIGO, NOME FROM TABEMPRESA ORDER BY EMPRESA", true);
         while (!a.eof()) {
             if (achado != Achado::Nenhum) {
-                a.Advertencia = achado == Achado::Advertencia;
-                a.Log(kNomeEntidade, "Nome da entidade " + a.campo("NOME").trimmed(),
-                      "Verifique o cadastro", a.RecNo());
+                a.Log(kNomeEntidade,
+                      achado == Achado::Advertencia ? Severidade::Advertencia : Severidade::Erro,
+                      "Nome da entidade " + a.campo("NOME").trimmed(), "Verifique o cadastro",
+                      a.RecNo());
             }
             const int r = ds.appendRow();
             ds.setValue(r, 0, a.campo("CODIGO"));
@@ -146,8 +147,8 @@ TEST_F(JanelaGerador, OpeningFillsTheEntitiesAndDeletesTheOldLog) {
     auto *ent = filho<QComboBox>(*w, "Cbent");
     const Tabela t = DM().CdsEntidade();
     ASSERT_EQ(ent->count(), t.linhas());
-    EXPECT_EQ(ent->itemText(0),
-              UAplic::itemDeEntidade(t.valor(0, "EMPRESA").toInt(), t.texto(0, "NOME").trimmed()));
+    EXPECT_EQ(ent->itemText(0), OpcoesGeracao::itemDeEntidade(t.valor(0, "EMPRESA").toInt(),
+                                                              t.texto(0, "NOME").trimmed()));
     EXPECT_TRUE(ent->itemText(0).startsWith(
         QString("%1 - ").arg(t.valor(0, "EMPRESA").toInt(), 4, 10, QChar('0'))));
     EXPECT_EQ(ent->currentIndex(), 0);
@@ -171,7 +172,7 @@ TEST_F(JanelaGerador, AMensalRunListsTheFileAndShowsTheLogPage) {
     iniciar(*w);
     EXPECT_EQ(w->ultimoResultado(), ResultadoGeracao::Sucesso) << ultimaMensagem().toStdString();
     EXPECT_EQ(ultimaMensagem(), "Arquivos Gerados com Sucesso!");
-    EXPECT_EQ(w->aplic().Mes, "03");
+    EXPECT_EQ(w->aplic().Mes(), "03");
     EXPECT_TRUE(QFile::exists(saida.path() + "MENSAL/ORGAO.XML"));
 
     auto *lista = filho<QTreeWidget>(*w, "LstArqs");

@@ -493,7 +493,7 @@ TEST_F(Principal, WhileARunIsActiveTheWindowOpeningCommandsAreDisabled) {
     gerador->findChild<QLineEdit *>("EdtNum")->setText("5");
     QTest::mouseClick(gerador->findChild<QPushButton *>("BtnConfirma"), Qt::LeftButton);
 
-    EXPECT_EQ(gerador->aplic().Mes, "03") << "the run went through";
+    EXPECT_EQ(gerador->aplic().Mes(), "03") << "the run went through";
     EXPECT_EQ(habilitadosDurante, QStringList()) << "enabled during the run";
     EXPECT_FALSE(menuDurante);
     EXPECT_TRUE(dialogos.empty());
