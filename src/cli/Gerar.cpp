@@ -464,7 +464,7 @@ int runGerar(const QStringList &args, QTextStream &saida, QTextStream &erros) {
     for (const QString &n : o.semArquivos)
         op.marcar(n, false);
     if (o.mesDe > 0)
-        return verificarAnoCli(registroGeradores(), a, o.entidade, o.mesDe, o.mesAte, o.json,
+        return verificarAnoCli(registroGeradores(), op, o.entidade, o.mesDe, o.mesAte, o.json,
                                o.pdf, out(), err());
 
     ObservadorConsole obs(a);

@@ -154,30 +154,29 @@ int gerarAtual(const EntradaHistorico &e, const QString &destino, QTextStream &e
             << '\n';
         return 4;
     }
-    RegistroGeradores registro;
-    registrarGeradores(registro);
-    UAplic a(registro);
+    UAplic a(registroGeradores());
+    OpcoesGeracao &op = a.preparar();
     const QJsonObject p = e.parametros;
-    a.itemEntidade = p.value(QStringLiteral("itemEntidade")).toString();
-    if (a.itemEntidade.isEmpty())
-        a.itemEntidade = UAplic::itemDeEntidade(e.entidade, QString());
-    a.pastaSaida = withSlash(destino);
+    op.itemEntidade = p.value(QStringLiteral("itemEntidade")).toString();
+    if (op.itemEntidade.isEmpty())
+        op.itemEntidade = OpcoesGeracao::itemDeEntidade(e.entidade, QString());
+    op.pastaSaida = withSlash(destino);
     for (int i = 0; i < kTiposRemessa; ++i) {
         QString pasta = QString::fromUtf8(dadosTipo(TipoRemessa(i)).pasta);
         pasta.chop(1);
-        a.tipos[i] = e.tipos.contains(pasta);
+        op.tipos[i] = e.tipos.contains(pasta);
     }
-    a.indiceMes = e.mes - 1;
-    a.dataTempestivo = e.data;
-    a.sequenciaConciliacao = p.value(QStringLiteral("conciliacao")).toString();
-    a.fazerComErros = p.value(QStringLiteral("comErros")).toBool();
-    a.gerarSemRegistros = p.value(QStringLiteral("semRegistros")).toBool();
-    a.preservarPastaPrograma = true;
+    op.indiceMes = e.mes - 1;
+    op.dataTempestivo = e.data;
+    op.sequenciaConciliacao = p.value(QStringLiteral("conciliacao")).toString();
+    op.fazerComErros = p.value(QStringLiteral("comErros")).toBool();
+    op.gerarSemRegistros = p.value(QStringLiteral("semRegistros")).toBool();
+    op.preservarPastaPrograma = true;
     for (const QString &n : e.semArquivos)
-        a.marcar(n, false);
+        op.marcar(n, false);
     copiarJustificativas(e, destino);
     ObservadorAtual obs(a);
-    a.observador = &obs;
+    a.observar(&obs);
     g_parar = false;
     err << QStringLiteral("Gerando a remessa com os dados atuais para comparar...\n");
     err.flush();
@@ -191,12 +190,12 @@ int gerarAtual(const EntradaHistorico &e, const QString &destino, QTextStream &e
         return 0;
     case ResultadoGeracao::Cancelada:
     case ResultadoGeracao::Interrompida:
-        err << visibleText(a.mensagemFinal) << '\n';
+        err << visibleText(a.relatorio().mensagem) << '\n';
         return 3;
     case ResultadoGeracao::Falha:
         break;
     }
-    err << visibleText(a.mensagemFinal) << '\n';
+    err << visibleText(a.relatorio().mensagem) << '\n';
     return 4;
 }
 
@@ -354,7 +353,7 @@ bool guardarNoHistorico(const UAplic &a, ResultadoGeracao r, QTextStream &err, Q
         const QString mensagem =
             QStringLiteral("Os arquivos da remessa foram gravados em %1, mas NÃO foram guardados "
                            "no histórico. %2")
-                .arg(a.Caminho, textoDaExcecao(x));
+                .arg(a.relatorio().caminho, textoDaExcecao(x));
         err << visibleText(mensagem) << '\n';
         if (json)
             *json = QJsonObject{{QStringLiteral("guardado"), false},

@@ -150,23 +150,25 @@ void paraTexto(const ResultadoAno &ano, QTextStream &out) {
 
 } // namespace
 
-int verificarAnoCli(const RegistroGeradores &geradores, const UAplic &modelo, int entidade, int de,
-                    int ate, bool json, const QString &pdf, QTextStream &out, QTextStream &err) {
+int verificarAnoCli(const RegistroGeradores &geradores, const OpcoesGeracao &modelo, int entidade,
+                    int de, int ate, bool json, const QString &pdf, QTextStream &out,
+                    QTextStream &err) {
     MensagensDaVerificacao mensagens;
     ScopedMessages escopo(&mensagens);
     VerificacaoAno v;
     v.configurar = [&modelo](UAplic &a) {
-        a.pastaSaida = modelo.pastaSaida;
-        a.itemEntidade = modelo.itemEntidade;
-        a.sequenciaConciliacao = modelo.sequenciaConciliacao;
-        a.fazerComErros = modelo.fazerComErros;
-        a.gerarSemRegistros = modelo.gerarSemRegistros;
-        a.escolha = modelo.escolha;
+        OpcoesGeracao &op = a.preparar();
+        op.pastaSaida = modelo.pastaSaida;
+        op.itemEntidade = modelo.itemEntidade;
+        op.sequenciaConciliacao = modelo.sequenciaConciliacao;
+        op.fazerComErros = modelo.fazerComErros;
+        op.gerarSemRegistros = modelo.gerarSemRegistros;
+        op.escolha = modelo.escolha;
     };
     std::unique_ptr<ObservadorAno> observador;
     v.inicioMes = [&](int mes, UAplic &a) {
         observador = std::make_unique<ObservadorAno>(v, a, mes, err);
-        a.observador = observador.get();
+        a.observar(observador.get());
         err << QStringLiteral("Verificando o mês %1...\n").arg(doisDigitos(mes));
         err.flush();
     };

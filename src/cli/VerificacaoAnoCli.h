@@ -11,7 +11,8 @@ namespace qorb {
 // (entity, output folder, reconciliation sequence, options, choice list). Prints the table (or
 // the JSON document with `meses`), progress on err; Ctrl-C stops it. Writes `pdf` when given.
 // Answers gerar's exit code: the worst month's (3 when stopped, 4 when the PDF fails).
-int verificarAnoCli(const RegistroGeradores &geradores, const UAplic &modelo, int entidade, int de,
-                    int ate, bool json, const QString &pdf, QTextStream &out, QTextStream &err);
+int verificarAnoCli(const RegistroGeradores &geradores, const OpcoesGeracao &modelo, int entidade,
+                    int de, int ate, bool json, const QString &pdf, QTextStream &out,
+                    QTextStream &err);
 
 } // namespace qorb

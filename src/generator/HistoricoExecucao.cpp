@@ -28,40 +28,41 @@ QString nomeDoResultado(ResultadoGeracao r) {
 }
 
 bool execucaoParaHistorico(const UAplic &a, ResultadoGeracao r) {
-    if (a.somenteVerificar ||
+    if (a.opcoes().somenteVerificar ||
         (r != ResultadoGeracao::Sucesso && r != ResultadoGeracao::ComAdvertencias &&
          r != ResultadoGeracao::ComErros))
         return false;
-    return std::any_of(a.arquivos.begin(), a.arquivos.end(),
-                       [](const LinhaArquivo &l) { return l.gravado; }) &&
-           QFileInfo(a.Caminho + QString::fromLatin1(kManifesto)).isFile();
+    return a.relatorio().algumGravado() &&
+           QFileInfo(a.relatorio().caminho + QString::fromLatin1(kManifesto)).isFile();
 }
 
 int entradasDoLog(const UAplic &a, const QString &status) {
     int n = 0;
-    for (int i = 0; i < a.CdsLog.rowCount(); ++i)
-        if (a.CdsLog.value(i, 0).trimmed() == status)
+    const RecordDataset &log = a.log().dados();
+    for (int i = 0; i < log.rowCount(); ++i)
+        if (log.value(i, 0).trimmed() == status)
             ++n;
     return n;
 }
 
 DadosExecucao dadosDaExecucao(const UAplic &a, ResultadoGeracao r, const QDateTime &momento) {
     DadosExecucao d;
-    d.pastaSaida = a.Caminho;
+    const OpcoesGeracao &o = a.opcoes();
+    d.pastaSaida = a.relatorio().caminho;
     d.logErros = caminhoLogErros();
-    d.entidade = UAplic::entidadeDoItem(a.itemEntidade).toInt();
+    d.entidade = OpcoesGeracao::entidadeDoItem(o.itemEntidade).toInt();
     for (int i = 0; i < kTiposRemessa; ++i)
-        if (a.tipos[i]) {
+        if (o.tipos[i]) {
             QString p = QString::fromUtf8(dadosTipo(TipoRemessa(i)).pasta);
             p.chop(1);
             d.tipos << p;
         }
-    if (a.tipos[int(TipoRemessa::Mensal)])
-        d.mes = a.indiceMes + 1;
-    if (a.tipos[int(TipoRemessa::Tempestivos)])
-        d.data = a.dataTempestivo;
+    if (o.tipos[int(TipoRemessa::Mensal)])
+        d.mes = o.indiceMes + 1;
+    if (o.tipos[int(TipoRemessa::Tempestivos)])
+        d.data = o.dataTempestivo;
     d.resultado = nomeDoResultado(r);
-    for (const auto &[entrada, marcada] : a.escolha)
+    for (const auto &[entrada, marcada] : o.escolha)
         if (!marcada && !entrada.endsWith(QLatin1String("(Vetado)"), Qt::CaseInsensitive))
             d.semArquivos << entrada;
     d.erros = entradasDoLog(a, QStringLiteral("ERRO"));

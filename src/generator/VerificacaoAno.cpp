@@ -93,12 +93,13 @@ ResultadoAno VerificacaoAno::executar(const RegistroGeradores &geradores, int en
         UAplic a(geradores);
         if (configurar)
             configurar(a);
-        a.tipos = {};
-        a.tipos[int(TipoRemessa::Mensal)] = true;
-        a.indiceMes = mes - 1;
-        a.somenteVerificar = true;
-        a.preservarPastaPrograma = true;
-        a.zipar = false;
+        OpcoesGeracao &op = a.preparar();
+        op.tipos = {};
+        op.tipos[int(TipoRemessa::Mensal)] = true;
+        op.indiceMes = mes - 1;
+        op.somenteVerificar = true;
+        op.preservarPastaPrograma = true;
+        op.zipar = false;
         if (inicioMes)
             inicioMes(mes, a);
         {
@@ -119,19 +120,20 @@ ResultadoAno VerificacaoAno::executar(const RegistroGeradores &geradores, int en
         MesVerificado m;
         m.mes = mes;
         m.resultado = r;
-        m.mensagem = a.mensagemFinal;
-        for (const LinhaArquivo &l : a.arquivos)
+        m.mensagem = a.relatorio().mensagem;
+        for (const LinhaArquivo &l : a.relatorio().arquivos)
             if (l.produzido) {
                 ++m.arquivos;
                 m.registros += l.quantidade;
             }
         m.erros = entradasDoLog(a, QStringLiteral("ERRO"));
         m.advertencias = entradasDoLog(a, QStringLiteral("ADVERTENCIA"));
-        for (int i = 0; i < a.CdsLog.rowCount(); ++i) {
-            QString regra = a.CdsLog.value(i, kCampoRegra).trimmed();
+        const RecordDataset &log = a.log().dados();
+        for (int i = 0; i < log.rowCount(); ++i) {
+            QString regra = log.value(i, kCampoRegra).trimmed();
             if (regra.isEmpty())
                 regra = QStringLiteral("-");
-            ++m.regras[regra][a.CdsLog.value(i, 0).trimmed()];
+            ++m.regras[regra][log.value(i, 0).trimmed()];
         }
         ano.meses.push_back(m);
         if (fimMes)

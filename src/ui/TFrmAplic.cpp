@@ -431,7 +431,7 @@ QWidget *TFrmAplic::montarGeracao() {
     connect(btnHistorico, &QPushButton::clicked, this, [this] {
         tratarExcecoes([this] {
             coletar();
-            auto *w = new TFrmHistorico(registroGeradoresPrograma(), *m_aplic, this);
+            auto *w = new TFrmHistorico(registroGeradoresPrograma(), opcoes(), this);
             w->setAttribute(Qt::WA_DeleteOnClose);
             w->show();
         });

@@ -117,7 +117,7 @@ QDialog *janelaDeTexto(QWidget *pai, const QString &titulo, const QString &texto
 
 } // namespace
 
-TFrmHistorico::TFrmHistorico(const RegistroGeradores &geradores, const UAplic &modelo,
+TFrmHistorico::TFrmHistorico(const RegistroGeradores &geradores, const OpcoesGeracao &modelo,
                              QWidget *parent, const QString &pastaHistorico)
     : QWidget(parent, Qt::Window), m_geradores(geradores),
       m_pasta(pastaHistorico.isEmpty() ? pastaHistoricoPrograma() : pastaHistorico) {
@@ -344,7 +344,7 @@ void TFrmHistorico::marcarEnviada() {
 void TFrmHistorico::verificarAno() {
     if (m_thread)
         return;
-    const int entidade = UAplic::entidadeDoItem(m_modelo.itemEntidade).toInt();
+    const int entidade = OpcoesGeracao::entidadeDoItem(m_modelo.itemEntidade).toInt();
     if (entidade <= 0) {
         avisar(QStringLiteral("Escolha a entidade na janela do gerador."));
         return;
@@ -356,12 +356,13 @@ void TFrmHistorico::verificarAno() {
     m_btnVerificar->setEnabled(false);
     m_btnParar->setEnabled(true);
     m_verificacao.configurar = [modelo = m_modelo](UAplic &a) {
-        a.pastaSaida = modelo.pastaSaida;
-        a.itemEntidade = modelo.itemEntidade;
-        a.sequenciaConciliacao = modelo.sequenciaConciliacao;
-        a.fazerComErros = modelo.fazerComErros;
-        a.gerarSemRegistros = modelo.gerarSemRegistros;
-        a.escolha = modelo.escolha;
+        OpcoesGeracao &op = a.preparar();
+        op.pastaSaida = modelo.pastaSaida;
+        op.itemEntidade = modelo.itemEntidade;
+        op.sequenciaConciliacao = modelo.sequenciaConciliacao;
+        op.fazerComErros = modelo.fazerComErros;
+        op.gerarSemRegistros = modelo.gerarSemRegistros;
+        op.escolha = modelo.escolha;
     };
     m_verificacao.inicioMes = [this](int mes, UAplic &) {
         QMetaObject::invokeMethod(

@@ -28,7 +28,7 @@ class TFrmHistorico : public QWidget {
 public:
     // `modelo`: the generator window's run, whose entity, output folder and options the year's
     // check uses. `pastaHistorico` empty: the program folder's.
-    TFrmHistorico(const RegistroGeradores &geradores, const UAplic &modelo,
+    TFrmHistorico(const RegistroGeradores &geradores, const OpcoesGeracao &modelo,
                   QWidget *parent = nullptr, const QString &pastaHistorico = QString());
     ~TFrmHistorico() override;
 

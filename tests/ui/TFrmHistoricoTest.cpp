@@ -72,7 +72,7 @@ TEST(TFrmHistorico, ListaComparaMarcaEMostraOLog) {
     const EntradaHistorico nova = registrarNoHistorico(pasta, dados(d, t0.addDays(1)));
 
     RegistroGeradores geradores;
-    UAplic modelo(geradores);
+    OpcoesGeracao modelo;
     TFrmHistorico w(geradores, modelo, nullptr, pasta);
     std::vector<QWidget *> mostradas;
     w.mostrar = [&](QWidget *j) { mostradas.push_back(j); };
