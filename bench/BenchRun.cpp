@@ -20,7 +20,7 @@
 // from a second attachment before and after): for the whole run and for the floor of each file.
 // The old floor: unless --sem-piso-antigo is given, the same floor once more on a copy of the
 // database without the indexes added for reading the month's journal and revenue
-// (kIndicesDaLeituraDoMes), with the court's own text of each statement a generator sends an
+// (kIndicesDeLeitura), with the court's own text of each statement a generator sends an
 // equivalent for (Equivalentes.h). The last line sums both runs: "run/floor R; floor/old F;
 // reads/old E; peak M MB; longest stall S ms" (F and E: the floor's time and record reads over the
 // old floor's). --consultas N lists, after each run, the N statements of the floor with the most
@@ -133,7 +133,7 @@ std::unique_ptr<BaseAntiga> prepararBaseAntiga() {
     {
         TDM s;
         s.conectar(copia, p.usuario, p.senha);
-        for (const char *nome : kIndicesDaLeituraDoMes)
+        for (const char *nome : kIndicesDeLeitura)
             if (!s.abrir(QStringLiteral("SELECT 1 AS X FROM RDB$INDICES WHERE RDB$INDEX_NAME = ?"),
                          {QString::fromLatin1(nome)})
                      .vazia())

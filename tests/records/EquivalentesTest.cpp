@@ -162,6 +162,16 @@ TEST_P(MovimentoNumaLeitura, MesmasLinhasEMesmoArquivoQueOTextoDoTribunal) {
     const QStringList doTribunal = linhasDe(enviados[1]);
     const QStringList equivalente = linhasDe(enviados[0]);
     ASSERT_GT(doTribunal.size(), 60) << "the journal gives too few rows to compare";
+    if (c.tipo == TipoRemessa::Mensal) {
+        // Rows of the same entity, code and prefix (a normal and a closing movement) follow
+        // each other in the court's order: the order of the equivalent is tried on them too.
+        int empates = 0;
+        for (int i = 2; i < doTribunal.size(); ++i) {
+            const QStringList x = doTribunal[i - 1].split('|'), y = doTribunal[i].split('|');
+            empates += x[0] == y[0] && x[1] == y[1] && x[2] == y[2];
+        }
+        EXPECT_GT(empates, 5);
+    }
     EXPECT_EQ(equivalente.join('\n').toStdString(), doTribunal.join('\n').toStdString());
     ASSERT_FALSE(arquivos[0].isEmpty());
     EXPECT_EQ(arquivos[0], arquivos[1]);
@@ -248,7 +258,7 @@ TEST_P(EquivalentesNaDemo, ArquivosIguaisAosDoTextoDoTribunalSemOsIndices) {
         criarInstalacaoDemo(o);
     }
     QStringList semIndices;
-    for (const char *indice : kIndicesDaLeituraDoMes)
+    for (const char *indice : kIndicesDeLeitura)
         semIndices << QStringLiteral("DROP INDEX %1;").arg(QLatin1String(indice));
     runSqlScript(dir.path() + "antiga/dados/ARQ2012/QORB2012.FDB", semIndices.join('\n'),
                  QStringLiteral("QRVQORB8"), QStringLiteral("vqto"));
