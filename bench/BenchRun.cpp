@@ -1,5 +1,8 @@
-// bench_run DEMO_FOLDER [--entidade N] [--mes MM] [--repeticoes N] [--sem-janela]: times the
-// generation runs on a demo install (qorb-demo PASTA --escala N) against their database floor.
+// bench_run DEMO_FOLDER [--entidade N] [--mes MM] [--repeticoes N] [--sem-janela]
+// [--sem-piso-antigo]
+// [--consultas N]:
+// times the generation runs on a demo install (qorb-demo PASTA --escala N) against their
+// database floor, and counts the engine's record reads.
 //
 // Two runs: a Mensal one, then Carga Inicial + Orçamento + Mensal. For each run: the wall time,
 // the peak memory of the run (the process's resident high-water mark, reset before it), the
@@ -10,10 +13,22 @@
 // type's before its files) make a line of their own. Then, unless --sem-janela is given, the Mensal
 // run once more through the generator window (bench_janela, next to this program, in a process of
 // its own) for the longest time the window's event loop did not turn. With --repeticoes N both runs
-// are made N times and the least run and floor times are kept. The last line sums both runs:
-// "run/floor R; peak M MB; longest stall S ms".
+// are made N times and the least run and floor times are kept.
+//
+// The engine's record reads (sequential and by index), which do not depend on the machine's
+// load, come from its monitoring tables (MON$RECORD_STATS of the attachment that reads, taken
+// from a second attachment before and after): for the whole run and for the floor of each file.
+// The old floor: unless --sem-piso-antigo is given, the same floor once more on a copy of the
+// database without the indexes added for reading the month's journal and revenue
+// (kIndicesDeLeitura), with the court's own text of each statement a generator sends an
+// equivalent for (Equivalentes.h). The last line sums both runs: "run/floor R; floor/old F;
+// reads/old E; peak M MB; longest stall S ms" (F and E: the floor's time and record reads over the
+// old floor's). --consultas N lists, after each run, the N statements of the floor with the most
+// record reads.
 
 #include "BaseDados.h"
+#include "Equivalentes.h"
+#include "FirebirdClient.h"
 #include "Geradores.h"
 #include "Messages.h"
 #include "Paths.h"
@@ -32,6 +47,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <vector>
 
 using namespace qorb;
@@ -43,6 +59,94 @@ struct Consulta {
     QVariantList parametros;
 };
 
+// Record reads of the engine: sequential (a table read in full) and by index.
+struct Leituras {
+    qint64 sequenciais = 0;
+    qint64 indexadas = 0;
+    qint64 total() const { return sequenciais + indexadas; }
+    Leituras operator-(const Leituras &o) const {
+        return {sequenciais - o.sequenciais, indexadas - o.indexadas};
+    }
+    Leituras &operator+=(const Leituras &o) {
+        sequenciais += o.sequenciais;
+        indexadas += o.indexadas;
+        return *this;
+    }
+};
+
+// The record reads an attachment has made so far, read from a second attachment to the same
+// database: the monitoring tables keep one snapshot per transaction, so each reading runs in a
+// transaction of its own, and the attachment observed reads nothing for it.
+class Monitor {
+public:
+    explicit Monitor(const TDM &observada)
+        : m_id(observada.abrir(QStringLiteral("SELECT CURRENT_CONNECTION AS ID FROM RDB$DATABASE"))
+                   .primeiro(QStringLiteral("ID"))
+                   .toLongLong()) {
+        m_monitor.conectar(observada.parametros());
+    }
+    Leituras agora() {
+        const Tabela t = m_monitor.abrir(
+            QStringLiteral("SELECT R.MON$RECORD_SEQ_READS AS SEQ, R.MON$RECORD_IDX_READS AS IDX "
+                           "FROM MON$ATTACHMENTS A JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = "
+                           "A.MON$STAT_ID WHERE A.MON$ATTACHMENT_ID = ?"),
+            {m_id});
+        if (t.vazia())
+            throw DatabaseError(
+                QStringLiteral("a conexão %1 não aparece em MON$ATTACHMENTS").arg(m_id));
+        return {t.texto(0, QStringLiteral("SEQ")).toLongLong(),
+                t.texto(0, QStringLiteral("IDX")).toLongLong()};
+    }
+
+private:
+    qint64 m_id;
+    TDM m_monitor;
+};
+
+// The database of the old floor: a copy of the demo's database without the new indexes, with
+// a session reading it and a monitor of that session.
+struct BaseAntiga {
+    QTemporaryDir pasta;
+    TDM sessao;
+    std::unique_ptr<Monitor> monitor;
+};
+
+// Copies the database of the session (a local file; it is disconnected meanwhile, so the copy
+// is whole) and drops the new indexes on the copy. Nothing when the database is not a local
+// file.
+std::unique_ptr<BaseAntiga> prepararBaseAntiga() {
+    const ParametrosConexao p = DM().parametros();
+    if (!QFileInfo(p.banco).isFile()) {
+        std::fprintf(stderr, "piso antigo: %s não é um arquivo local\n", qPrintable(p.banco));
+        return nullptr;
+    }
+    auto b = std::make_unique<BaseAntiga>();
+    const QString copia = b->pasta.filePath(QStringLiteral("ANTIGO.FDB"));
+    DM().desconectar();
+    const bool copiou = QFile::copy(p.banco, copia);
+    DM().conectar(p);
+    if (!copiou)
+        throw DatabaseError(
+            QStringLiteral("não foi possível copiar %1 para %2").arg(p.banco, copia));
+    QFile::setPermissions(copia, QFile::ReadOwner | QFile::WriteOwner);
+    QStringList existentes;
+    {
+        TDM s;
+        s.conectar(copia, p.usuario, p.senha);
+        for (const char *nome : kIndicesDeLeitura)
+            if (!s.abrir(QStringLiteral("SELECT 1 AS X FROM RDB$INDICES WHERE RDB$INDEX_NAME = ?"),
+                         {QString::fromLatin1(nome)})
+                     .vazia())
+                existentes << QString::fromLatin1(nome);
+    }
+    if (!existentes.isEmpty())
+        runSqlScript(copia, "DROP INDEX " + existentes.join(QStringLiteral(";\nDROP INDEX ")) + ';',
+                     p.usuario, p.senha);
+    b->sessao.conectar(copia, p.usuario, p.senha);
+    b->monitor = std::make_unique<Monitor>(b->sessao);
+    return b;
+}
+
 // One file of a run: its statements and when its generator opened and closed it.
 struct Arquivo {
     QString nome;
@@ -53,6 +157,9 @@ struct Arquivo {
     qint64 fimNs = -1;
     std::vector<Consulta> consultas;
     double pisoMs = 0;
+    Leituras leituras;
+    double pisoAntigoMs = 0;
+    Leituras leiturasAntigas;
 };
 
 class Medidor : public ObservadorGeracao {
@@ -129,15 +236,15 @@ void zerarPico() {
 }
 
 // The database floor of one statement: executed and fetched to the end, nothing else.
-double piso(const Consulta &c, qint64 *linhas) {
+double piso(const TDM &sessao, const QString &sql, const QVariantList &parametros, qint64 *linhas) {
     QElapsedTimer t;
     t.start();
-    QSqlQuery q(DM().conexao());
+    QSqlQuery q(sessao.conexao());
     q.setForwardOnly(true);
-    if (!q.prepare(c.sql))
+    if (!q.prepare(sql))
         throw DatabaseError(q.lastError().text());
-    for (int i = 0; i < c.parametros.size(); ++i)
-        q.bindValue(i, c.parametros[i]);
+    for (int i = 0; i < parametros.size(); ++i)
+        q.bindValue(i, parametros[i]);
     if (!q.exec())
         throw DatabaseError(q.lastError().text());
     qint64 n = 0;
@@ -147,14 +254,41 @@ double piso(const Consulta &c, qint64 *linhas) {
     return double(t.nsecsElapsed()) / 1e6;
 }
 
+double piso(const Consulta &c, qint64 *linhas) {
+    return piso(DM(), c.sql, c.parametros, linhas);
+}
+
+// The old floor of one statement: the court's text where an equivalent was sent, on the copy
+// without the new indexes.
+double pisoAntigo(BaseAntiga &b, const Consulta &c) {
+    qint64 linhas = 0;
+    return piso(b.sessao, textoDoTribunal(c.sql), c.parametros, &linhas);
+}
+
 struct Totais {
     double runMs = 0;
     double pisoMs = 0;
     long picoKb = 0;
+    double pisoAntigoMs = 0;
+    Leituras leiturasRun, leiturasPiso, leiturasPisoAntigo;
+};
+
+QString textoLeituras(const Leituras &l) {
+    return QStringLiteral("%1 sequenciais + %2 por índice").arg(l.sequenciais).arg(l.indexadas);
+}
+
+// One statement of the floor with its record reads (--consultas).
+struct LeituraDaConsulta {
+    Leituras leituras;
+    double ms = 0;
+    QString arquivo;
+    QString sql;
 };
 
 Totais executar(const QString &titulo, const std::array<bool, kTiposRemessa> &tipos, int entidade,
-                int mes, const QString &nomeEntidade) {
+                int mes, const QString &nomeEntidade, Monitor &monitor, BaseAntiga *antiga,
+                int maisLidas) {
+    std::vector<LeituraDaConsulta> porConsulta;
     QTemporaryDir saida;
     RegistroGeradores registro;
     registrarGeradores(registro);
@@ -173,44 +307,89 @@ Totais executar(const QString &titulo, const std::array<bool, kTiposRemessa> &ti
         medidor.consulta(sql, parametros);
     };
 
+    const Leituras antesDoRun = monitor.agora();
     zerarPico();
     relogio.start();
     const ResultadoGeracao r = a.executar();
     const double runMs = double(relogio.nsecsElapsed()) / 1e6;
     const long pico = picoKb();
     DM().aoConsultar = nullptr;
+    Totais tot;
+    tot.leiturasRun = monitor.agora() - antesDoRun;
 
     std::printf("\n== %s (resultado %d)\n", qPrintable(titulo), int(r));
-    std::printf("%-48s %-14s %9s %11s %10s %10s %7s\n", "arquivo", "tipo", "registros", "bytes",
-                "run ms", "piso ms", "razao");
+    std::printf("%-48s %-14s %9s %11s %10s %10s %7s %11s %11s %10s %11s\n", "arquivo", "tipo",
+                "registros", "bytes", "run ms", "piso ms", "razao", "piso seq", "piso ind",
+                "antigo ms", "antigo leit");
     qint64 registros = 0, bytes = 0, linhasPiso = 0;
     double pisoMs = 0;
-    // The floor reads in one transaction, as the run does.
+    // The floor reads in one transaction, as the run does; so does the old floor, on its copy.
     DM().iniciarTransacao();
+    if (antiga)
+        antiga->sessao.iniciarTransacao();
     for (auto &[linha, f] : medidor.arquivos) {
         if (linha < int(a.relatorio().arquivos.size())) {
             f.registros = a.relatorio().arquivos[linha].quantidade;
             f.bytes = a.relatorio().arquivos[linha].bytes;
         }
-        for (const Consulta &c : f.consultas)
-            f.pisoMs += piso(c, &linhasPiso);
+        const Leituras antes = monitor.agora();
+        for (const Consulta &c : f.consultas) {
+            const Leituras antesDaConsulta = maisLidas > 0 ? monitor.agora() : Leituras{};
+            const double ms = piso(c, &linhasPiso);
+            f.pisoMs += ms;
+            if (maisLidas > 0)
+                porConsulta.push_back({monitor.agora() - antesDaConsulta, ms, f.nome, c.sql});
+        }
+        f.leituras = monitor.agora() - antes;
+        if (antiga) {
+            const Leituras antesAntigo = antiga->monitor->agora();
+            for (const Consulta &c : f.consultas)
+                f.pisoAntigoMs += pisoAntigo(*antiga, c);
+            f.leiturasAntigas = antiga->monitor->agora() - antesAntigo;
+        }
         pisoMs += f.pisoMs;
+        tot.leiturasPiso += f.leituras;
+        tot.pisoAntigoMs += f.pisoAntigoMs;
+        tot.leiturasPisoAntigo += f.leiturasAntigas;
         registros += f.registros;
         bytes += f.bytes;
         const double ms = double(f.fimNs - f.inicioNs) / 1e6;
-        std::printf("%-48s %-14s %9d %11lld %10.1f %10.1f %7s\n", qPrintable(f.nome),
-                    qPrintable(f.tipo), f.registros, static_cast<long long>(f.bytes), ms, f.pisoMs,
+        std::printf("%-48s %-14s %9d %11lld %10.1f %10.1f %7s %11lld %11lld %10s %11s\n",
+                    qPrintable(f.nome), qPrintable(f.tipo), f.registros,
+                    static_cast<long long>(f.bytes), ms, f.pisoMs,
                     f.consultas.empty() || f.pisoMs < 0.05
                         ? "-"
-                        : qPrintable(QString::number(ms / f.pisoMs, 'f', 2)));
+                        : qPrintable(QString::number(ms / f.pisoMs, 'f', 2)),
+                    static_cast<long long>(f.leituras.sequenciais),
+                    static_cast<long long>(f.leituras.indexadas),
+                    antiga ? qPrintable(QString::number(f.pisoAntigoMs, 'f', 1)) : "-",
+                    antiga ? qPrintable(QString::number(f.leiturasAntigas.total())) : "-");
     }
-    double pisoFora = 0;
+    double pisoFora = 0, pisoForaAntigo = 0;
+    const Leituras antesFora = monitor.agora();
     for (const Consulta &c : medidor.foraDosArquivos)
         pisoFora += piso(c, &linhasPiso);
+    const Leituras leiturasFora = monitor.agora() - antesFora;
+    Leituras leiturasForaAntigas;
+    if (antiga) {
+        const Leituras antes = antiga->monitor->agora();
+        for (const Consulta &c : medidor.foraDosArquivos)
+            pisoForaAntigo += pisoAntigo(*antiga, c);
+        leiturasForaAntigas = antiga->monitor->agora() - antes;
+    }
     pisoMs += pisoFora;
-    std::printf("%-48s %-14s %9s %11s %10s %10.1f %7s\n", "(verificações da execução)", "", "", "",
-                "", pisoFora, "");
+    tot.leiturasPiso += leiturasFora;
+    tot.pisoAntigoMs += pisoForaAntigo;
+    tot.leiturasPisoAntigo += leiturasForaAntigas;
+    std::printf("%-48s %-14s %9s %11s %10s %10.1f %7s %11lld %11lld %10s %11s\n",
+                "(verificações da execução)", "", "", "", "", pisoFora, "",
+                static_cast<long long>(leiturasFora.sequenciais),
+                static_cast<long long>(leiturasFora.indexadas),
+                antiga ? qPrintable(QString::number(pisoForaAntigo, 'f', 1)) : "-",
+                antiga ? qPrintable(QString::number(leiturasForaAntigas.total())) : "-");
     DM().commit();
+    if (antiga)
+        antiga->sessao.commit();
     // What the run spent outside its files: the checks before the first, the work between two
     // (the type's own checks, the log), and the end (log, manifest, ZIP).
     qint64 primeiro = -1, ultimo = 0, nosArquivos = 0;
@@ -231,8 +410,34 @@ Totais executar(const QString &titulo, const std::array<bool, kTiposRemessa> &ti
                 runMs, pisoMs, pisoMs > 0 ? runMs / pisoMs : 0.0, static_cast<long long>(registros),
                 static_cast<long long>(bytes), static_cast<long long>(linhasPiso),
                 double(pico) / 1024.0);
+    if (maisLidas > 0) {
+        std::sort(porConsulta.begin(), porConsulta.end(), [](const auto &x, const auto &y) {
+            return x.leituras.total() > y.leituras.total();
+        });
+        std::printf("consultas do piso com mais leituras:\n");
+        for (size_t i = 0; i < porConsulta.size() && i < size_t(maisLidas); ++i)
+            std::printf("  %11lld seq %11lld ind %9.1f ms  %s: %s\n",
+                        static_cast<long long>(porConsulta[i].leituras.sequenciais),
+                        static_cast<long long>(porConsulta[i].leituras.indexadas),
+                        porConsulta[i].ms, qPrintable(porConsulta[i].arquivo),
+                        qPrintable(porConsulta[i].sql.simplified().left(220)));
+    }
+    std::printf("leituras de registros: run %s; piso %s",
+                qPrintable(textoLeituras(tot.leiturasRun)),
+                qPrintable(textoLeituras(tot.leiturasPiso)));
+    if (antiga)
+        std::printf("; piso antigo %.1f ms, %s; piso/antigo %.2f em tempo, %.2f em leituras",
+                    tot.pisoAntigoMs, qPrintable(textoLeituras(tot.leiturasPisoAntigo)),
+                    tot.pisoAntigoMs > 0 ? pisoMs / tot.pisoAntigoMs : 0.0,
+                    tot.leiturasPisoAntigo.total() > 0
+                        ? double(tot.leiturasPiso.total()) / double(tot.leiturasPisoAntigo.total())
+                        : 0.0);
+    std::printf("\n");
     std::fflush(stdout);
-    return {runMs, pisoMs, pico};
+    tot.runMs = runMs;
+    tot.pisoMs = pisoMs;
+    tot.picoKb = pico;
+    return tot;
 }
 
 // The window's longest stall during a Mensal run of the month, measured by bench_janela in a
@@ -275,6 +480,9 @@ int main(int argc, char **argv) {
     int mes = 3;
     int repeticoes = 1;
     bool janela = true;
+    bool comPisoAntigo = true;
+    int maisLidas = 0;
+    bool soMensal = false;
     for (int i = 0; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--entidade") && i + 1 < args.size())
             entidade = args[++i].toInt();
@@ -284,6 +492,12 @@ int main(int argc, char **argv) {
             repeticoes = args[++i].toInt();
         else if (args[i] == QLatin1String("--sem-janela"))
             janela = false;
+        else if (args[i] == QLatin1String("--sem-piso-antigo"))
+            comPisoAntigo = false;
+        else if (args[i] == QLatin1String("--so-mensal"))
+            soMensal = true;
+        else if (args[i] == QLatin1String("--consultas") && i + 1 < args.size())
+            maisLidas = args[++i].toInt();
         else if (!args[i].startsWith(QLatin1String("--")) && pasta.isEmpty())
             pasta = args[i];
         else
@@ -291,7 +505,8 @@ int main(int argc, char **argv) {
     }
     if (pasta.isEmpty() || entidade < 1 || mes < 1 || mes > 12 || repeticoes < 1) {
         std::fprintf(stderr, "uso: bench_run PASTA_DEMO [--entidade N] [--mes MM] "
-                             "[--repeticoes N] [--sem-janela]\n");
+                             "[--repeticoes N] [--sem-janela] [--sem-piso-antigo] "
+                             "[--consultas N] [--so-mensal]\n");
         return 64;
     }
     qputenv("QORB_DIR", QFile::encodeName(QDir(pasta).absolutePath()));
@@ -302,6 +517,10 @@ int main(int argc, char **argv) {
         const QString nome =
             DM().abrir(QStringLiteral("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = ?"), {entidade})
                 .primeiro(QStringLiteral("NOME"));
+        // The old floor's copy is made before the runs; its session and both monitors are
+        // other attachments, which the runs do not touch.
+        std::unique_ptr<BaseAntiga> antiga = comPisoAntigo ? prepararBaseAntiga() : nullptr;
+        auto monitor = std::make_unique<Monitor>(DM());
         std::array<bool, kTiposRemessa> mensal{};
         mensal[int(TipoRemessa::Mensal)] = true;
         std::array<bool, kTiposRemessa> tres{};
@@ -313,14 +532,22 @@ int main(int argc, char **argv) {
         for (int i = 0; i < repeticoes; ++i) {
             const QString sufixo =
                 repeticoes > 1 ? QStringLiteral(" [%1/%2]").arg(i + 1).arg(repeticoes) : QString();
-            const Totais a =
-                executar(QStringLiteral("Mensal") + sufixo, mensal, entidade, mes, nome);
-            const Totais b = executar(QStringLiteral("Carga Inicial + Orçamento + Mensal") + sufixo,
-                                      tres, entidade, mes, nome);
+            const Totais a = executar(QStringLiteral("Mensal") + sufixo, mensal, entidade, mes,
+                                      nome, *monitor, antiga.get(), maisLidas);
+            const Totais b =
+                soMensal ? Totais{}
+                         : executar(QStringLiteral("Carga Inicial + Orçamento + Mensal") + sufixo,
+                                    tres, entidade, mes, nome, *monitor, antiga.get(), maisLidas);
             for (auto [t, n] : {std::pair{&t1, a}, std::pair{&t2, b}}) {
                 t->runMs = i == 0 ? n.runMs : std::min(t->runMs, n.runMs);
                 t->pisoMs = i == 0 ? n.pisoMs : std::min(t->pisoMs, n.pisoMs);
+                t->pisoAntigoMs =
+                    i == 0 ? n.pisoAntigoMs : std::min(t->pisoAntigoMs, n.pisoAntigoMs);
                 t->picoKb = std::max(t->picoKb, n.picoKb);
+                // The reads of the same statements on the same data are the same each time.
+                t->leiturasRun = n.leiturasRun;
+                t->leiturasPiso = n.leiturasPiso;
+                t->leiturasPisoAntigo = n.leiturasPisoAntigo;
             }
         }
         if (repeticoes > 1)
@@ -329,12 +556,27 @@ int main(int argc, char **argv) {
                         repeticoes, t1.runMs, t1.pisoMs, t2.runMs, t2.pisoMs);
         const double run = t1.runMs + t2.runMs;
         const double piso = t1.pisoMs + t2.pisoMs;
+        const double antigo = t1.pisoAntigoMs + t2.pisoAntigoMs;
+        const qint64 leituras = t1.leiturasPiso.total() + t2.leiturasPiso.total();
+        const qint64 leiturasAntigas =
+            t1.leiturasPisoAntigo.total() + t2.leiturasPisoAntigo.total();
+        if (repeticoes > 1 && antiga)
+            std::printf("menores pisos antigos: Mensal %.1f ms, Carga Inicial + Orçamento + "
+                        "Mensal %.1f ms\n",
+                        t1.pisoAntigoMs, t2.pisoAntigoMs);
         // The window opens its own connection; this one is left for it to have the database.
+        antiga.reset();
+        monitor.reset();
         DM().desconectar();
         const QString travamento = janela ? travamentoDaJanela(pasta, mes) : QStringLiteral("n/a");
-        std::printf("\nrun/floor %.2f; peak %.0f MB; longest stall %s\n",
-                    piso > 0 ? run / piso : 0.0, double(std::max(t1.picoKb, t2.picoKb)) / 1024.0,
-                    qPrintable(travamento));
+        const auto razao = [](double a, double b) {
+            return b > 0 ? QString::number(a / b, 'f', 2) : QStringLiteral("n/a");
+        };
+        std::printf("\nrun/floor %.2f; floor/old %s; reads/old %s; peak %.0f MB; longest stall "
+                    "%s\n",
+                    piso > 0 ? run / piso : 0.0, qPrintable(razao(piso, antigo)),
+                    qPrintable(razao(double(leituras), double(leiturasAntigas))),
+                    double(std::max(t1.picoKb, t2.picoKb)) / 1024.0, qPrintable(travamento));
     } catch (const std::exception &e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 4;

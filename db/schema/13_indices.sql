@@ -53,3 +53,14 @@ CREATE INDEX IDX_ICADREQ_PLACA ON ICADREQ (PLACA);
 
 /* The module's officials: activities by registration number. */
 CREATE INDEX IDX_TCEMT_RESPATIV_MATRICULA ON TCEMT_RESPATIV (PESS_MATRICULA);
+
+/* The month's reading. The statements of a Mensal run select the journal's and the revenue
+   entries' rows by "EXTRACT(MONTH FROM ...) = '{Mes}'" (and the previous balances by the months
+   before it): an index on that very expression lets the engine read the month's rows alone
+   instead of the whole year once per statement block. */
+CREATE INDEX IDX_CONDIA_TCE_MES ON CONDIA_TCE COMPUTED BY (EXTRACT(MONTH FROM DATAE));
+CREATE INDEX IDX_RECEIT_MES ON RECEIT COMPUTED BY (EXTRACT(MONTH FROM DTLAN));
+
+/* The journal by court account: the cash and store balances read the accounts of one prefix
+   ("BALCO LIKE '11111%'"), which the engine reads through this index. */
+CREATE INDEX IDX_CONDIA_TCE_BALCO ON CONDIA_TCE (BALCO);

@@ -1,6 +1,7 @@
 #include "Contabil.h"
 
 #include "Decimal.h"
+#include "Equivalentes.h"
 #include "Funcoes.h"
 #include "Geradores.h"
 #include "RegrasValor.h"
@@ -95,6 +96,82 @@ QString movimentoContas(const UAplic &a) {
                            doTipo(a, {.cargaInicial = kBlocoCarga, .orcamento = kBlocoOrcamento}),
                            kNiveisAbertura) +
            kOrdem;
+}
+
+// ---- The same rows, reading the journal once.
+//
+// The court's statement is a union of one block per level (23 in Mensal, 8 in the other
+// types), and each block reads every journal entry of the period again. The equivalent statement
+// reads them once: the entries are summed per entity, account (and movement type) in G, with the
+// blocks' own join to the chart and their conditions on the entry; each account is joined to the
+// levels whose conditions it meets in L (one row per level length; a level's condition is its
+// block's: the digits that must not be zero and, in Mensal, the family's class); and the
+// per-account sums are added up per entity, level prefix, level (and movement type). Its rows are
+// those of the court's statement:
+// - each block's row is one entity, prefix (and type) of that level; no two blocks give the same
+//   row (the prefix's first digit names the family, and of two levels with the same prefix, the
+//   code's length tells them apart), so the union drops nothing and each group of the
+//   equivalent statement is one block row, with the same prefix and padded code;
+// - the sums are of exact numbers, so the sum of the accounts' sums is the sum of the entries; a
+//   level without any value sums to null, as in the block, before COALESCE;
+// - the order: the union leaves rows with the same entity, code and prefix (in Mensal the normal
+//   and the closing movement of an account) in the order of their next column, the movement
+//   type, which the equivalent statement orders by explicitly ("ORDER BY 1,3,2,4").
+// The left join keeps the per-account sums as the outer side, read once, whatever the engine's
+// estimates; the accounts without a level (none, as every family's first digit has a level
+// without condition) are dropped by the WHERE.
+
+// The per-account sums of each type.
+constexpr char kContasCarga[] =
+    R"sql(SELECT A.UG AS EMPRESA, A.BALCO, SUM(A.DEBIT) AS DEBITO, SUM(A.CREDI) AS CREDITO FROM CONDIA_TCE A INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO WHERE A.IE IN ('0','1','2') AND SUBSTRING(A.BALCO FROM 1 FOR 1) IN ('1','2') GROUP BY A.UG, A.BALCO)sql";
+constexpr char kContasOrcamento[] =
+    R"sql(SELECT A.UG AS EMPRESA, A.BALCO, SUM(A.DEBIT) AS DEBITO, SUM(A.CREDI) AS CREDITO FROM CONDIA_TCE A INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO WHERE A.EVENTO IN ('01.01','01.02') GROUP BY A.UG, A.BALCO)sql";
+constexpr char kContasMensal[] =
+    R"sql(SELECT A.UG AS EMPRESA, A.BALCO, CASE WHEN A.IE = 34 THEN '3' ELSE '2' END AS TMC_CODIGO, SUM(CAST(A.DEBIT AS NUMERIC(18,2))) AS DEBITO, SUM(CAST(A.CREDI AS NUMERIC(18,2))) AS CREDITO FROM CONDIA_TCE A INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO WHERE A.IE in (33,32,10,4,34) AND EXTRACT(MONTH FROM A.DATAE) = '{Mes}' AND EXTRACT(YEAR FROM A.DATAE) = (SELECT CADCLI.MEXER FROM CADCLI) GROUP BY A.UG, A.BALCO, CASE WHEN A.IE = 34 THEN '3' ELSE '2' END)sql";
+
+// The level sums over the per-account sums G and the levels L ({Contas}, {Niveis},
+// {Condicao}); P and PZ are the level's prefix and padded code.
+constexpr char kSomaAberturaNumaLeitura[] =
+    R"sql(SELECT G.EMPRESA, CAST({P} as varchar(11)) as balco, CAST({PZ} AS VARCHAR(11)) AS ECTCE_CODIGO, '01.01.{Ano}' AS MCC_DATA, '1' as TMC_CODIGO, COALESCE(SUM(G.DEBITO),0) AS MCC_VALORDEBITO, COALESCE(SUM(G.CREDITO),0) AS MCC_VALORCREDITO FROM ({Contas}) G LEFT JOIN ({Niveis}) L ON {Condicao} WHERE L.N IS NOT NULL GROUP BY G.EMPRESA, {P}, L.N ORDER BY 1,3,2,4 ASC)sql";
+constexpr char kSomaMensalNumaLeitura[] =
+    R"sql(SELECT G.EMPRESA, CAST({P} AS VARCHAR(11)) AS BALCO, CAST({PZ} AS VARCHAR(11)) AS ECTCE_CODIGO, G.TMC_CODIGO, COALESCE(SUM(G.DEBITO),0) AS MCC_VALORDEBITO, COALESCE(SUM(G.CREDITO),0) AS MCC_VALORCREDITO FROM ({Contas}) G LEFT JOIN ({Niveis}) L ON {Condicao} WHERE L.N IS NOT NULL GROUP BY G.EMPRESA, {P}, L.N, G.TMC_CODIGO ORDER BY 1,3,2,4 ASC)sql";
+
+// One level's condition on an account of G: its length, its digit condition and the family's
+// class condition.
+QString condicaoDoNivel(const Nivel &n, const QString &classe) {
+    QString c = "L.N = " + QString::number(n.digitos);
+    if (n.tamanho != 0)
+        c += " AND SUBSTRING(G.BALCO FROM " + QString::number(n.inicio) + " FOR " +
+             QString::number(n.tamanho) + ") <> '" + zeros(n.tamanho) + '\'';
+    if (!classe.isEmpty())
+        c += " AND SUBSTRING(G.BALCO FROM 1 FOR 1) " + classe;
+    return '(' + c + ')';
+}
+
+QString movimentoContasNumaLeitura(const UAplic &a) {
+    QStringList condicoes;
+    if (mensal(a)) {
+        for (const Familia &f : kFamiliasMensal)
+            for (const Nivel &n : f.niveis)
+                condicoes << condicaoDoNivel(n, QLatin1String(f.classe));
+    } else {
+        for (const Nivel &n : kNiveisAbertura)
+            condicoes << condicaoDoNivel(n, QString());
+    }
+    QStringList niveis;
+    for (const Nivel &n : kNiveisAbertura)
+        niveis << "SELECT " + QString::number(n.digitos) +
+                      (niveis.isEmpty() ? QStringLiteral(" AS N") : QString()) +
+                      " FROM RDB$DATABASE";
+    const char *contas = doTipo(
+        a, {.cargaInicial = kContasCarga, .orcamento = kContasOrcamento, .mensal = kContasMensal});
+    return preencher(a, mensal(a) ? kSomaMensalNumaLeitura : kSomaAberturaNumaLeitura,
+                     {{"Contas", preencher(a, contas)},
+                      {"Niveis", niveis.join(QStringLiteral(" UNION ALL "))},
+                      {"Condicao", condicoes.join(QStringLiteral(" OR "))},
+                      {"P", QStringLiteral("SUBSTRING(G.BALCO FROM 1 FOR L.N)")},
+                      {"PZ", QStringLiteral("SUBSTRING(G.BALCO FROM 1 FOR L.N)||SUBSTRING("
+                                            "'0000000000' FROM 1 FOR 11 - L.N)")}});
 }
 
 // ---- Previous balances.
@@ -211,7 +288,7 @@ void MOVIMENTO_CONTA_CONTABIL_TCEMT(UAplic &a) {
     if (!a.CRIAR_ARQ())
         return;
     RecordDataset ds = criarDataset(u"MOVIMENTO_CONTA_CONTABIL_TCEMT");
-    a.SQL(movimentoContas(a), true);
+    a.SQL(enviarEquivalente(movimentoContas(a), movimentoContasNumaLeitura(a)), true);
 
     // The court's list of accounts, loaded once the statement has run.
     a.ArqAplic(QStringLiteral("ELENCO_CONTAS_TCEMT"));

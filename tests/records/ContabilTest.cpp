@@ -4,6 +4,7 @@
 // rules.
 #include "Catalogo.h"
 #include "DemoInstall.h"
+#include "Equivalentes.h"
 #include "GeradorFixture.h"
 #include "SqlsEnviados.h"
 
@@ -208,14 +209,18 @@ INSTANTIATE_TEST_SUITE_P(Casos, Contabil, testing::ValuesIn(kCasos),
 namespace {
 
 // The statement a run of the type sends for the ledger-movement file.
-QString movimentoEnviado(TipoRemessa tipo) {
+// The court's text of the movement statement of a run of the type (the run sends an equivalent
+// in its place, Equivalentes.h); with `equivalente`, the statement the run sent.
+QString movimentoEnviado(TipoRemessa tipo, bool equivalente = false) {
     GeradorFixture f;
     f.registrar({"MOVIMENTO_CONTA_CONTABIL_TCEMT"});
     f.tabelaAplic("ELENCO_CONTAS_TCEMT", {{"ECTCE_CODIGO", 11}}, {});
     UAplic a = f.run(tipo);
     EXPECT_EQ(a.executar(), ResultadoGeracao::Sucesso);
     const QStringList sqls = sqlsEnviados(a);
-    return sqls.isEmpty() ? QString() : sqls.first();
+    if (sqls.isEmpty())
+        return QString();
+    return equivalente ? sqls.first() : textoDoTribunal(sqls.first());
 }
 
 // What a block keeps: the prefix length of its level and its digit condition ("" when none).
@@ -310,6 +315,16 @@ TEST(ContabilConsultas, AberturaOitoNiveis) {
         }
         EXPECT_EQ(sql.count("WHERE A.EVENTO IN ('01.01','01.02')"), tipo == Orcamento ? 8 : 0);
         EXPECT_EQ(sql.count("WHERE A.IE IN ('0','1','2')"), tipo == Carga ? 8 : 0);
+    }
+}
+
+// The run sends, for each type, the equivalent statement that reads the journal once
+// (MovimentoNumaLeitura shows it returns the court's rows).
+TEST(ContabilConsultas, EnviaOEquivalenteNumaLeitura) {
+    for (const TipoRemessa tipo : {Carga, Orcamento, Mensal}) {
+        const QString sql = movimentoEnviado(tipo, true);
+        EXPECT_EQ(sql.count(QStringLiteral("FROM CONDIA_TCE")), 1) << int(tipo);
+        EXPECT_NE(sql, movimentoEnviado(tipo, false)) << int(tipo);
     }
 }
 

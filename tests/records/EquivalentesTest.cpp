@@ -1,0 +1,295 @@
+// The statements sent in place of the court's text (Equivalentes.h) return the court's rows: on
+// a journal made to hold every case the account levels meet (short codes, zero groups, every
+// class, closing entries beside the month's movement, entries without a value, several entities,
+// entries outside the chart), the equivalent of the ledger movement statement gives, for every
+// remittance type and for January, March and December, the same columns and the same rows in the
+// same order as the court's, and the file written from either is the same to the byte.
+#include "Equivalentes.h"
+#include "CorpusSql.h"
+#include "FirebirdClient.h"
+#include "GeradorFixture.h"
+#include "RegrasValor.h"
+
+#include <QDirIterator>
+#include <array>
+#include <map>
+#include <random>
+#include <set>
+
+using namespace qorb;
+
+namespace {
+
+// The court chart: leaf accounts of every class with zero groups at each level, and a few short
+// codes (a chart may hold them; their prefixes of different levels coincide).
+const char *const kPlano[] = {
+    "11111010100", "11111010101", "11112030301", "11113000000", "11200000000", "11101000000",
+    "21111060000", "21231000000", "21101000000", "21222000000", "22110000000", "24221000000",
+    "31101000000", "31111010000", "30100000000", "31000000000", "32101010101", "33000000001",
+    "41112020000", "41112020100", "40000000000", "41010100000", "42121000000", "45000000010",
+    "52211000000", "52210000000", "62211000000", "62213010000", "71110000000", "81110000000",
+    "91110000000", "2111",        "31",          "4",           "211106",      "5221101"};
+
+// Accounts of the journal that are not in the chart (the statements join the chart).
+const char *const kForaDoPlano[] = {"11111019900", "29999999999"};
+
+// The journal: a fixed pseudo-random mix over the year, three entities and the entry kinds the
+// statements select on (opening kinds 0 to 2, movement kinds 4, 10, 32, 33 and closing 34, and
+// others).
+QString diario() {
+    std::mt19937 gerador(20120331);
+    const auto sorteio = [&](int n) { return int(gerador() % unsigned(n)); };
+    QStringList s;
+    const char *naturezas[] = {"D", "C", nullptr};
+    int i = 0;
+    for (const char *c : kPlano) {
+        const char *n = naturezas[i++ % 3];
+        s << QStringLiteral("INSERT INTO CONPLA_TCE (BALCO, TIPO, D_C) VALUES ('%1', 'A', %2)")
+                 .arg(QLatin1String(c), n ? citar(QLatin1String(n)) : QStringLiteral("NULL"));
+    }
+    std::vector<QString> contas;
+    for (const char *c : kPlano)
+        contas.emplace_back(QLatin1String(c));
+    for (const char *c : kForaDoPlano)
+        contas.emplace_back(QLatin1String(c));
+    const int tipos[] = {0, 1, 2, 4, 4, 4, 10, 32, 33, 34, 34, 5, 40};
+    const char *eventos[] = {"01.01", "01.02", "10100", "30100"};
+    for (int k = 1; k <= 900; ++k) {
+        const QString conta = contas[size_t(sorteio(int(contas.size())))];
+        int ie = tipos[sorteio(13)];
+        const int ug = 1 + sorteio(3);
+        // The run's revenue check compares entity 1's revenue entries of the period (classes 4
+        // and 9, other than kinds 33 and 34) with its receipts, of which there are none.
+        if (ug == 1 && (conta.startsWith('4') || conta.startsWith('9')) && ie != 33 && ie != 34)
+            ie = 33;
+        const int mes = 1 + sorteio(12);
+        const QDate data(2012, mes, 1 + sorteio(28));
+        const auto valor = [&]() -> QString {
+            const int v = sorteio(10);
+            if (v == 0)
+                return QString(); // no value
+            if (v == 1)
+                return QStringLiteral("0");
+            return QString::number(sorteio(900000) + 1) + '.' + QString::number(10 + sorteio(90));
+        };
+        const QString evento = QLatin1String(eventos[sorteio(4)]);
+        const QString debito = valor();
+        // The Carga Inicial run checks that the opening entries (kind 1) balance.
+        const QString credito = ie == 1 ? debito : valor();
+        s << QStringLiteral("INSERT INTO CONDIA_TCE (CODIGO, UG, BALCO, DATAE, IE, EVENTO, "
+                            "SEQUENCIA, DEBIT, CREDI, DISCRI) VALUES (%1, %2, '%3', '%4', %5, "
+                            "'%6', %7, %8, %9, 'LANCAMENTO %1')")
+                 .arg(k)
+                 .arg(ug)
+                 .arg(conta, data.toString(QStringLiteral("yyyy-MM-dd")))
+                 .arg(ie)
+                 .arg(evento)
+                 .arg(k / 3)
+                 .arg(debito.isEmpty() ? QStringLiteral("NULL") : debito,
+                      credito.isEmpty() ? QStringLiteral("NULL") : credito);
+    }
+    return s.join(QStringLiteral(";\n")) + ';';
+}
+
+// Every level code of the chart's accounts: the court's list, so that every row is written.
+std::vector<QStringList> elenco() {
+    std::set<QString> codigos;
+    for (const char *c : kPlano) {
+        const QString conta = QLatin1String(c);
+        for (int n : {11, 9, 7, 5, 4, 3, 2, 1})
+            codigos.insert((conta.left(n) + QString(11 - n, QLatin1Char('0'))).left(11));
+    }
+    std::vector<QStringList> out;
+    for (const QString &c : codigos)
+        if (c != QLatin1String("30000000000")) // one code the court does not list
+            out.push_back({c});
+    return out;
+}
+
+// The rows of a statement, each value as text, the column names first.
+QStringList linhasDe(const QString &sql) {
+    DM().valoresExatos = true;
+    const Tabela t = DM().abrir(sql);
+    DM().valoresExatos = false;
+    QStringList out{t.campos().join(QLatin1Char('|'))};
+    for (int i = 0; i < t.linhas(); ++i) {
+        QStringList l;
+        for (int c = 0; c < t.colunas(); ++c)
+            l << (t.valor(i, c).isNull() ? QStringLiteral("<null>") : t.texto(i, c));
+        out << l.join(QLatin1Char('|'));
+    }
+    return out;
+}
+
+struct CasoMovimento {
+    const char *nome;
+    TipoRemessa tipo;
+    int indiceMes; // Mensal: 0 = January
+};
+
+class MovimentoNumaLeitura : public testing::TestWithParam<CasoMovimento> {};
+
+} // namespace
+
+TEST_P(MovimentoNumaLeitura, MesmasLinhasEMesmoArquivoQueOTextoDoTribunal) {
+    const CasoMovimento &c = GetParam();
+    GeradorFixture f;
+    f.registrar({"MOVIMENTO_CONTA_CONTABIL_TCEMT"});
+    f.tabelaAplic("ELENCO_CONTAS_TCEMT", {{"ECTCE_CODIGO", 11}}, elenco());
+    f.sql(diario());
+
+    QByteArray arquivos[2];
+    QString enviados[2];
+    for (bool doTribunal : {false, true}) {
+        usarTextosDoTribunal(doTribunal);
+        UAplic a = f.run(c.tipo);
+        a.indiceMes = c.tipo == TipoRemessa::Mensal ? c.indiceMes : -1;
+        const ResultadoGeracao r = a.executar();
+        usarTextosDoTribunal(false);
+        ASSERT_NE(r, ResultadoGeracao::Falha) << f.msgs.shown.back().text.toStdString();
+        const QStringList sqls = sqlsEnviados(a);
+        ASSERT_FALSE(sqls.isEmpty())
+            << (f.msgs.shown.empty() ? std::string() : f.msgs.shown.back().text.toStdString());
+        enviados[doTribunal] = sqls.first();
+        arquivos[doTribunal] = f.dir.read("saida/" + GeradorFixture::pasta(c.tipo) +
+                                          "MOVIMENTO_CONTA_CONTABIL_TCEMT.XML");
+    }
+    // The run sends the equivalent, which stands for the court's text; asked for, the court's.
+    EXPECT_NE(enviados[0], enviados[1]);
+    EXPECT_EQ(textoDoTribunal(enviados[0]).toStdString(), enviados[1].toStdString());
+    EXPECT_EQ(textoDoTribunal(enviados[1]).toStdString(), enviados[1].toStdString());
+
+    const QStringList doTribunal = linhasDe(enviados[1]);
+    const QStringList equivalente = linhasDe(enviados[0]);
+    ASSERT_GT(doTribunal.size(), 60) << "the journal gives too few rows to compare";
+    if (c.tipo == TipoRemessa::Mensal) {
+        // Rows of the same entity, code and prefix (a normal and a closing movement) follow
+        // each other in the court's order: the order of the equivalent is tried on them too.
+        int empates = 0;
+        for (int i = 2; i < doTribunal.size(); ++i) {
+            const QStringList x = doTribunal[i - 1].split('|'), y = doTribunal[i].split('|');
+            empates += x[0] == y[0] && x[1] == y[1] && x[2] == y[2];
+        }
+        EXPECT_GT(empates, 5);
+    }
+    EXPECT_EQ(equivalente.join('\n').toStdString(), doTribunal.join('\n').toStdString());
+    ASSERT_FALSE(arquivos[0].isEmpty());
+    EXPECT_EQ(arquivos[0], arquivos[1]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tipos, MovimentoNumaLeitura,
+    testing::Values(CasoMovimento{"CargaInicial", TipoRemessa::CargaInicial, -1},
+                    CasoMovimento{"Orcamento", TipoRemessa::Orcamento, -1},
+                    CasoMovimento{"MensalJaneiro", TipoRemessa::Mensal, 0},
+                    CasoMovimento{"MensalMarco", TipoRemessa::Mensal, 2},
+                    CasoMovimento{"MensalDezembro", TipoRemessa::Mensal, 11}),
+    [](const testing::TestParamInfo<CasoMovimento> &i) { return std::string(i.param.nome); });
+
+// ---- On the demo install at scales 1 and 3: every court file of a Carga Inicial + Orçamento +
+// Mensal (March) run and of a Mensal run of January is the same to the byte when the run sends
+// the equivalent statements on the database with the month's indexes as when it sends the court's
+// texts on a copy without those indexes.
+
+namespace {
+
+struct ExecucaoComparada {
+    const char *nome;
+    std::array<bool, kTiposRemessa> tipos;
+    int indiceMes;
+};
+
+const ExecucaoComparada kExecucoes[] = {
+    {"carga-orcamento-mensal-03", {true, true, true, false}, 2},
+    {"mensal-01", {false, false, true, false}, 0},
+};
+
+// Runs every generator on the demo install into `saida`.
+void gerarNaDemo(const QString &pasta, const QString &saida, const ExecucaoComparada &e) {
+    ScopedEnv qorbDir("QORB_DIR", pasta);
+    RecordingMessages msgs;
+    ScopedMessages scope(&msgs);
+    DM().conectar();
+    RegistroGeradores registro;
+    registrarGeradores(registro);
+    QDir().mkpath(saida);
+    UAplic a(registro);
+    a.pastaSaida = saida;
+    a.itemEntidade = UAplic::itemDeEntidade(1, "PREFEITURA MUNICIPAL DE SANTA AURORA DO NORTE");
+    a.tipos = e.tipos;
+    a.indiceMes = e.indiceMes;
+    a.sequenciaConciliacao = "1";
+    a.fazerComErros = true;
+    a.agora = [] { return QDateTime(QDate(2012, 4, 2), QTime(9, 7, 3)); };
+    const ResultadoGeracao r = a.executar();
+    DM().desconectar();
+    ASSERT_NE(r, ResultadoGeracao::Falha)
+        << (msgs.shown.empty() ? std::string() : msgs.shown.back().text.toStdString());
+    ASSERT_NE(r, ResultadoGeracao::Interrompida);
+}
+
+// The court files under a run's output folder (the log, which carries the run's times, aside),
+// by path relative to it.
+std::map<QString, QByteArray> arquivosDoTribunal(const QString &saida) {
+    std::map<QString, QByteArray> out;
+    QDirIterator it(saida, {QStringLiteral("*.XML")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString f = it.next();
+        if (QFileInfo(f).fileName().startsWith(QLatin1String("LOG")))
+            continue;
+        QFile arquivo(f);
+        if (arquivo.open(QIODevice::ReadOnly))
+            out[QDir(saida).relativeFilePath(f)] = arquivo.readAll();
+    }
+    return out;
+}
+
+class EquivalentesNaDemo : public testing::TestWithParam<int> {};
+
+} // namespace
+
+TEST_P(EquivalentesNaDemo, ArquivosIguaisAosDoTextoDoTribunalSemOsIndices) {
+    TempDir dir;
+    for (const char *nome : {"nova", "antiga"}) {
+        OpcoesDemo o;
+        o.pasta = dir.path() + nome;
+        o.escala = GetParam();
+        o.pastaCache = pastaCacheTestes();
+        criarInstalacaoDemo(o);
+    }
+    QStringList semIndices;
+    for (const char *indice : kIndicesDeLeitura)
+        semIndices << QStringLiteral("DROP INDEX %1;").arg(QLatin1String(indice));
+    runSqlScript(dir.path() + "antiga/dados/ARQ2012/QORB2012.FDB", semIndices.join('\n'),
+                 QStringLiteral("QRVQORB8"), QStringLiteral("vqto"));
+
+    for (const ExecucaoComparada &e : kExecucoes) {
+        SCOPED_TRACE(e.nome);
+        const QString nova = dir.path() + "saida-nova-" + e.nome + '/';
+        const QString antiga = dir.path() + "saida-antiga-" + e.nome + '/';
+        gerarNaDemo(dir.path() + "nova/", nova, e);
+        usarTextosDoTribunal(true);
+        gerarNaDemo(dir.path() + "antiga/", antiga, e);
+        usarTextosDoTribunal(false);
+        const std::map<QString, QByteArray> feitos = arquivosDoTribunal(nova);
+        const std::map<QString, QByteArray> doTribunal = arquivosDoTribunal(antiga);
+        ASSERT_GT(feitos.size(), 20u);
+        QStringList nomesFeitos, nomesDoTribunal, diferentes;
+        for (const auto &[nome, bytes] : feitos) {
+            nomesFeitos << nome;
+            auto it = doTribunal.find(nome);
+            if (it != doTribunal.end() && it->second != bytes)
+                diferentes << nome;
+        }
+        for (const auto &[nome, bytes] : doTribunal)
+            nomesDoTribunal << nome;
+        EXPECT_EQ(nomesFeitos.join('\n').toStdString(), nomesDoTribunal.join('\n').toStdString());
+        EXPECT_TRUE(diferentes.isEmpty()) << diferentes.join('\n').toStdString();
+        EXPECT_TRUE(feitos.count(QStringLiteral("MENSAL/MOVIMENTO_CONTA_CONTABIL_TCEMT.XML")));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Escalas, EquivalentesNaDemo, testing::Values(1, 3),
+                         [](const testing::TestParamInfo<int> &i) {
+                             return "escala" + std::to_string(i.param);
+                         });
