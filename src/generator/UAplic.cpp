@@ -60,8 +60,8 @@ QString UAplic::TipoPasta() const {
 }
 
 bool UAplic::arquivoDoUsuario(const QString &arquivoXml) {
-    return arquivoXml.compare(QLatin1String("JUSTIFICATIVA_NAO_ENVIO_DOC.XML"),
-                              Qt::CaseInsensitive) == 0;
+    // The catalogue says which files a run may not delete.
+    return !podeApagar(arquivoXml);
 }
 
 // ---------------------------------------------------------------- the run
