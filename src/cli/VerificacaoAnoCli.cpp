@@ -29,8 +29,9 @@ public:
     ObservadorAno(VerificacaoAno &v, UAplic &a, int mes, QTextStream &err)
         : m_v(v), m_a(a), m_mes(mes), m_err(err) {}
     void arquivoAdicionado(int) override {
-        m_err << QStringLiteral("[%1/%2] ").arg(m_mes, 2, 10, QLatin1Char('0')).arg(m_a.Ano)
-              << m_a.ArqXML << " (" << m_a.P3.posicao + 1 << "/" << m_a.P3.total << ")\n";
+        m_err << QStringLiteral("[%1/%2] ").arg(m_mes, 2, 10, QLatin1Char('0')).arg(m_a.Ano())
+              << m_a.ArqXML() << " (" << m_a.progresso().P3.posicao + 1 << "/"
+              << m_a.progresso().P3.total << ")\n";
         m_err.flush();
     }
     void processarEventos() override {

@@ -5,10 +5,10 @@
 // remittance type and for January, March and December, the same columns and the same rows in the
 // same order as the court's, and the file written from either is the same to the byte.
 #include "Equivalentes.h"
-#include "CorpusSql.h"
 #include "FirebirdClient.h"
 #include "GeradorFixture.h"
 #include "RegrasValor.h"
+#include "SqlsEnviados.h"
 
 #include <QDirIterator>
 #include <array>
@@ -143,7 +143,7 @@ TEST_P(MovimentoNumaLeitura, MesmasLinhasEMesmoArquivoQueOTextoDoTribunal) {
     for (bool doTribunal : {false, true}) {
         usarTextosDoTribunal(doTribunal);
         UAplic a = f.run(c.tipo);
-        a.indiceMes = c.tipo == TipoRemessa::Mensal ? c.indiceMes : -1;
+        a.preparar().indiceMes = c.tipo == TipoRemessa::Mensal ? c.indiceMes : -1;
         const ResultadoGeracao r = a.executar();
         usarTextosDoTribunal(false);
         ASSERT_NE(r, ResultadoGeracao::Falha) << f.msgs.shown.back().text.toStdString();
@@ -210,17 +210,17 @@ void gerarNaDemo(const QString &pasta, const QString &saida, const ExecucaoCompa
     RecordingMessages msgs;
     ScopedMessages scope(&msgs);
     DM().conectar();
-    RegistroGeradores registro;
-    registrarGeradores(registro);
     QDir().mkpath(saida);
-    UAplic a(registro);
-    a.pastaSaida = saida;
-    a.itemEntidade = UAplic::itemDeEntidade(1, "PREFEITURA MUNICIPAL DE SANTA AURORA DO NORTE");
-    a.tipos = e.tipos;
-    a.indiceMes = e.indiceMes;
-    a.sequenciaConciliacao = "1";
-    a.fazerComErros = true;
-    a.agora = [] { return QDateTime(QDate(2012, 4, 2), QTime(9, 7, 3)); };
+    UAplic a(registroGeradores());
+    OpcoesGeracao &o = a.preparar();
+    o.pastaSaida = saida;
+    o.itemEntidade =
+        OpcoesGeracao::itemDeEntidade(1, "PREFEITURA MUNICIPAL DE SANTA AURORA DO NORTE");
+    o.tipos = e.tipos;
+    o.indiceMes = e.indiceMes;
+    o.sequenciaConciliacao = "1";
+    o.fazerComErros = true;
+    a.fixarRelogio([] { return QDateTime(QDate(2012, 4, 2), QTime(9, 7, 3)); });
     const ResultadoGeracao r = a.executar();
     DM().desconectar();
     ASSERT_NE(r, ResultadoGeracao::Falha)
