@@ -16,16 +16,17 @@ std::vector<ConsultaEnviada> consultasDaRemessa(const RegistroGeradores &registr
     ScopedMessages escopo{&msgs};
     QDir().mkpath(pastaSaida);
     UAplic a(registro);
-    a.pastaSaida = pastaSaida;
+    OpcoesGeracao &o = a.preparar();
+    o.pastaSaida = pastaSaida;
     for (const QString &ajuste :
          QString::fromUtf8(remessa.ajustes).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         DM().executar(ajuste);
-    a.itemEntidade = UAplic::itemDeEntidade(remessa.entidade, QStringLiteral("ENTIDADE"));
-    a.tipos = remessa.tipos;
-    a.indiceMes = remessa.mes - 1;
-    a.dataTempestivo = QString::fromLatin1(remessa.dataTempestivo);
-    a.sequenciaConciliacao = QStringLiteral("1");
-    a.somenteVerificar = true;
+    o.itemEntidade = OpcoesGeracao::itemDeEntidade(remessa.entidade, QStringLiteral("ENTIDADE"));
+    o.tipos = remessa.tipos;
+    o.indiceMes = remessa.mes - 1;
+    o.dataTempestivo = QString::fromLatin1(remessa.dataTempestivo);
+    o.sequenciaConciliacao = QStringLiteral("1");
+    o.somenteVerificar = true;
 
     std::vector<ConsultaEnviada> consultas;
     QSet<QString> vistas;
@@ -33,9 +34,9 @@ std::vector<ConsultaEnviada> consultasDaRemessa(const RegistroGeradores &registr
         if (vistas.contains(sql))
             return;
         vistas.insert(sql);
-        QString origem = a.TipoPasta;
-        if (a.geradorEmCurso)
-            origem += QLatin1Char(' ') + a.ArqXML;
+        QString origem = a.TipoPasta();
+        if (a.geradorEmCurso())
+            origem += QLatin1Char(' ') + a.ArqXML();
         consultas.push_back({origem, sql});
     };
     const auto semRegistro = qScopeGuard([] { DM().aoConsultar = nullptr; });
