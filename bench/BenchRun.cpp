@@ -290,9 +290,7 @@ Totais executar(const QString &titulo, const std::array<bool, kTiposRemessa> &ti
                 int maisLidas) {
     std::vector<LeituraDaConsulta> porConsulta;
     QTemporaryDir saida;
-    RegistroGeradores registro;
-    registrarGeradores(registro);
-    UAplic a(registro);
+    UAplic a(registroGeradores());
     OpcoesGeracao &o = a.preparar();
     o.itemEntidade = OpcoesGeracao::itemDeEntidade(entidade, nomeEntidade);
     o.pastaSaida = withSlash(saida.path());

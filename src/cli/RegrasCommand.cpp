@@ -22,8 +22,7 @@ int runRegras(const QStringList &args, QTextStream &out, QTextStream &err) {
     }
     // The rules are declared beside the generators: registering them keeps every generator's
     // source, and so every rule, in the program.
-    RegistroGeradores geradores;
-    registrarGeradores(geradores);
+    registroGeradores();
     const std::vector<RegraRegistrada> regras = regrasRegistradas();
     if (json) {
         QJsonArray lista;
