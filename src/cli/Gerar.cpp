@@ -5,6 +5,7 @@
 #include "Funcoes.h"
 #include "Geradores.h"
 #include "HistoricoCommand.h"
+#include "HistoricoExecucao.h"
 #include "LogErros.h"
 #include "Messages.h"
 #include "Paths.h"
@@ -211,22 +212,9 @@ QString lerOpcoes(const QStringList &args, Opcoes &o) {
     return QString();
 }
 
+// The outcome's name in the JSON document, as the history keeps it.
 QString nomeResultado(ResultadoGeracao r) {
-    switch (r) {
-    case ResultadoGeracao::Sucesso:
-        return QStringLiteral("sucesso");
-    case ResultadoGeracao::ComAdvertencias:
-        return QStringLiteral("advertencias");
-    case ResultadoGeracao::ComErros:
-        return QStringLiteral("erros");
-    case ResultadoGeracao::Interrompida:
-        return QStringLiteral("interrompida");
-    case ResultadoGeracao::Cancelada:
-        return QStringLiteral("cancelada");
-    case ResultadoGeracao::Falha:
-        return QStringLiteral("falha");
-    }
-    return QString();
+    return nomeDoResultado(r);
 }
 
 int codigoSaida(ResultadoGeracao r) {
