@@ -15,6 +15,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace qorb;
@@ -34,6 +35,29 @@ int executar(const QString &programa, const QStringList &args, QString *saida = 
     if (saida)
         *saida = QString::fromUtf8(p.readAll());
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+// The program as other accounts run it: the built one when every folder above it lets them
+// through, else a copy in `pasta` (a checkout in a private folder, such as one made by mktemp).
+QString g_programa;
+QString programaParaOutrasContas(const QString &pasta) {
+    const QString programa = QStringLiteral(QORB_PROGRAMA);
+    bool alcancavel = true;
+    for (QFileInfo f(programa); alcancavel && f.filePath() != QLatin1String("/");
+         f = QFileInfo(f.path())) {
+        struct stat st {};
+        alcancavel =
+            ::stat(QFile::encodeName(f.filePath()).constData(), &st) == 0 && (st.st_mode & S_IXOTH);
+    }
+    if (alcancavel)
+        return programa;
+    const QString copia = pasta + QStringLiteral("qorb-tcemt");
+    if (!QFile::copy(programa, copia))
+        return programa;
+    QFile::setPermissions(copia, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                     QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup |
+                                     QFile::ExeGroup);
+    return copia;
 }
 
 // A throwaway account, removed (with whatever it still runs) when the test ends.
@@ -61,9 +85,10 @@ struct Conta {
     QStringList comando(const QString &qorbDir, const QStringList &args) const {
         QStringList c{"-u", nome, "--", "env", "-i"};
         // Its own temporary folder (Qt keeps its runtime folder there), gone with the account.
-        c << "HOME=" + casa << "PATH=/usr/bin:/bin" << "TMPDIR=" + casa + "/tmp"
+        c << "HOME=" + casa << "PATH=/usr/bin:/bin"
+          << "TMPDIR=" + casa + "/tmp"
           << "QT_QPA_PLATFORM=offscreen"
-          << "QORB_DIR=" + qorbDir << QStringLiteral(QORB_PROGRAMA);
+          << "QORB_DIR=" + qorbDir << g_programa;
         return c + args;
     }
     int rodar(const QString &qorbDir, const QStringList &args, QString *saida = nullptr) const {
@@ -74,7 +99,9 @@ struct Conta {
 // A check-only Mensal run (writes no court file) into the account's own folder.
 QStringList verificar(const Conta &c) {
     QStringList args{"gerar", "--entidade", "1", "--tipo", "mensal", "--mes", "03"};
-    return args << "--conciliacao" << "1" << "--saida" << c.casa << "--verificar";
+    return args << "--conciliacao"
+                << "1"
+                << "--saida" << c.casa << "--verificar";
 }
 
 QString motivoParaPular() {
@@ -98,6 +125,7 @@ TEST(DoisUsuarios, EachWorksOnItsOwnAndASharedLocalDatabaseIsNeverOpenedTwice) {
     QFile::setPermissions(d.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                         QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup |
                                         QFile::ExeGroup);
+    g_programa = programaParaOutrasContas(d.path());
     OpcoesDemo o;
     o.pasta = d.path() + "modelo";
     o.pastaCache = pastaCacheTestes();
