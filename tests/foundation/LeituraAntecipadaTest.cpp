@@ -1,14 +1,16 @@
 // A statement's rows read a batch ahead on a thread of their own: the same batches, rows and
 // values as a plain read, the same error at the same place, a cancel reaching the fetch the
 // reader is on, and no thread left behind.
+#include "LeituraAntecipada.h"
 #include "BaseDados.h"
 #include "Decimal.h"
-#include "LeituraAntecipada.h"
 #include "Messages.h"
 #include "TempDir.h"
 #include "TestDatabase.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
 #include <gtest/gtest.h>
 
 using namespace qorb;
@@ -58,7 +60,8 @@ QStringList texto(const std::vector<QVariantList> &linhas) {
     for (const QVariantList &l : linhas) {
         QStringList v;
         for (const QVariant &x : l)
-            v << (x.metaType() == QMetaType::fromType<Decimal>() ? QStringLiteral("#") : QString()) +
+            v << (x.metaType() == QMetaType::fromType<Decimal>() ? QStringLiteral("#")
+                                                                 : QString()) +
                      textoDoValor(x);
         t << v.join(QLatin1Char('|'));
     }
@@ -72,7 +75,8 @@ struct Leitura {
     QString erro;
 };
 
-Leitura lerSemAntecipar(TDM &dm, const QString &sql, int tamanho, int coluna, const QString &valor) {
+Leitura lerSemAntecipar(TDM &dm, const QString &sql, int tamanho, int coluna,
+                        const QString &valor) {
     Leitura r;
     Cursor c = dm.cursor(sql);
     bool fim = false;
@@ -128,8 +132,7 @@ int threadsDoProcesso() {
 // 700th row (after whole batches were handed over).
 TEST(LeituraAntecipada, GivesTheBatchesAndTheErrorOfAPlainRead) {
     Ambiente a;
-    const QString todas =
-        QStringLiteral("SELECT ID, EMPRESA, VALOR, NOME FROM LINHAS ORDER BY ID");
+    const QString todas = QStringLiteral("SELECT ID, EMPRESA, VALOR, NOME FROM LINHAS ORDER BY ID");
     const QString falha =
         QStringLiteral("SELECT ID, EMPRESA, VALOR, 1000 / (ID - 700) AS Q FROM LINHAS ORDER BY ID");
     struct Caso {
@@ -139,9 +142,9 @@ TEST(LeituraAntecipada, GivesTheBatchesAndTheErrorOfAPlainRead) {
         QString valor;
     };
     const Caso casos[] = {
-        {todas, 100, -1, {}}, {todas, 64, -1, {}},  {todas, 1, -1, {}},
+        {todas, 100, -1, {}},  {todas, 64, -1, {}}, {todas, 1, -1, {}},
         {todas, 5000, -1, {}}, {todas, 50, 1, "1"}, {todas, 7, 1, "2"},
-        {todas, 10, 1, "3"},  {falha, 64, -1, {}},  {falha, 30, 1, "1"},
+        {todas, 10, 1, "3"},   {falha, 64, -1, {}}, {falha, 30, 1, "1"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.sql.toStdString() + " / " + std::to_string(c.tamanho) + " / " +
@@ -172,8 +175,7 @@ TEST(LeituraAntecipada, TheCallersStatementsRunWhileTheReaderReads) {
         mais = leitura.proximoLote(lote);
         for (const QVariantList &l : lote) {
             ++linhas;
-            const Tabela t =
-                a.dm.abrir("SELECT NOME FROM LINHAS WHERE ID = ?", {l[0].toInt()});
+            const Tabela t = a.dm.abrir("SELECT NOME FROM LINHAS WHERE ID = ?", {l[0].toInt()});
             ASSERT_EQ(t.linhas(), 1);
             EXPECT_EQ(t.texto(0, 0), "N" + QString::number((l[0].toInt() - 1) % 10) + "    ");
         }
@@ -187,8 +189,7 @@ TEST(LeituraAntecipada, LetGoEarlyLeavesNoThreadBehind) {
     Ambiente a;
     const int antes = threadsDoProcesso();
     for (int i = 0; i < 3; ++i) {
-        LeituraAntecipada leitura(
-            a.dm.cursor("SELECT A.ID, B.ID FROM LINHAS A, LINHAS B"), 100);
+        LeituraAntecipada leitura(a.dm.cursor("SELECT A.ID, B.ID FROM LINHAS A, LINHAS B"), 100);
         std::vector<QVariantList> lote;
         ASSERT_TRUE(leitura.proximoLote(lote));
         EXPECT_EQ(lote.size(), 100u);
@@ -209,7 +210,14 @@ TEST(LeituraAntecipada, ACancelReachesTheFetchOfTheReader) {
     std::vector<QVariantList> lote;
     ASSERT_TRUE(leitura.proximoLote(lote));
     EXPECT_EQ(lote.size(), 20u);
-    ASSERT_TRUE(a.dm.cancelarOperacao());
+    // The reader goes on to the slow rows on its own thread: the engine has something to cancel
+    // once it is there ("nothing to cancel" until then). The clock only guards against a hang.
+    QElapsedTimer relogio;
+    relogio.start();
+    bool cancelado = false;
+    while (!(cancelado = a.dm.cancelarOperacao()) && relogio.elapsed() < 120000)
+        QThread::msleep(5);
+    ASSERT_TRUE(cancelado);
     try {
         leitura.proximoLote(lote);
         ADD_FAILURE() << "the cancelled fetch gave rows";
