@@ -71,6 +71,12 @@ QByteArray toDatapacket(const RecordDataset &dataset);
 // it is complete. Throws DatapacketError.
 void saveDatapacket(const RecordDataset &dataset, const QString &path);
 
+// saveDatapacket in two steps, for a writer that hands the second to another thread: the
+// document for path (a value the form cannot hold throws the DatapacketError saveDatapacket
+// would), then its writing, with saveDatapacket's checks and errors. The two give the same file.
+QByteArray encodeDatapacket(const RecordDataset &dataset, const QString &path);
+void writeDatapacket(const QByteArray &document, const QString &path);
+
 // Replaces the fields and rows of dataset with those of the document (its logChanges setting is
 // kept). sourceName names the document in error messages. On error dataset is left as it was.
 // Throws DatapacketError.

@@ -449,12 +449,15 @@ QByteArray toDatapacket(const RecordDataset &dataset) {
     }
 }
 
+namespace {
+DatapacketError saveFailure(const QString &path, const QString &reason) {
+    return DatapacketError(
+        path, reason,
+        QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(path, reason));
+}
+} // namespace
+
 void saveDatapacket(const RecordDataset &dataset, const QString &path) {
-    auto failure = [&](const QString &reason) {
-        return DatapacketError(
-            path, reason,
-            QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(path, reason));
-    };
     // Every write, the sync, the close and the rename are checked: on any failure the earlier
     // file stays as it was and the error names the file and the system's reason.
     AtomicFile file(path);
@@ -465,9 +468,28 @@ void saveDatapacket(const RecordDataset &dataset, const QString &path) {
         out.flush();
         file.commit();
     } catch (const Refusal &r) {
-        throw failure(r.reason);
+        throw saveFailure(path, r.reason);
     } catch (const FileWriteError &e) {
-        throw failure(e.reason());
+        throw saveFailure(path, e.reason());
+    }
+}
+
+QByteArray encodeDatapacket(const RecordDataset &dataset, const QString &path) {
+    try {
+        DatapacketWriter writer(dataset);
+        ArrayOut out(static_cast<qsizetype>(writer.estimate()));
+        writer.write(out);
+        return out.take();
+    } catch (const Refusal &r) {
+        throw saveFailure(path, r.reason);
+    }
+}
+
+void writeDatapacket(const QByteArray &document, const QString &path) {
+    try {
+        gravarArquivo(path, document);
+    } catch (const FileWriteError &e) {
+        throw saveFailure(path, e.reason());
     }
 }
 

@@ -146,6 +146,7 @@ void UAplic::iniciarExecucao() {
     m_iniAnterior.reset();
     m_iniGravado = false;
     m_manifestoRetirado = false;
+    m_falhaRegistrada = false;
     m_ctx.Caminho = withSlash(m_opcoes.pastaSaida.trimmed());
     m_relatorio.caminho = m_ctx.Caminho;
     if (m_observador)
@@ -153,6 +154,9 @@ void UAplic::iniciarExecucao() {
 }
 
 void UAplic::encerrarExecucao() {
+    // A run that ended early (a question answered no, a failure) still finishes the file it
+    // was writing, and never lists it as written when it was not.
+    aguardarGravacaoSemLancar();
     DM().valoresExatos = m_exatosAntes;
     m_pedidoParada.limpar();
     // A statement left open by a generator that stopped early goes: its connection may be the
@@ -216,7 +220,10 @@ std::optional<ResultadoGeracao> UAplic::gerarTipos() {
                 notificarBarras();
             }
         }
+        // Every court file is on the disk before anything reads the folder.
+        aguardarGravacao();
     } catch (const std::exception &e) {
+        aguardarGravacaoSemLancar();
         // A type's check cancelled at the user's request ends the run as cancelled.
         if (!canceladaPeloBanco(e)) {
             registrarFalhaDoArquivo(e);
@@ -238,6 +245,7 @@ ResultadoGeracao UAplic::concluirCancelada() {
     notificarBarras();
     bool apagados = false;
     try {
+        aguardarGravacaoSemLancar();
         apagados = m_relatorio.algumGravado();
         descartarGravados();
         desfazerCancelada();

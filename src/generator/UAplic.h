@@ -6,6 +6,7 @@
 #include "BaseDados.h"
 #include "Catalogo.h"
 #include "FalhaDados.h"
+#include "GravacaoAdiada.h"
 #include "LeituraAntecipada.h"
 #include "LogAchados.h"
 #include "OpcoesGeracao.h"
@@ -275,6 +276,13 @@ private:
     ResultadoGeracao desfecho();
     // A fault that ends the run: the file and row it names, the file's row marked.
     void registrarFalhaDoArquivo(const std::exception &e);
+    // The court file still being written (GravacaoAdiada) awaited. One that could not be
+    // written is marked so in the list and its failure ends the run naming it (thrown, with
+    // the failing file and row already recorded); the second form only marks it, for a run
+    // that ends anyway.
+    void aguardarGravacao();
+    void aguardarGravacaoSemLancar();
+    void marcarFalhaDeGravacao(int linha);
 
     // Pre-checks of the run and of each type.
     bool preChecagens();
@@ -321,6 +329,10 @@ private:
     PedidoParada m_pedidoParada;
     bool m_emCurso = false;
     bool m_geradorEmCurso = false;
+    // The last finished court file, written while the run goes on; whether the failure now
+    // ending the run was recorded when it came out of that write.
+    std::unique_ptr<GravacaoAdiada> m_gravacao = std::make_unique<GravacaoAdiada>();
+    bool m_falhaRegistrada = false;
 
     ContextoArquivo m_ctx;
     EstadoArquivo m_arquivo;

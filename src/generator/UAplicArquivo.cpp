@@ -239,6 +239,20 @@ const Regra kJustificativaCaracteres{"JUSTIFICATIVA_NAO_ENVIO_DOC", 2,
 } // namespace
 
 void UAplic::Fecha_arq(int n, RecordDataset &dataset) {
+    // The file before this one is written first: if it could not be, the run ends here and
+    // this one is not written either.
+    try {
+        aguardarGravacao();
+    } catch (...) {
+        if (m_arquivo.linha >= 0 &&
+            QString::fromUtf8(kStatusFalhaGravacao) !=
+                m_relatorio.arquivos[std::size_t(m_arquivo.linha)].status) {
+            m_relatorio.arquivos[std::size_t(m_arquivo.linha)].status =
+                QString::fromLatin1(kStatusCancelado);
+            atualizarLinha(m_arquivo.linha);
+        }
+        throw;
+    }
     const QString destino = m_ctx.Caminho + m_ctx.Pasta + m_ctx.ArqXML;
     const bool doUsuario = arquivoDoUsuario(m_ctx.ArqXML);
     const bool verificar = m_opcoes.somenteVerificar;
@@ -267,12 +281,21 @@ void UAplic::Fecha_arq(int n, RecordDataset &dataset) {
     const bool parado = paradaPedida();
     const bool comErros = m_arquivo.comErros && !m_opcoes.fazerComErros;
     bool gravado = false;
+    qint64 bytesEntregues = -1; // the document handed over to be written, while a run goes on
     if (doUsuario && substituidos > 0) {
         // Kept as it is: it counts as written when it is the user's regular file.
         gravado = !verificar && !comErros && !parado && QFileInfo(destino).isFile() &&
                   !QFileInfo(destino).isSymLink();
     } else if (!verificar && !comErros && !parado && (n >= 1 || m_opcoes.gerarSemRegistros)) {
-        saveDatapacket(dataset, destino);
+        if (m_emCurso) {
+            // Encoded here (a value the file cannot hold ends the run on this file), written
+            // while the next file's statement runs.
+            QByteArray documento = encodeDatapacket(dataset, destino);
+            bytesEntregues = documento.size();
+            m_gravacao->iniciar(std::move(documento), destino, m_arquivo.linha);
+        } else {
+            saveDatapacket(dataset, destino);
+        }
         gravado = true;
     }
     if (m_arquivo.linha >= 0) {
@@ -281,9 +304,10 @@ void UAplic::Fecha_arq(int n, RecordDataset &dataset) {
         l.registros = QString::number(n);
         l.data = agora().date().toString(QStringLiteral("dd/MM/yyyy"));
         const QFileInfo fi(destino);
-        l.gravado = gravado && fi.exists();
-        l.bytes = l.gravado ? fi.size() : 0;
-        l.tamanho = l.gravado   ? tamanhoKb(double(fi.size()) / 1024.0)
+        const qint64 bytes = bytesEntregues >= 0 ? bytesEntregues : fi.size();
+        l.gravado = gravado && (bytesEntregues >= 0 || fi.exists());
+        l.bytes = l.gravado ? bytes : 0;
+        l.tamanho = l.gravado   ? tamanhoKb(double(bytes) / 1024.0)
                     : verificar ? QString()
                                 : tamanhoKb(dataset.rowCount() > 0 ? 1 : 0);
         if (m_arquivo.erros > 0) {
@@ -303,6 +327,35 @@ void UAplic::Fecha_arq(int n, RecordDataset &dataset) {
         atualizarLinha(m_arquivo.linha);
     }
     fimDoArquivo();
+}
+
+void UAplic::aguardarGravacao() {
+    const auto d = m_gravacao->aguardar();
+    if (!d || !d->falha)
+        return;
+    marcarFalhaDeGravacao(d->linha);
+    if (d->linha >= 0 && d->linha < int(m_relatorio.arquivos.size()))
+        m_relatorio.arquivoFalha = m_relatorio.arquivos[std::size_t(d->linha)].arquivo;
+    m_relatorio.registroFalha = 0;
+    m_falhaRegistrada = true;
+    std::rethrow_exception(d->falha);
+}
+
+void UAplic::aguardarGravacaoSemLancar() {
+    if (const auto d = m_gravacao->aguardar(); d && d->falha)
+        marcarFalhaDeGravacao(d->linha);
+}
+
+void UAplic::marcarFalhaDeGravacao(int linha) {
+    if (linha < 0 || linha >= int(m_relatorio.arquivos.size()))
+        return;
+    // A file that could not be written is not there: never listed as written.
+    LinhaArquivo &l = m_relatorio.arquivos[std::size_t(linha)];
+    l.icone = IconeArquivo::ComErros;
+    l.status = QString::fromUtf8(kStatusFalhaGravacao);
+    l.gravado = false;
+    l.bytes = 0;
+    atualizarLinha(linha);
 }
 
 void UAplic::fimDoArquivo() {

@@ -160,6 +160,9 @@ void UAplic::encerrarArquivoPorConsulta(const QString &erro) {
 }
 
 void UAplic::registrarFalhaDoArquivo(const std::exception &e) {
+    // A file written while the run went on names itself when its failure comes out.
+    if (std::exchange(m_falhaRegistrada, false))
+        return;
     m_relatorio.arquivoFalha = m_ctx.ArqXML;
     m_relatorio.registroFalha = m_lendoLinhas && m_linha < m_cdsGeral.linhas() ? RecNo() : 0;
     if (m_arquivo.linha >= 0) {

@@ -134,6 +134,7 @@ TEST_F(FalhaGravacao, ADiskThatFailsEndsTheRunAsAFailureAndLeavesNothingHalfWrit
     } casos[] = {
         {"o primeiro arquivo", "ORGAO.XML", "write", "ORGAO.XML", true, false},
         {"o primeiro arquivo (sync)", "ORGAO.XML", "fsync", "ORGAO.XML", true, false},
+        {"o primeiro arquivo (rename)", "ORGAO.XML", "rename", "ORGAO.XML", true, false},
         {"um arquivo do meio", "ORGAO_TIPO.XML", "write", "ORGAO_TIPO.XML", true, false},
         {"um arquivo do meio (close)", "ORGAO_TIPO.XML", "close", "ORGAO_TIPO.XML", true, false},
         {"o ZIP", "REMESSA.ZIP", "write", "REMESSA.ZIP", false, false},
@@ -192,6 +193,15 @@ TEST_F(FalhaGravacao, ADiskThatFailsEndsTheRunAsAFailureAndLeavesNothingHalfWrit
         }
         if (QString::fromUtf8(c.arquivo) == "ORGAO_TIPO.XML")
             EXPECT_TRUE(QFile::exists(saida + "MENSAL/ORGAO.XML")); // the earlier file, whole
+        // A file is written while the next one is made: whichever failed, every file listed
+        // as written is on the disk with the size listed, and none other is.
+        for (const QJsonValue &v : r.json["arquivos"].toArray()) {
+            const QJsonObject o = v.toObject();
+            const QFileInfo fi(saida + "MENSAL/" + o["arquivo"].toString());
+            EXPECT_EQ(fi.exists(), o["gravado"].toBool()) << fi.filePath().toStdString();
+            if (o["gravado"].toBool())
+                EXPECT_EQ(double(fi.size()), o["bytes"].toDouble()) << fi.filePath().toStdString();
+        }
     }
 }
 
