@@ -217,23 +217,6 @@ QString nomeResultado(ResultadoGeracao r) {
     return nomeDoResultado(r);
 }
 
-int codigoSaida(ResultadoGeracao r) {
-    switch (r) {
-    case ResultadoGeracao::Sucesso:
-        return kGerarSucesso;
-    case ResultadoGeracao::ComAdvertencias:
-        return kGerarAdvertencias;
-    case ResultadoGeracao::ComErros:
-        return kGerarComErros;
-    case ResultadoGeracao::Interrompida:
-    case ResultadoGeracao::Cancelada:
-        return kGerarInterrompida;
-    case ResultadoGeracao::Falha:
-        return kGerarFalha;
-    }
-    return kGerarFalha;
-}
-
 QString statusArquivo(const LinhaArquivo &l) {
     if (!l.status.isEmpty())
         return l.status;
@@ -369,6 +352,23 @@ QJsonDocument jsonSemExecucao(const Opcoes &o, const QString &resultado, const Q
 }
 
 } // namespace
+
+int codigoSaida(ResultadoGeracao r) {
+    switch (r) {
+    case ResultadoGeracao::Sucesso:
+        return kGerarSucesso;
+    case ResultadoGeracao::ComAdvertencias:
+        return kGerarAdvertencias;
+    case ResultadoGeracao::ComErros:
+        return kGerarComErros;
+    case ResultadoGeracao::Interrompida:
+    case ResultadoGeracao::Cancelada:
+        return kGerarInterrompida;
+    case ResultadoGeracao::Falha:
+        return kGerarFalha;
+    }
+    return kGerarFalha;
+}
 
 QString usoGerar() {
     return QStringLiteral(

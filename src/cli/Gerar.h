@@ -1,6 +1,8 @@
 #pragma once
 // The command-line generation run: `qorb-tcemt gerar ...`.
 
+#include "RelatorioGeracao.h"
+
 #include <QStringList>
 #include <QTextStream>
 
@@ -15,6 +17,9 @@ enum SaidaGerar {
     kGerarFalha = 4,
     kGerarUso = 64,
 };
+
+// The exit code of a run's outcome (also the year's check's, which takes the worst month's).
+int codigoSaida(ResultadoGeracao r);
 
 // args: the arguments after "gerar". Returns the exit code.
 int runGerar(const QStringList &args, QTextStream &out, QTextStream &err);

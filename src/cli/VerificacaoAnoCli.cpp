@@ -1,6 +1,7 @@
 #include "VerificacaoAnoCli.h"
 
 #include "Datapacket.h"
+#include "Gerar.h"
 #include "HistoricoExecucao.h"
 #include "RelatorioAno.h"
 #include "SaidaSegura.h"
@@ -48,23 +49,6 @@ private:
     int m_mes;
     QTextStream &m_err;
 };
-
-int codigo(ResultadoGeracao r) {
-    switch (r) {
-    case ResultadoGeracao::Sucesso:
-        return 0;
-    case ResultadoGeracao::ComAdvertencias:
-        return 1;
-    case ResultadoGeracao::ComErros:
-        return 2;
-    case ResultadoGeracao::Interrompida:
-    case ResultadoGeracao::Cancelada:
-        return 3;
-    case ResultadoGeracao::Falha:
-        return 4;
-    }
-    return 4;
-}
 
 QString doisDigitos(int n) {
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
@@ -203,7 +187,7 @@ int verificarAnoCli(const RegistroGeradores &geradores, const OpcoesGeracao &mod
         }
         err << QStringLiteral("Verificação do exercício gravada em ") << caminho << '\n';
     }
-    return codigo(ano.resultado());
+    return codigoSaida(ano.resultado());
 }
 
 } // namespace qorb

@@ -244,9 +244,8 @@ void UAplic::Fecha_arq(int n, RecordDataset &dataset) {
     try {
         aguardarGravacao();
     } catch (...) {
-        if (m_arquivo.linha >= 0 &&
-            QString::fromUtf8(kStatusFalhaGravacao) !=
-                m_relatorio.arquivos[std::size_t(m_arquivo.linha)].status) {
+        if (m_arquivo.linha >= 0 && QString::fromUtf8(kStatusFalhaGravacao) !=
+                                        m_relatorio.arquivos[std::size_t(m_arquivo.linha)].status) {
             m_relatorio.arquivos[std::size_t(m_arquivo.linha)].status =
                 QString::fromLatin1(kStatusCancelado);
             atualizarLinha(m_arquivo.linha);
