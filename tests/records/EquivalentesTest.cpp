@@ -186,6 +186,149 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoMovimento{"MensalDezembro", TipoRemessa::Mensal, 11}),
     [](const testing::TestParamInfo<CasoMovimento> &i) { return std::string(i.param.nome); });
 
+// ---- The revenue files read the month's entries once: on receipts made to hold the cases the
+// levels of the revenue code meet (codes whose level codes coincide, so that rows the court's
+// ORDER BY leaves tied carry different sums; codes of deductions, a code shorter than the levels
+// and a null one; entries without a value; annulments; two entities; extra-budgetary slots;
+// accounts of every kind, two of them sharing a number), with the account's number taken from
+// either column, the equivalent gives the court's columns and rows in the court's order, and
+// the same file.
+
+namespace {
+
+const char *const kCodigosReceita[] = {
+    "1112.02.00.00", "1112.02.01.00", "1112.00.00.01", "1100.00.00.00", "1105.01.00.00",
+    "1000.00.00.00", "1720.01.02.03", "9721.00.00.00", "9500.00.00.00", "11",
+    nullptr};
+
+// Accounts: the cash accounts, banks of every kind of the court's account type, two accounts
+// with the same number of their own, one without it and one without an agency.
+const char *const kContasReceita =
+    R"(INSERT INTO DESCON (CONTA, CONTAC, EMPRESA, BANCO, AGENCIA, BALCO) VALUES (1, NULL, 1, '000', NULL, '311100001');
+INSERT INTO DESCON (CONTA, CONTAC, EMPRESA, BANCO, AGENCIA, BALCO) VALUES (2, '12.345-6', 1, '001', '1234-5', '311200002');
+INSERT INTO DESCON (CONTA, CONTAC, EMPRESA, BANCO, AGENCIA, BALCO) VALUES (3, '7.890-1', 1, '999', '9001', '311300003');
+INSERT INTO DESCON (CONTA, CONTAC, EMPRESA, BANCO, AGENCIA, BALCO) VALUES (4, '7.890-1', 1, '999', '9001', '311400004');
+INSERT INTO DESCON (CONTA, CONTAC, EMPRESA, BANCO, AGENCIA, BALCO) VALUES (5, NULL, 2, '104', '0001', '312100005');
+INSERT INTO DESCON (CONTA, CONTAC, EMPRESA, BANCO, AGENCIA, BALCO) VALUES (6, '666', 2, '104', NULL, '319900006');
+INSERT INTO DESCON (CONTA, CONTAC, EMPRESA, BANCO, AGENCIA, BALCO) VALUES (7, NULL, 2, '000', NULL, '311100007');
+)";
+
+// Slots of each code in entities 1 and 2, budget and extra-budgetary; the entries of the year,
+// a third of them in March, some annulling an earlier one.
+QString receitasComEmpates() {
+    std::mt19937 gerador(20120315);
+    const auto sorteio = [&](int n) { return int(gerador() % unsigned(n)); };
+    QStringList s{QString::fromLatin1(kContasReceita)};
+    std::vector<int> fichas;
+    int ficha = 100;
+    for (const char *c : kCodigosReceita)
+        for (int empresa : {1, 2})
+            for (const char *extra : {"N", "N", "S"}) {
+                s << QStringLiteral("INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, EXTRA) VALUES "
+                                    "(%1, %2, %3, '%4')")
+                         .arg(++ficha)
+                         .arg(empresa)
+                         .arg(c ? citar(QLatin1String(c)) : QStringLiteral("NULL"),
+                              QLatin1String(extra));
+                fichas.push_back(ficha);
+            }
+    const char *historicos[] = {"IPTU", "ISS", "ESTORNO", nullptr};
+    for (int n = 1; n <= 700; ++n) {
+        const int mes = sorteio(3) == 0 ? 1 + sorteio(12) : 3;
+        const QDate data(2012, mes, 1 + sorteio(4) * 7);
+        const int v = sorteio(12);
+        const QString valor =
+            v == 0   ? QStringLiteral("NULL")
+            : v == 1 ? QStringLiteral("0")
+            : v < 5  ? '-' + QString::number(1 + sorteio(5000)) + ".25"
+                    : QString::number(1 + sorteio(90000)) + '.' + QString::number(10 + sorteio(90));
+        const bool anula = n > 20 && sorteio(4) == 0;
+        const char *historico = historicos[sorteio(4)];
+        s << QStringLiteral("INSERT INTO RECEIT (NLANC, NLANC_ANULA, FICHA, CONTA, DTLAN, VAREC, "
+                            "HISTO) VALUES (%1, %2, %3, %4, '%5', %6, %7)")
+                 .arg(n)
+                 .arg(anula ? QString::number(1 + sorteio(n - 1)) : QStringLiteral("NULL"))
+                 .arg(fichas[size_t(sorteio(int(fichas.size())))])
+                 .arg(1 + sorteio(7))
+                 .arg(data.toString(QStringLiteral("yyyy-MM-dd")), valor,
+                      historico ? citar(QLatin1String(historico)) : QStringLiteral("NULL"));
+    }
+    // The journal agrees with entity 1's receipts of March (the run's revenue check).
+    s << QStringLiteral(
+        "INSERT INTO CONDIA_TCE (CODIGO, UG, BALCO, DATAE, IE, DEBIT, CREDI) SELECT 1, 1, "
+        "'41112020000', '2012-03-31', 4, 0, COALESCE(SUM(A.VAREC), 0) FROM RECEIT A INNER JOIN "
+        "RECDIS B ON B.FICHA = A.FICHA WHERE A.DTLAN BETWEEN '2012-03-01' AND '2012-03-31' AND "
+        "B.EXTRA = 'N' AND B.EMPRESA = 1");
+    return s.join(QStringLiteral(";\n")) + ';';
+}
+
+struct CasoReceita {
+    const char *arquivo;
+    std::vector<int> ordem; // the columns of the court's ORDER BY
+    bool nulos;             // whether the rows hold null values (the fixture gives them)
+};
+
+const CasoReceita kCasosReceita[] = {
+    {"RECEITA_ARRECADADA_BCO", {0, 1, 2, 3, 4, 5, 6}, true},
+    {"RECEITA_ARRECADADA_OUTROS", {0, 1, 2}, false},
+    {"ANULACAO_ESTORNO_REC_ARREC_BCO", {11, 1, 2, 3, 4, 5}, true},
+    {"ANULACAO_ESTORNO_REC_ARREC_OTR", {0, 1, 2}, true},
+};
+
+class ReceitaNumaLeitura : public testing::TestWithParam<CasoReceita> {};
+
+} // namespace
+
+TEST_P(ReceitaNumaLeitura, MesmasLinhasEMesmoArquivoQueOTextoDoTribunal) {
+    const CasoReceita &c = GetParam();
+    GeradorFixture f;
+    f.registrar({c.arquivo});
+    f.sql(receitasComEmpates());
+    for (const char *conta : {"R", "C"}) {
+        SCOPED_TRACE(conta);
+        f.sql(QStringLiteral("UPDATE CADCLI SET TCEMT_CONTA = '%1'").arg(QLatin1String(conta)));
+        QByteArray arquivos[2];
+        QString enviados[2];
+        for (bool doTribunal : {false, true}) {
+            usarTextosDoTribunal(doTribunal);
+            UAplic a = f.run(TipoRemessa::Mensal);
+            const ResultadoGeracao r = a.executar();
+            usarTextosDoTribunal(false);
+            ASSERT_NE(r, ResultadoGeracao::Falha) << f.msgs.shown.back().text.toStdString();
+            const QStringList sqls = sqlsEnviados(a);
+            ASSERT_EQ(sqls.size(), 1) << GeradorFixture::log(a).join('\n').toStdString();
+            enviados[doTribunal] = sqls.first();
+            arquivos[doTribunal] = f.dir.read("saida/MENSAL/" + QLatin1String(c.arquivo) + ".XML");
+        }
+        EXPECT_NE(enviados[0], enviados[1]);
+        EXPECT_EQ(textoDoTribunal(enviados[0]).toStdString(), enviados[1].toStdString());
+
+        const QStringList doTribunal = linhasDe(enviados[1]);
+        const QStringList equivalente = linhasDe(enviados[0]);
+        ASSERT_GT(doTribunal.size(), 30) << "the receipts give too few rows to compare";
+        // Rows the court's ORDER BY leaves tied, with different values after it: the order of
+        // the equivalent is tried on them too.
+        int empates = 0;
+        for (int i = 2; i < doTribunal.size(); ++i) {
+            const QStringList x = doTribunal[i - 1].split('|'), y = doTribunal[i].split('|');
+            bool empate = x != y;
+            for (int k : c.ordem)
+                empate = empate && x[k] == y[k];
+            empates += empate;
+        }
+        EXPECT_GT(empates, 3);
+        EXPECT_EQ(doTribunal.join('\n').contains(QStringLiteral("<null>")), c.nulos);
+        EXPECT_EQ(equivalente.join('\n').toStdString(), doTribunal.join('\n').toStdString());
+        ASSERT_FALSE(arquivos[0].isEmpty());
+        EXPECT_EQ(arquivos[0], arquivos[1]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Arquivos, ReceitaNumaLeitura, testing::ValuesIn(kCasosReceita),
+                         [](const testing::TestParamInfo<CasoReceita> &i) {
+                             return std::string(i.param.arquivo);
+                         });
+
 // ---- On the demo install at scales 1 and 3: every court file of a Carga Inicial + Orçamento +
 // Mensal (March) run and of a Mensal run of January is the same to the byte when the run sends
 // the equivalent statements on the database with the month's indexes as when it sends the court's
