@@ -24,11 +24,11 @@ QString textoDoTribunal(const QString &sql);
 std::vector<std::pair<QString, QString>> equivalentesEnviados();
 
 // The indexes of the accounting database added with the equivalent statements, for reading the
-// month's rows and the journal's accounts of one prefix (db/schema/13_indices.sql). The run
-// benchmark's old floor and the tests that compare the court files with and without them drop
-// these.
+// month's rows, the journal's accounts of one prefix and the payments of a liquidation
+// (db/schema/13_indices.sql). The run benchmark's old floor and the tests that compare the court
+// files with and without them drop these.
 inline constexpr const char *kIndicesDeLeitura[] = {"IDX_CONDIA_TCE_MES", "IDX_RECEIT_MES",
-                                                    "IDX_CONDIA_TCE_BALCO"};
+                                                    "IDX_CONDIA_TCE_BALCO", "IDX_DESSUB_LIQ"};
 
 // While set, generators send the court's texts themselves (the files made either way are
 // compared by the tests).
