@@ -186,13 +186,14 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoMovimento{"MensalDezembro", TipoRemessa::Mensal, 11}),
     [](const testing::TestParamInfo<CasoMovimento> &i) { return std::string(i.param.nome); });
 
-// ---- The revenue files read the month's entries once: on receipts made to hold the cases the
-// levels of the revenue code meet (codes whose level codes coincide, so that rows the court's
-// ORDER BY leaves tied carry different sums; codes of deductions, a code shorter than the levels
-// and a null one; entries without a value; annulments; two entities; extra-budgetary slots;
-// accounts of every kind, two of them sharing a number), with the account's number taken from
-// either column, the equivalent gives the court's columns and rows in the court's order, and
-// the same file.
+// ---- The revenue files read the month's entries once, and the bank movement the ledger once:
+// on receipts made to hold the cases the levels of the revenue code meet (codes whose level
+// codes coincide, so that rows the court's ORDER BY leaves tied carry different sums; codes of
+// deductions, a code shorter than the levels and a null one; entries without a value;
+// annulments; two entities; extra-budgetary slots; accounts of every kind, two of them sharing a
+// number), and on a bank ledger over the year, with the account's number taken from either
+// column, the equivalent gives the court's columns and rows in the court's order, and the same
+// file.
 
 namespace {
 
@@ -262,28 +263,63 @@ QString receitasComEmpates() {
     return s.join(QStringLiteral(";\n")) + ';';
 }
 
-struct CasoReceita {
+// The bank ledger: entries of the accounts above over the year, some without a date or a value,
+// one account with entries only after March, one without any, and entries of an account that is
+// not registered.
+QString livroDeBancos() {
+    std::mt19937 gerador(20120320);
+    const auto sorteio = [&](int n) { return int(gerador() % unsigned(n)); };
+    QStringList s{QString::fromLatin1(kContasReceita)};
+    s << QStringLiteral("INSERT INTO DESCON (CONTA, CONTAC, EMPRESA, BANCO, AGENCIA, BALCO) VALUES "
+                        "(8, '888', 1, '001', '1234-5', '311200008')");
+    const auto valor = [&]() -> QString {
+        const int v = sorteio(8);
+        return v == 0 ? QStringLiteral("NULL")
+               : v == 1
+                   ? QStringLiteral("0")
+                   : QString::number(1 + sorteio(90000)) + '.' + QString::number(10 + sorteio(90));
+    };
+    for (int n = 1; n <= 400; ++n) {
+        const int conta = n % 50 == 0 ? 99 : 1 + sorteio(7);
+        const int mes = conta == 6 ? 4 + sorteio(9) : 1 + sorteio(12);
+        const QString data =
+            sorteio(40) == 0
+                ? QStringLiteral("NULL")
+                : '\'' + QDate(2012, mes, 1 + sorteio(28)).toString("yyyy-MM-dd") + '\'';
+        s << QStringLiteral("INSERT INTO ORDCAI (CODIGO, CONTA, DTLAN, DEBIT, CREDI) VALUES (%1, "
+                            "%2, %3, %4, %5)")
+                 .arg(n)
+                 .arg(conta)
+                 .arg(data, valor(), valor());
+    }
+    return s.join(QStringLiteral(";\n")) + ';';
+}
+
+struct CasoNumaLeitura {
     const char *arquivo;
-    std::vector<int> ordem; // the columns of the court's ORDER BY
+    QString (*dados)();
+    std::vector<int> ordem; // the columns of the court's ORDER BY, when it leaves ties
     bool nulos;             // whether the rows hold null values (the fixture gives them)
+    int linhas;             // more rows than this, with the column names
 };
 
-const CasoReceita kCasosReceita[] = {
-    {"RECEITA_ARRECADADA_BCO", {0, 1, 2, 3, 4, 5, 6}, true},
-    {"RECEITA_ARRECADADA_OUTROS", {0, 1, 2}, false},
-    {"ANULACAO_ESTORNO_REC_ARREC_BCO", {11, 1, 2, 3, 4, 5}, true},
-    {"ANULACAO_ESTORNO_REC_ARREC_OTR", {0, 1, 2}, true},
+const CasoNumaLeitura kCasosNumaLeitura[] = {
+    {"RECEITA_ARRECADADA_BCO", receitasComEmpates, {0, 1, 2, 3, 4, 5, 6}, true, 30},
+    {"RECEITA_ARRECADADA_OUTROS", receitasComEmpates, {0, 1, 2}, false, 30},
+    {"ANULACAO_ESTORNO_REC_ARREC_BCO", receitasComEmpates, {11, 1, 2, 3, 4, 5}, true, 30},
+    {"ANULACAO_ESTORNO_REC_ARREC_OTR", receitasComEmpates, {0, 1, 2}, true, 30},
+    {"MOVIMENTO_BANCO", livroDeBancos, {}, true, 5},
 };
 
-class ReceitaNumaLeitura : public testing::TestWithParam<CasoReceita> {};
+class EquivalenteNumaLeitura : public testing::TestWithParam<CasoNumaLeitura> {};
 
 } // namespace
 
-TEST_P(ReceitaNumaLeitura, MesmasLinhasEMesmoArquivoQueOTextoDoTribunal) {
-    const CasoReceita &c = GetParam();
+TEST_P(EquivalenteNumaLeitura, MesmasLinhasEMesmoArquivoQueOTextoDoTribunal) {
+    const CasoNumaLeitura &c = GetParam();
     GeradorFixture f;
     f.registrar({c.arquivo});
-    f.sql(receitasComEmpates());
+    f.sql(c.dados());
     for (const char *conta : {"R", "C"}) {
         SCOPED_TRACE(conta);
         f.sql(QStringLiteral("UPDATE CADCLI SET TCEMT_CONTA = '%1'").arg(QLatin1String(conta)));
@@ -305,18 +341,20 @@ TEST_P(ReceitaNumaLeitura, MesmasLinhasEMesmoArquivoQueOTextoDoTribunal) {
 
         const QStringList doTribunal = linhasDe(enviados[1]);
         const QStringList equivalente = linhasDe(enviados[0]);
-        ASSERT_GT(doTribunal.size(), 30) << "the receipts give too few rows to compare";
+        ASSERT_GT(doTribunal.size(), c.linhas) << "the fixture gives too few rows to compare";
         // Rows the court's ORDER BY leaves tied, with different values after it: the order of
         // the equivalent is tried on them too.
-        int empates = 0;
-        for (int i = 2; i < doTribunal.size(); ++i) {
-            const QStringList x = doTribunal[i - 1].split('|'), y = doTribunal[i].split('|');
-            bool empate = x != y;
-            for (int k : c.ordem)
-                empate = empate && x[k] == y[k];
-            empates += empate;
+        if (!c.ordem.empty()) {
+            int empates = 0;
+            for (int i = 2; i < doTribunal.size(); ++i) {
+                const QStringList x = doTribunal[i - 1].split('|'), y = doTribunal[i].split('|');
+                bool empate = x != y;
+                for (int k : c.ordem)
+                    empate = empate && x[k] == y[k];
+                empates += empate;
+            }
+            EXPECT_GT(empates, 3);
         }
-        EXPECT_GT(empates, 3);
         EXPECT_EQ(doTribunal.join('\n').contains(QStringLiteral("<null>")), c.nulos);
         EXPECT_EQ(equivalente.join('\n').toStdString(), doTribunal.join('\n').toStdString());
         ASSERT_FALSE(arquivos[0].isEmpty());
@@ -324,8 +362,8 @@ TEST_P(ReceitaNumaLeitura, MesmasLinhasEMesmoArquivoQueOTextoDoTribunal) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Arquivos, ReceitaNumaLeitura, testing::ValuesIn(kCasosReceita),
-                         [](const testing::TestParamInfo<CasoReceita> &i) {
+INSTANTIATE_TEST_SUITE_P(Arquivos, EquivalenteNumaLeitura, testing::ValuesIn(kCasosNumaLeitura),
+                         [](const testing::TestParamInfo<CasoNumaLeitura> &i) {
                              return std::string(i.param.arquivo);
                          });
 
