@@ -35,6 +35,13 @@ QString enviarEquivalente(const QString &doTribunal, const QString &equivalente)
     return g_textosDoTribunal.load() ? doTribunal : equivalente;
 }
 
+QString enviarTrocando(const QString &doTribunal, const char *trecho, const char *troca) {
+    const QLatin1String de(trecho);
+    if (!doTribunal.contains(de))
+        return doTribunal;
+    return enviarEquivalente(doTribunal, QString(doTribunal).replace(de, QLatin1String(troca)));
+}
+
 QString textoDoTribunal(const QString &sql) {
     Registro &r = registro();
     const std::lock_guard<std::mutex> trava(r.mutex);

@@ -17,6 +17,11 @@ namespace qorb {
 // pair is kept.
 QString enviarEquivalente(const QString &doTribunal, const QString &equivalente);
 
+// The statement a generator sends for the court's text `doTribunal` whose equivalent differs
+// from it only in one passage: `trecho` replaced by `troca` (enviarEquivalente). The court's text
+// itself when it does not hold `trecho`.
+QString enviarTrocando(const QString &doTribunal, const char *trecho, const char *troca);
+
 // The court's text of a statement sent in its place; any other statement unchanged.
 QString textoDoTribunal(const QString &sql);
 

@@ -1,6 +1,7 @@
 #include "RestosPagar.h"
 
 #include "Empenhos.h"
+#include "Equivalentes.h"
 #include "Geradores.h"
 #include "NumerosContrato.h"
 #include "RegrasValor.h"
@@ -123,12 +124,25 @@ namespace {
 // Liquidations of the month of remainder appropriations, per commitment, element, date and type.
 constexpr char kItemResto[] =
     R"sql(SELECT C.EMPRESA,     CAST(SUBSTRING(B.CODLO_ANT FROM 3 FOR 2) AS VARCHAR(2)) AS ORG_CODIGO,     CAST(SUBSTRING(B.CODLO_ANT FROM 5 FOR 2) AS VARCHAR(2)) AS UNOR_CODIGO,     B.NEMPG AS EMP_NUMERO,     SUBSTRING(B.CATEC_ANT FROM 8 FOR 2) AS ELDE_CODIGO,     SUBSTRING(B.CATEC_ANT FROM 11 FOR 2) AS SELDE_CODIGO,     A.DATAE AS MOVRP_DATA,     EXTRACT(YEAR FROM B.DATAE) AS ANOEMPENHO,     CASE WHEN c.rproc = 'S' THEN '2'     ELSE '1' END AS IRP_TIPO,     '4' AS TMOVRP_MODALIDADEMOVIMENTO,     '00' AS DELDE_CODIGO,     '1' AS IRP_QUANTIDADE, '09' AS IRP_UNIDADEMEDIDA,     SUM(A.VADEM) AS IRP_VALOR     FROM VIEWLIQ A     INNER JOIN DESPES B ON B.PKEMP = A.PKEMP     INNER JOIN DESDIS C ON C.FICHA = B.FICHA     WHERE C.BALCO LIKE '3211%'     AND EXTRACT(MONTH FROM A.DATAE) = '{Mes}'     AND EXTRACT(YEAR FROM A.DATAE) = (SELECT CADCLI.MEXER FROM CADCLI)     GROUP BY 1,2,3,4,5,6,7,8,9)sql";
+// The same rows, reading the remainders' liquidations alone: the court's inner joins, which let
+// the engine read every sub-entry of the year and look its commitment and slot up, written as
+// left joins from the slot with the rows that found no commitment or liquidation dropped (the
+// view's key is never null), so the engine reads the remainder slots, their commitments by the
+// slot and their liquidations by the commitment. The groups are unique, so the rows come in the
+// GROUP BY's order whatever the plan.
+constexpr char kItemRestoJuncao[] =
+    "FROM VIEWLIQ A     INNER JOIN DESPES B ON B.PKEMP = A.PKEMP     INNER JOIN DESDIS C ON "
+    "C.FICHA = B.FICHA     WHERE C.BALCO LIKE '3211%'";
+constexpr char kItemRestoPelaFicha[] =
+    "FROM DESDIS C LEFT JOIN DESPES B ON B.FICHA = C.FICHA LEFT JOIN VIEWLIQ A ON A.PKEMP = "
+    "B.PKEMP WHERE A.PKEMP IS NOT NULL AND C.BALCO LIKE '3211%'";
 } // namespace
 
 void ITEM_RESTO_PAGAR_NAO_PROCESSADO(UAplic &a) {
     gerarArquivo(
-        a, "ITEM_RESTO_PAGAR_NAO_PROCESSADO", sqlDoTipo(a, {.mensal = kItemResto}), true,
-        [](UAplic &a, RecordDataset &ds) {
+        a, "ITEM_RESTO_PAGAR_NAO_PROCESSADO",
+        enviarTrocando(sqlDoTipo(a, {.mensal = kItemResto}), kItemRestoJuncao, kItemRestoPelaFicha),
+        true, [](UAplic &a, RecordDataset &ds) {
             verificaUnidade(a);
             const QString detalhe = S(a.campo("DELDE_CODIGO"), 2);
             const bool detalhado = detalhe != QLatin1String("00");

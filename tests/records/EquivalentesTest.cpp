@@ -186,14 +186,15 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoMovimento{"MensalDezembro", TipoRemessa::Mensal, 11}),
     [](const testing::TestParamInfo<CasoMovimento> &i) { return std::string(i.param.nome); });
 
-// ---- The revenue files read the month's entries once, and the bank movement the ledger once:
-// on receipts made to hold the cases the levels of the revenue code meet (codes whose level
-// codes coincide, so that rows the court's ORDER BY leaves tied carry different sums; codes of
-// deductions, a code shorter than the levels and a null one; entries without a value;
-// annulments; two entities; extra-budgetary slots; accounts of every kind, two of them sharing a
-// number), and on a bank ledger over the year, with the account's number taken from either
-// column, the equivalent gives the court's columns and rows in the court's order, and the same
-// file.
+// ---- The revenue files read the month's entries once, the bank movement the ledger once, and the
+// remainders' items and the funds' expenditure their own liquidations: on receipts made to hold
+// the cases the levels of the revenue code meet (codes whose level codes coincide, so that rows
+// the court's ORDER BY leaves tied carry different sums; codes of deductions, a code shorter than
+// the levels and a null one; entries without a value; annulments; two entities; extra-budgetary
+// slots; accounts of every kind, two of them sharing a number), on a bank ledger over the year
+// and on commitments with liquidations over the year, with the account's number taken from
+// either column, the equivalent gives the court's columns and rows in the court's order, and the
+// same file.
 
 namespace {
 
@@ -295,6 +296,69 @@ QString livroDeBancos() {
     return s.join(QStringLiteral(";\n")) + ';';
 }
 
+// Commitments and their liquidations: slots of the prefecture, of a fund of each type (7 and 9)
+// and of the remainders (processed and not), budget and extra-budgetary, one without function;
+// commitments over two years sharing numbers, some with a short or empty former location or a
+// short former category; liquidations and annulments over the year, some without a value, and
+// commitments without any.
+QString liquidacoes() {
+    std::mt19937 gerador(20120310);
+    const auto sorteio = [&](int n) { return int(gerador() % unsigned(n)); };
+    QStringList s{QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, COD_TCE) VALUES (4, "
+                                 "'FUNDO MUNICIPAL DE SAUDE', 7, '4444444')")};
+    struct Ficha {
+        int empresa;
+        const char *extra, *rproc, *balco, *funcao;
+    };
+    const Ficha fichas[] = {{1, "N", "N", "33903900", "04"},    {3, "N", "N", "33903000", "09"},
+                            {3, "N", "N", "33903000", nullptr}, {4, "N", "N", "31901100", "10"},
+                            {4, "S", "N", "32110000", "10"},    {1, "S", "S", "32110000", "04"},
+                            {1, "S", "N", "32110000", "15"},    {3, "S", "N", "32110000", "09"}};
+    const auto texto = [](const char *t) {
+        return t ? citar(QLatin1String(t)) : QStringLiteral("NULL");
+    };
+    for (int i = 0; i < int(std::size(fichas)); ++i)
+        s << QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, FUNCAO, SUBFUNCAO, EXTRA, RPROC, "
+                            "BALCO, DOTAC) VALUES (%1, %2, %3, '122', '%4', '%5', '%6', 1000)")
+                 .arg(50 + i)
+                 .arg(fichas[i].empresa)
+                 .arg(texto(fichas[i].funcao), QLatin1String(fichas[i].extra),
+                      QLatin1String(fichas[i].rproc), QLatin1String(fichas[i].balco));
+    const char *locais[] = {"010501", "020301", "", "01"};
+    const char *categorias[] = {"4.4.90.51.00", "3.3.90.30.01", "3.3.90.39.05", "3.3"};
+    for (int p = 1; p <= 90; ++p) {
+        s << QStringLiteral(
+                 "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, TPEM, VADEM, CATEGORIA, "
+                 "GRUPO, MODALIDADE, ELEMENTO, CATEC_ANT, CODLO_ANT, CFPRO_ANT) VALUES (%1, %2, "
+                 "%3, '%4-0%5-10', 'RD', 1000, '%6', '%7', '90', '%8', %9, %10, "
+                 "'04.122.0001.2001')")
+                 .arg(p)
+                 .arg(1 + sorteio(30))
+                 .arg(50 + sorteio(int(std::size(fichas))))
+                 .arg(2011 + sorteio(2))
+                 .arg(1 + sorteio(9))
+                 .arg(3 + sorteio(2))
+                 .arg(1 + sorteio(3))
+                 .arg(QStringLiteral("%1").arg(30 + sorteio(10)), texto(categorias[sorteio(4)]),
+                      texto(locais[sorteio(4)]));
+        const int sub = p % 9 == 0 ? 0 : 1 + sorteio(6);
+        for (int n = 1; n <= sub; ++n) {
+            const int v = sorteio(10);
+            s << QStringLiteral(
+                     "INSERT INTO DESSUB (PKEMP, NUMSUB, TIPO, DATAE, VADEM) VALUES (%1, "
+                     "%2, 'L', '2012-%3-%4', %5)")
+                     .arg(p)
+                     .arg(n)
+                     .arg(sorteio(2) ? 3 : 1 + sorteio(12), 2, 10, QLatin1Char('0'))
+                     .arg(1 + sorteio(3) * 9, 2, 10, QLatin1Char('0'))
+                     .arg(v == 0   ? QStringLiteral("NULL")
+                          : v == 1 ? '-' + QString::number(1 + sorteio(500)) + ".50"
+                                   : QString::number(1 + sorteio(9000)) + ".25");
+        }
+    }
+    return s.join(QStringLiteral(";\n")) + ';';
+}
+
 struct CasoNumaLeitura {
     const char *arquivo;
     QString (*dados)();
@@ -309,6 +373,8 @@ const CasoNumaLeitura kCasosNumaLeitura[] = {
     {"ANULACAO_ESTORNO_REC_ARREC_BCO", receitasComEmpates, {11, 1, 2, 3, 4, 5}, true, 30},
     {"ANULACAO_ESTORNO_REC_ARREC_OTR", receitasComEmpates, {0, 1, 2}, true, 30},
     {"MOVIMENTO_BANCO", livroDeBancos, {}, true, 5},
+    {"ITEM_RESTO_PAGAR_NAO_PROCESSADO", liquidacoes, {}, true, 15},
+    {"UG_DESPESA", liquidacoes, {}, true, 8},
 };
 
 class EquivalenteNumaLeitura : public testing::TestWithParam<CasoNumaLeitura> {};
@@ -332,7 +398,9 @@ TEST_P(EquivalenteNumaLeitura, MesmasLinhasEMesmoArquivoQueOTextoDoTribunal) {
             usarTextosDoTribunal(false);
             ASSERT_NE(r, ResultadoGeracao::Falha) << f.msgs.shown.back().text.toStdString();
             const QStringList sqls = sqlsEnviados(a);
-            ASSERT_EQ(sqls.size(), 1) << GeradorFixture::log(a).join('\n').toStdString();
+            ASSERT_EQ(sqls.size(), 1)
+                << GeradorFixture::log(a).join('\n').toStdString()
+                << (f.msgs.shown.empty() ? std::string() : f.msgs.shown.back().text.toStdString());
             enviados[doTribunal] = sqls.first();
             arquivos[doTribunal] = f.dir.read("saida/MENSAL/" + QLatin1String(c.arquivo) + ".XML");
         }
