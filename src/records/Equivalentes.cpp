@@ -35,11 +35,15 @@ QString enviarEquivalente(const QString &doTribunal, const QString &equivalente)
     return g_textosDoTribunal.load() ? doTribunal : equivalente;
 }
 
-QString enviarTrocando(const QString &doTribunal, const char *trecho, const char *troca) {
-    const QLatin1String de(trecho);
-    if (!doTribunal.contains(de))
-        return doTribunal;
-    return enviarEquivalente(doTribunal, QString(doTribunal).replace(de, QLatin1String(troca)));
+QString enviarTrocando(const QString &doTribunal, std::initializer_list<Troca> trocas) {
+    QString equivalente = doTribunal;
+    for (const Troca &t : trocas) {
+        const QLatin1String de(t.trecho);
+        if (!equivalente.contains(de))
+            return doTribunal;
+        equivalente.replace(de, QLatin1String(t.troca));
+    }
+    return enviarEquivalente(doTribunal, equivalente);
 }
 
 QString textoDoTribunal(const QString &sql) {

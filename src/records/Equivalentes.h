@@ -7,6 +7,7 @@
 // same run, and the tests compare the rows of both on the demo databases.
 
 #include <QString>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -18,9 +19,16 @@ namespace qorb {
 QString enviarEquivalente(const QString &doTribunal, const QString &equivalente);
 
 // The statement a generator sends for the court's text `doTribunal` whose equivalent differs
-// from it only in one passage: `trecho` replaced by `troca` (enviarEquivalente). The court's text
-// itself when it does not hold `trecho`.
-QString enviarTrocando(const QString &doTribunal, const char *trecho, const char *troca);
+// from it only in some passages: each `trecho` replaced by its `troca` wherever it occurs
+// (enviarEquivalente). The court's text itself when it does not hold every `trecho`.
+struct Troca {
+    const char *trecho;
+    const char *troca;
+};
+QString enviarTrocando(const QString &doTribunal, std::initializer_list<Troca> trocas);
+inline QString enviarTrocando(const QString &doTribunal, const char *trecho, const char *troca) {
+    return enviarTrocando(doTribunal, {Troca{trecho, troca}});
+}
 
 // The court's text of a statement sent in its place; any other statement unchanged.
 QString textoDoTribunal(const QString &sql);

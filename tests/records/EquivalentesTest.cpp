@@ -300,12 +300,17 @@ QString livroDeBancos() {
 // and of the remainders (processed and not), budget and extra-budgetary, one without function;
 // commitments over two years sharing numbers, some with a short or empty former location or a
 // short former category; liquidations and annulments over the year, some without a value, and
-// commitments without any.
+// commitments without any; their payments and the payments' apportionment to accounts.
 QString liquidacoes() {
     std::mt19937 gerador(20120310);
     const auto sorteio = [&](int n) { return int(gerador() % unsigned(n)); };
     QStringList s{QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, COD_TCE) VALUES (4, "
-                                 "'FUNDO MUNICIPAL DE SAUDE', 7, '4444444')")};
+                                 "'FUNDO MUNICIPAL DE SAUDE', 7, '4444444')"),
+                  QStringLiteral("INSERT INTO DESCON (CONTA, EMPRESA, BALCO) VALUES (1, 1, "
+                                 "'3111001')"),
+                  QStringLiteral("INSERT INTO DESCON (CONTA, CONTAC, EMPRESA, BANCO, AGENCIA, "
+                                 "BALCO) VALUES (2, '12345-6', 1, '001', '1234-5', '3112001')")};
+    int rateios = 0;
     struct Ficha {
         int empresa;
         const char *extra, *rproc, *balco, *funcao;
@@ -330,7 +335,7 @@ QString liquidacoes() {
         s << QStringLiteral(
                  "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, TPEM, VADEM, CATEGORIA, "
                  "GRUPO, MODALIDADE, ELEMENTO, CATEC_ANT, CODLO_ANT, CFPRO_ANT) VALUES (%1, %2, "
-                 "%3, '%4-0%5-10', 'RD', 1000, '%6', '%7', '90', '%8', %9, %10, "
+                 "%3, '%4-0%5-10', 'RD', %11, '%6', '%7', '90', '%8', %9, %10, "
                  "'04.122.0001.2001')")
                  .arg(p)
                  .arg(1 + sorteio(30))
@@ -340,7 +345,8 @@ QString liquidacoes() {
                  .arg(3 + sorteio(2))
                  .arg(1 + sorteio(3))
                  .arg(QStringLiteral("%1").arg(30 + sorteio(10)), texto(categorias[sorteio(4)]),
-                      texto(locais[sorteio(4)]));
+                      texto(locais[sorteio(4)]))
+                 .arg(p % 7 == 0 ? QStringLiteral("-80") : QStringLiteral("1000"));
         const int sub = p % 9 == 0 ? 0 : 1 + sorteio(6);
         for (int n = 1; n <= sub; ++n) {
             const int v = sorteio(10);
@@ -354,6 +360,32 @@ QString liquidacoes() {
                      .arg(v == 0   ? QStringLiteral("NULL")
                           : v == 1 ? '-' + QString::number(1 + sorteio(500)) + ".50"
                                    : QString::number(1 + sorteio(9000)) + ".25");
+            // Its payments, apportioned to the cash account, a bank account or an account that
+            // is not registered, some annulled; one apportionment names no sub-entry.
+            for (int k = sorteio(3); k > 0; --k) {
+                const int numsub = 100 + n * 10 + k;
+                const QString data = QStringLiteral("2012-%1-%2")
+                                         .arg(sorteio(2) ? 3 : 1 + sorteio(12), 2, 10, QChar('0'))
+                                         .arg(2 + sorteio(3) * 9, 2, 10, QChar('0'));
+                s << QStringLiteral("INSERT INTO DESSUB (PKEMP, NUMSUB, TIPO, DATAE, VADEM, VAPAG, "
+                                    "DTPAG, NUMLIQ) VALUES (%1, %2, 'P', '%3', 0, 10, '%3', %4)")
+                         .arg(p)
+                         .arg(numsub)
+                         .arg(data)
+                         .arg(n);
+                s << QStringLiteral(
+                         "INSERT INTO RATEIO_PAGAMENTO (ID, ORDPG, PKEMP, NUMSUB, NEMPG, "
+                         "EMPRESA, DTLAN, CONTA, VALOR) VALUES (%1, %1, %2, %3, %4, 1, "
+                         "'%5', %6, %7)")
+                         .arg(++rateios)
+                         .arg(p)
+                         .arg(sorteio(15) == 0 ? 9999 : numsub)
+                         .arg(1 + sorteio(30))
+                         .arg(data)
+                         .arg(QList<int>{1, 2, 2, 99}[sorteio(4)])
+                         .arg(sorteio(5) == 0 ? QStringLiteral("-5.00")
+                                              : QString::number(1 + sorteio(800)) + ".75");
+            }
         }
     }
     return s.join(QStringLiteral(";\n")) + ';';
@@ -375,6 +407,7 @@ const CasoNumaLeitura kCasosNumaLeitura[] = {
     {"MOVIMENTO_BANCO", livroDeBancos, {}, true, 5},
     {"ITEM_RESTO_PAGAR_NAO_PROCESSADO", liquidacoes, {}, true, 15},
     {"UG_DESPESA", liquidacoes, {}, true, 8},
+    {"MOVIMENTO_RESTO_PAGAR", liquidacoes, {}, true, 20},
 };
 
 class EquivalenteNumaLeitura : public testing::TestWithParam<CasoNumaLeitura> {};
