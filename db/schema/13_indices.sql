@@ -64,3 +64,10 @@ CREATE INDEX IDX_RECEIT_MES ON RECEIT COMPUTED BY (EXTRACT(MONTH FROM DTLAN));
 /* The journal by court account: the cash and store balances read the accounts of one prefix
    ("BALCO LIKE '11111%'"), which the engine reads through this index. */
 CREATE INDEX IDX_CONDIA_TCE_BALCO ON CONDIA_TCE (BALCO);
+
+/* The payments of a liquidation: the liquidation view's amount paid and date of payment sum and
+   take the latest of the payment sub-entries that name the liquidation ("P.PKEMP = L.PKEMP AND
+   P.NUMLIQ = L.NUMSUB"), once per liquidation read; by the commitment alone the engine reads
+   every sub-entry of the commitment each time. The liquidation comes first, so that a join on
+   the commitment alone keeps the primary key (and the order of the sub-entries it gives). */
+CREATE INDEX IDX_DESSUB_LIQ ON DESSUB (NUMLIQ, PKEMP);

@@ -103,7 +103,9 @@ QString movimentoContas(const UAplic &a) {
 // The court's statement is a union of one block per level (23 in Mensal, 8 in the other
 // types), and each block reads every journal entry of the period again. The equivalent statement
 // reads them once: the entries are summed per entity, account (and movement type) in G, with the
-// blocks' own join to the chart and their conditions on the entry; each account is joined to the
+// blocks' own conditions on the entry and their join to the chart (made on the sums: the chart
+// has one row per account, so the join keeps or drops all of an account's entries together, and
+// looks the account up once instead of once per entry); each account is joined to the
 // levels whose conditions it meets in L (one row per level length; a level's condition is its
 // block's: the digits that must not be zero and, in Mensal, the family's class); and the
 // per-account sums are added up per entity, level prefix, level (and movement type). Its rows are
@@ -121,13 +123,13 @@ QString movimentoContas(const UAplic &a) {
 // estimates; the accounts without a level (none, as every family's first digit has a level
 // without condition) are dropped by the WHERE.
 
-// The per-account sums of each type.
+// The per-account sums of each type, of the accounts of the chart.
 constexpr char kContasCarga[] =
-    R"sql(SELECT A.UG AS EMPRESA, A.BALCO, SUM(A.DEBIT) AS DEBITO, SUM(A.CREDI) AS CREDITO FROM CONDIA_TCE A INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO WHERE A.IE IN ('0','1','2') AND SUBSTRING(A.BALCO FROM 1 FOR 1) IN ('1','2') GROUP BY A.UG, A.BALCO)sql";
+    R"sql(SELECT S.EMPRESA, S.BALCO, S.DEBITO, S.CREDITO FROM (SELECT A.UG AS EMPRESA, A.BALCO, SUM(A.DEBIT) AS DEBITO, SUM(A.CREDI) AS CREDITO FROM CONDIA_TCE A WHERE A.IE IN ('0','1','2') AND SUBSTRING(A.BALCO FROM 1 FOR 1) IN ('1','2') GROUP BY A.UG, A.BALCO) S INNER JOIN CONPLA_TCE B ON B.BALCO = S.BALCO)sql";
 constexpr char kContasOrcamento[] =
-    R"sql(SELECT A.UG AS EMPRESA, A.BALCO, SUM(A.DEBIT) AS DEBITO, SUM(A.CREDI) AS CREDITO FROM CONDIA_TCE A INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO WHERE A.EVENTO IN ('01.01','01.02') GROUP BY A.UG, A.BALCO)sql";
+    R"sql(SELECT S.EMPRESA, S.BALCO, S.DEBITO, S.CREDITO FROM (SELECT A.UG AS EMPRESA, A.BALCO, SUM(A.DEBIT) AS DEBITO, SUM(A.CREDI) AS CREDITO FROM CONDIA_TCE A WHERE A.EVENTO IN ('01.01','01.02') GROUP BY A.UG, A.BALCO) S INNER JOIN CONPLA_TCE B ON B.BALCO = S.BALCO)sql";
 constexpr char kContasMensal[] =
-    R"sql(SELECT A.UG AS EMPRESA, A.BALCO, CASE WHEN A.IE = 34 THEN '3' ELSE '2' END AS TMC_CODIGO, SUM(CAST(A.DEBIT AS NUMERIC(18,2))) AS DEBITO, SUM(CAST(A.CREDI AS NUMERIC(18,2))) AS CREDITO FROM CONDIA_TCE A INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO WHERE A.IE in (33,32,10,4,34) AND EXTRACT(MONTH FROM A.DATAE) = '{Mes}' AND EXTRACT(YEAR FROM A.DATAE) = (SELECT CADCLI.MEXER FROM CADCLI) GROUP BY A.UG, A.BALCO, CASE WHEN A.IE = 34 THEN '3' ELSE '2' END)sql";
+    R"sql(SELECT S.EMPRESA, S.BALCO, S.TMC_CODIGO, S.DEBITO, S.CREDITO FROM (SELECT A.UG AS EMPRESA, A.BALCO, CASE WHEN A.IE = 34 THEN '3' ELSE '2' END AS TMC_CODIGO, SUM(CAST(A.DEBIT AS NUMERIC(18,2))) AS DEBITO, SUM(CAST(A.CREDI AS NUMERIC(18,2))) AS CREDITO FROM CONDIA_TCE A WHERE A.IE in (33,32,10,4,34) AND EXTRACT(MONTH FROM A.DATAE) = '{Mes}' AND EXTRACT(YEAR FROM A.DATAE) = (SELECT CADCLI.MEXER FROM CADCLI) GROUP BY A.UG, A.BALCO, CASE WHEN A.IE = 34 THEN '3' ELSE '2' END) S INNER JOIN CONPLA_TCE B ON B.BALCO = S.BALCO)sql";
 
 // The level sums over the per-account sums G and the levels L ({Contas}, {Niveis},
 // {Condicao}); P and PZ are the level's prefix and padded code.

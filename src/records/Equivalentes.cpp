@@ -35,6 +35,17 @@ QString enviarEquivalente(const QString &doTribunal, const QString &equivalente)
     return g_textosDoTribunal.load() ? doTribunal : equivalente;
 }
 
+QString enviarTrocando(const QString &doTribunal, std::initializer_list<Troca> trocas) {
+    QString equivalente = doTribunal;
+    for (const Troca &t : trocas) {
+        const QLatin1String de(t.trecho);
+        if (!equivalente.contains(de))
+            return doTribunal;
+        equivalente.replace(de, QLatin1String(t.troca));
+    }
+    return enviarEquivalente(doTribunal, equivalente);
+}
+
 QString textoDoTribunal(const QString &sql) {
     Registro &r = registro();
     const std::lock_guard<std::mutex> trava(r.mutex);

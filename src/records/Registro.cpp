@@ -1,5 +1,6 @@
 #include "Registro.h"
 
+#include "Equivalentes.h"
 #include "Funcoes.h"
 #include "Leis.h"
 #include "RegrasValor.h"
@@ -532,30 +533,43 @@ namespace {
 // Liquidations of the month of every entity of type 7 or 9 (funds), each under its court code.
 constexpr char kUgDespesa[] =
     R"sql(SELECT C.EMPRESA, C.COD_TCE AS UG_CODIGO, B.FUNCAO AS FN_CODIGO, B.SUBFUNCAO AS SFN_CODIGO, A.CATEGORIA AS CTEC_CODIGO, A.GRUPO AS NDESP_CODIGO, A.MODALIDADE AS MDAP_CODIGO, A.ELEMENTO AS ELDE_CODIGO, EXTRACT(MONTH FROM V.DATAE) AS UGDESP_MESREFERENCIA, SUM(V.VADEM) AS UGDESP_VALOR FROM VIEWLIQ V INNER JOIN DESPES A ON A.PKEMP = V.PKEMP INNER JOIN DESDIS B ON B.FICHA = A.FICHA INNER JOIN TABEMPRESA C ON C.EMPRESA = B.EMPRESA WHERE B.EXTRA = 'N' AND C.TIPO IN (7,9) AND EXTRACT(MONTH FROM V.DATAE) = '{Mes}' AND EXTRACT(YEAR FROM V.DATAE) = (SELECT CADCLI.MEXER FROM CADCLI) GROUP BY 1,2,3,4,5,6,7,8,9)sql";
+// The same rows, reading the funds' liquidations alone: the court's inner joins, which let the
+// engine read every sub-entry of the year and look its commitment, slot and entity up, written as
+// left joins from the entity with the rows that found no slot, commitment or liquidation dropped
+// (the view's key is never null), so the engine reads the entities, the slots of the funds, their
+// commitments by the slot and their liquidations by the commitment. The groups are unique, so
+// the rows come in the GROUP BY's order whatever the plan.
+constexpr char kUgDespesaJuncao[] =
+    "FROM VIEWLIQ V INNER JOIN DESPES A ON A.PKEMP = V.PKEMP INNER JOIN DESDIS B ON B.FICHA = "
+    "A.FICHA INNER JOIN TABEMPRESA C ON C.EMPRESA = B.EMPRESA WHERE B.EXTRA = 'N'";
+constexpr char kUgDespesaPelaEntidade[] =
+    "FROM TABEMPRESA C LEFT JOIN DESDIS B ON B.EMPRESA = C.EMPRESA LEFT JOIN DESPES A ON A.FICHA = "
+    "B.FICHA LEFT JOIN VIEWLIQ V ON V.PKEMP = A.PKEMP WHERE V.PKEMP IS NOT NULL AND B.EXTRA = 'N'";
 } // namespace
 
 void UG_DESPESA(UAplic &a) {
-    gerarArquivo(
-        a, "UG_DESPESA", preencher(a, kUgDespesa), false, [](UAplic &a, RecordDataset &ds) {
-            const QString ug = S(a.campo("UG_CODIGO"), 7);
-            const QString fn = S(a.campo("FN_CODIGO"), 2);
-            const QString sfn = S(a.campo("SFN_CODIGO"), 3);
-            const QString ctec = S(a.campo("CTEC_CODIGO"), 1);
-            const QString ndesp = S(a.campo("NDESP_CODIGO"), 1);
-            const QString mdap = S(a.campo("MDAP_CODIGO"), 2);
-            const QString elde = S(a.campo("ELDE_CODIGO"), 2);
-            const QString resumido = QStringList{ug, fn, sfn, ctec, ndesp, mdap, elde}.join('.');
-            gravar(ds, {{"UG_Codigo", ug},
-                        {"FN_Codigo", fn},
-                        {"SFN_Codigo", sfn},
-                        {"CTEC_Codigo", ctec},
-                        {"NDESP_Codigo", ndesp},
-                        {"MDAP_Codigo", mdap},
-                        {"ELDE_Codigo", elde},
-                        {"UGDESP_MesReferencia", S(a.campo("UGDESP_MESREFERENCIA"), 2)},
-                        {"UGDESP_Valor", V(a.campo("UGDESP_VALOR"))},
-                        {"UGDESP_CodigoResumido", S(resumido, 24)}});
-        });
+    const QString sql =
+        enviarTrocando(preencher(a, kUgDespesa), kUgDespesaJuncao, kUgDespesaPelaEntidade);
+    gerarArquivo(a, "UG_DESPESA", sql, false, [](UAplic &a, RecordDataset &ds) {
+        const QString ug = S(a.campo("UG_CODIGO"), 7);
+        const QString fn = S(a.campo("FN_CODIGO"), 2);
+        const QString sfn = S(a.campo("SFN_CODIGO"), 3);
+        const QString ctec = S(a.campo("CTEC_CODIGO"), 1);
+        const QString ndesp = S(a.campo("NDESP_CODIGO"), 1);
+        const QString mdap = S(a.campo("MDAP_CODIGO"), 2);
+        const QString elde = S(a.campo("ELDE_CODIGO"), 2);
+        const QString resumido = QStringList{ug, fn, sfn, ctec, ndesp, mdap, elde}.join('.');
+        gravar(ds, {{"UG_Codigo", ug},
+                    {"FN_Codigo", fn},
+                    {"SFN_Codigo", sfn},
+                    {"CTEC_Codigo", ctec},
+                    {"NDESP_Codigo", ndesp},
+                    {"MDAP_Codigo", mdap},
+                    {"ELDE_Codigo", elde},
+                    {"UGDESP_MesReferencia", S(a.campo("UGDESP_MESREFERENCIA"), 2)},
+                    {"UGDESP_Valor", V(a.campo("UGDESP_VALOR"))},
+                    {"UGDESP_CodigoResumido", S(resumido, 24)}});
+    });
 }
 
 // ---------------------------------------------------------------- UG_RECEITA

@@ -1,5 +1,6 @@
 #include "Tesouraria.h"
 
+#include "Equivalentes.h"
 #include "Funcoes.h"
 #include "Geradores.h"
 #include "RegrasValor.h"
@@ -68,12 +69,26 @@ constexpr char kBancoMensal[] =
 // Carga Inicial: the same accounts with the balance of the entries dated 1 January.
 constexpr char kBancoCarga[] =
     R"sql(SELECT B.EMPRESA AS EMPRESA,B.BANCO as BCO_CODIGO,  B.AGENCIA AS AGN_CODIGO,  CASE WHEN (SELECT CADCLI.TCEMT_CONTA FROM CADCLI) = 'C' THEN B.CONTAC ELSE A.CONTA END AS CCBCO_NUMERO, CASE  WHEN B.BALCO LIKE '3114%' THEN '1'  WHEN (B.BALCO LIKE '3112%' OR (B.BALCO LIKE '3113%')) THEN '3'  WHEN B.BALCO LIKE '3121%' THEN '4'   ELSE '3'  END AS CCBCO_TIPO, (0) AS MOVBC_VALDEBITO, (0) AS MOVBC_VALCREDITO, (select cast(coalesce(sum(z.CREDI) - sum(z.DEBIT),0) as numeric(14,2)) from ORDCAI z where Z.CONTA = A.CONTA  and z.DTLAN = '01.01.{Ano}') as MOVBC_SALDO FROM ORDCAI A INNER JOIN DESCON B ON B.CONTA = A.CONTA  WHERE B.BALCO NOT LIKE '3111%'  GROUP BY B.EMPRESA,B.BANCO, B.AGENCIA, A.CONTA, B.CONTAC, B.BALCO)sql";
+// The same rows, reading the ledger once: the court's statement reads every entry of the ledger
+// to find the accounts with entries, and then, per account, its entries three times (the month's
+// debits, its credits, the balance up to the month). The equivalent sums each account's entries
+// in one pass, each sum over the entries its subquery takes (the month's, or those up to the
+// month); a sum over no value is null, as the subquery's, before the same COALESCE and CAST. The
+// accounts are those with entries, grouped by the court's keys (one group per account, the
+// account being DESCON's key), so the rows come in the court's order.
+constexpr char kBancoMensalNumaLeitura[] =
+    R"sql(SELECT B.EMPRESA AS EMPRESA,B.BANCO as BCO_CODIGO,  B.AGENCIA AS AGN_CODIGO,  CASE WHEN (SELECT CADCLI.TCEMT_CONTA FROM CADCLI) = 'C' THEN B.CONTAC ELSE S.CONTA END AS CCBCO_NUMERO, CASE  WHEN B.BALCO LIKE '3114%' THEN '1'  WHEN (B.BALCO LIKE '3112%' OR (B.BALCO LIKE '3113%')) THEN '3'  WHEN B.BALCO LIKE '3121%' THEN '4'   ELSE '3'  END AS CCBCO_TIPO, cast(coalesce(S.DEBITO,0) as numeric(14,2)) AS MOVBC_VALDEBITO, cast(coalesce(S.CREDITO,0) as numeric(14,2)) AS MOVBC_VALCREDITO, cast(coalesce(S.CREDITO_ATE - S.DEBITO_ATE,0) as numeric(14,2)) as MOVBC_SALDO FROM (SELECT Z.CONTA, SUM(CASE WHEN EXTRACT(MONTH FROM Z.DTLAN) = '{Mes}' THEN Z.DEBIT END) AS DEBITO, SUM(CASE WHEN EXTRACT(MONTH FROM Z.DTLAN) = '{Mes}' THEN Z.CREDI END) AS CREDITO, SUM(CASE WHEN EXTRACT(MONTH FROM Z.DTLAN) <= '{Mes}' THEN Z.CREDI END) AS CREDITO_ATE, SUM(CASE WHEN EXTRACT(MONTH FROM Z.DTLAN) <= '{Mes}' THEN Z.DEBIT END) AS DEBITO_ATE FROM ORDCAI Z GROUP BY Z.CONTA) S INNER JOIN DESCON B ON B.CONTA = S.CONTA  WHERE B.BALCO NOT LIKE '3111%'  GROUP BY B.EMPRESA,B.BANCO, B.AGENCIA, S.CONTA, B.CONTAC, B.BALCO, S.DEBITO, S.CREDITO, S.CREDITO_ATE, S.DEBITO_ATE)sql";
+
+QString movimentoBanco(const UAplic &a) {
+    const QString doTribunal = sqlDoTipo(a, {.cargaInicial = kBancoCarga, .mensal = kBancoMensal});
+    return mensal(a) ? enviarEquivalente(doTribunal, preencher(a, kBancoMensalNumaLeitura))
+                     : doTribunal;
+}
 } // namespace
 
 void MOVIMENTO_BANCO(UAplic &a) {
     gerarArquivo(
-        a, "MOVIMENTO_BANCO", kTabelaBancos,
-        sqlDoTipo(a, {.cargaInicial = kBancoCarga, .mensal = kBancoMensal}), true,
+        a, "MOVIMENTO_BANCO", kTabelaBancos, movimentoBanco(a), true,
         [](UAplic &a, RecordDataset &ds) {
             const QString banco = S(a.campo("BCO_CODIGO"), 3);
             if (vazio(banco))

@@ -186,6 +186,288 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoMovimento{"MensalDezembro", TipoRemessa::Mensal, 11}),
     [](const testing::TestParamInfo<CasoMovimento> &i) { return std::string(i.param.nome); });
 
+// ---- The revenue files read the month's entries once, the bank movement the ledger once, and the
+// remainders' items and the funds' expenditure their own liquidations: on receipts made to hold
+// the cases the levels of the revenue code meet (codes whose level codes coincide, so that rows
+// the court's ORDER BY leaves tied carry different sums; codes of deductions, a code shorter than
+// the levels and a null one; entries without a value; annulments; two entities; extra-budgetary
+// slots; accounts of every kind, two of them sharing a number), on a bank ledger over the year
+// and on commitments with liquidations over the year, with the account's number taken from
+// either column, the equivalent gives the court's columns and rows in the court's order, and the
+// same file.
+
+namespace {
+
+const char *const kCodigosReceita[] = {
+    "1112.02.00.00", "1112.02.01.00", "1112.00.00.01", "1100.00.00.00", "1105.01.00.00",
+    "1000.00.00.00", "1720.01.02.03", "9721.00.00.00", "9500.00.00.00", "11",
+    nullptr};
+
+// Accounts: the cash accounts, banks of every kind of the court's account type, two accounts
+// with the same number of their own, one without it and one without an agency.
+const char *const kContasReceita =
+    R"(INSERT INTO DESCON (CONTA, CONTAC, EMPRESA, BANCO, AGENCIA, BALCO) VALUES (1, NULL, 1, '000', NULL, '311100001');
+INSERT INTO DESCON (CONTA, CONTAC, EMPRESA, BANCO, AGENCIA, BALCO) VALUES (2, '12.345-6', 1, '001', '1234-5', '311200002');
+INSERT INTO DESCON (CONTA, CONTAC, EMPRESA, BANCO, AGENCIA, BALCO) VALUES (3, '7.890-1', 1, '999', '9001', '311300003');
+INSERT INTO DESCON (CONTA, CONTAC, EMPRESA, BANCO, AGENCIA, BALCO) VALUES (4, '7.890-1', 1, '999', '9001', '311400004');
+INSERT INTO DESCON (CONTA, CONTAC, EMPRESA, BANCO, AGENCIA, BALCO) VALUES (5, NULL, 2, '104', '0001', '312100005');
+INSERT INTO DESCON (CONTA, CONTAC, EMPRESA, BANCO, AGENCIA, BALCO) VALUES (6, '666', 2, '104', NULL, '319900006');
+INSERT INTO DESCON (CONTA, CONTAC, EMPRESA, BANCO, AGENCIA, BALCO) VALUES (7, NULL, 2, '000', NULL, '311100007');
+)";
+
+// Slots of each code in entities 1 and 2, budget and extra-budgetary; the entries of the year,
+// a third of them in March, some annulling an earlier one.
+QString receitasComEmpates() {
+    std::mt19937 gerador(20120315);
+    const auto sorteio = [&](int n) { return int(gerador() % unsigned(n)); };
+    QStringList s{QString::fromLatin1(kContasReceita)};
+    std::vector<int> fichas;
+    int ficha = 100;
+    for (const char *c : kCodigosReceita)
+        for (int empresa : {1, 2})
+            for (const char *extra : {"N", "N", "S"}) {
+                s << QStringLiteral("INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, EXTRA) VALUES "
+                                    "(%1, %2, %3, '%4')")
+                         .arg(++ficha)
+                         .arg(empresa)
+                         .arg(c ? citar(QLatin1String(c)) : QStringLiteral("NULL"),
+                              QLatin1String(extra));
+                fichas.push_back(ficha);
+            }
+    const char *historicos[] = {"IPTU", "ISS", "ESTORNO", nullptr};
+    for (int n = 1; n <= 700; ++n) {
+        const int mes = sorteio(3) == 0 ? 1 + sorteio(12) : 3;
+        const QDate data(2012, mes, 1 + sorteio(4) * 7);
+        const int v = sorteio(12);
+        const QString valor =
+            v == 0   ? QStringLiteral("NULL")
+            : v == 1 ? QStringLiteral("0")
+            : v < 5  ? '-' + QString::number(1 + sorteio(5000)) + ".25"
+                    : QString::number(1 + sorteio(90000)) + '.' + QString::number(10 + sorteio(90));
+        const bool anula = n > 20 && sorteio(4) == 0;
+        const char *historico = historicos[sorteio(4)];
+        s << QStringLiteral("INSERT INTO RECEIT (NLANC, NLANC_ANULA, FICHA, CONTA, DTLAN, VAREC, "
+                            "HISTO) VALUES (%1, %2, %3, %4, '%5', %6, %7)")
+                 .arg(n)
+                 .arg(anula ? QString::number(1 + sorteio(n - 1)) : QStringLiteral("NULL"))
+                 .arg(fichas[size_t(sorteio(int(fichas.size())))])
+                 .arg(1 + sorteio(7))
+                 .arg(data.toString(QStringLiteral("yyyy-MM-dd")), valor,
+                      historico ? citar(QLatin1String(historico)) : QStringLiteral("NULL"));
+    }
+    // The journal agrees with entity 1's receipts of March (the run's revenue check).
+    s << QStringLiteral(
+        "INSERT INTO CONDIA_TCE (CODIGO, UG, BALCO, DATAE, IE, DEBIT, CREDI) SELECT 1, 1, "
+        "'41112020000', '2012-03-31', 4, 0, COALESCE(SUM(A.VAREC), 0) FROM RECEIT A INNER JOIN "
+        "RECDIS B ON B.FICHA = A.FICHA WHERE A.DTLAN BETWEEN '2012-03-01' AND '2012-03-31' AND "
+        "B.EXTRA = 'N' AND B.EMPRESA = 1");
+    return s.join(QStringLiteral(";\n")) + ';';
+}
+
+// The bank ledger: entries of the accounts above over the year, some without a date or a value,
+// one account with entries only after March, one without any, and entries of an account that is
+// not registered.
+QString livroDeBancos() {
+    std::mt19937 gerador(20120320);
+    const auto sorteio = [&](int n) { return int(gerador() % unsigned(n)); };
+    QStringList s{QString::fromLatin1(kContasReceita)};
+    s << QStringLiteral("INSERT INTO DESCON (CONTA, CONTAC, EMPRESA, BANCO, AGENCIA, BALCO) VALUES "
+                        "(8, '888', 1, '001', '1234-5', '311200008')");
+    const auto valor = [&]() -> QString {
+        const int v = sorteio(8);
+        return v == 0 ? QStringLiteral("NULL")
+               : v == 1
+                   ? QStringLiteral("0")
+                   : QString::number(1 + sorteio(90000)) + '.' + QString::number(10 + sorteio(90));
+    };
+    for (int n = 1; n <= 400; ++n) {
+        const int conta = n % 50 == 0 ? 99 : 1 + sorteio(7);
+        const int mes = conta == 6 ? 4 + sorteio(9) : 1 + sorteio(12);
+        const QString data =
+            sorteio(40) == 0
+                ? QStringLiteral("NULL")
+                : '\'' + QDate(2012, mes, 1 + sorteio(28)).toString("yyyy-MM-dd") + '\'';
+        s << QStringLiteral("INSERT INTO ORDCAI (CODIGO, CONTA, DTLAN, DEBIT, CREDI) VALUES (%1, "
+                            "%2, %3, %4, %5)")
+                 .arg(n)
+                 .arg(conta)
+                 .arg(data, valor(), valor());
+    }
+    return s.join(QStringLiteral(";\n")) + ';';
+}
+
+// Commitments and their liquidations: slots of the prefecture, of a fund of each type (7 and 9)
+// and of the remainders (processed and not), budget and extra-budgetary, one without function;
+// commitments over two years sharing numbers, some with a short or empty former location or a
+// short former category; liquidations and annulments over the year, some without a value, and
+// commitments without any; their payments and the payments' apportionment to accounts.
+QString liquidacoes() {
+    std::mt19937 gerador(20120310);
+    const auto sorteio = [&](int n) { return int(gerador() % unsigned(n)); };
+    QStringList s{QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, COD_TCE) VALUES (4, "
+                                 "'FUNDO MUNICIPAL DE SAUDE', 7, '4444444')"),
+                  QStringLiteral("INSERT INTO DESCON (CONTA, EMPRESA, BALCO) VALUES (1, 1, "
+                                 "'3111001')"),
+                  QStringLiteral("INSERT INTO DESCON (CONTA, CONTAC, EMPRESA, BANCO, AGENCIA, "
+                                 "BALCO) VALUES (2, '12345-6', 1, '001', '1234-5', '3112001')")};
+    int rateios = 0;
+    struct Ficha {
+        int empresa;
+        const char *extra, *rproc, *balco, *funcao;
+    };
+    const Ficha fichas[] = {{1, "N", "N", "33903900", "04"},    {3, "N", "N", "33903000", "09"},
+                            {3, "N", "N", "33903000", nullptr}, {4, "N", "N", "31901100", "10"},
+                            {4, "S", "N", "32110000", "10"},    {1, "S", "S", "32110000", "04"},
+                            {1, "S", "N", "32110000", "15"},    {3, "S", "N", "32110000", "09"}};
+    const auto texto = [](const char *t) {
+        return t ? citar(QLatin1String(t)) : QStringLiteral("NULL");
+    };
+    for (int i = 0; i < int(std::size(fichas)); ++i)
+        s << QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, FUNCAO, SUBFUNCAO, EXTRA, RPROC, "
+                            "BALCO, DOTAC) VALUES (%1, %2, %3, '122', '%4', '%5', '%6', 1000)")
+                 .arg(50 + i)
+                 .arg(fichas[i].empresa)
+                 .arg(texto(fichas[i].funcao), QLatin1String(fichas[i].extra),
+                      QLatin1String(fichas[i].rproc), QLatin1String(fichas[i].balco));
+    const char *locais[] = {"010501", "020301", "", "01"};
+    const char *categorias[] = {"4.4.90.51.00", "3.3.90.30.01", "3.3.90.39.05", "3.3"};
+    for (int p = 1; p <= 90; ++p) {
+        s << QStringLiteral(
+                 "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, TPEM, VADEM, CATEGORIA, "
+                 "GRUPO, MODALIDADE, ELEMENTO, CATEC_ANT, CODLO_ANT, CFPRO_ANT) VALUES (%1, %2, "
+                 "%3, '%4-0%5-10', 'RD', %11, '%6', '%7', '90', '%8', %9, %10, "
+                 "'04.122.0001.2001')")
+                 .arg(p)
+                 .arg(1 + sorteio(30))
+                 .arg(50 + sorteio(int(std::size(fichas))))
+                 .arg(2011 + sorteio(2))
+                 .arg(1 + sorteio(9))
+                 .arg(3 + sorteio(2))
+                 .arg(1 + sorteio(3))
+                 .arg(QStringLiteral("%1").arg(30 + sorteio(10)), texto(categorias[sorteio(4)]),
+                      texto(locais[sorteio(4)]))
+                 .arg(p % 7 == 0 ? QStringLiteral("-80") : QStringLiteral("1000"));
+        const int sub = p % 9 == 0 ? 0 : 1 + sorteio(6);
+        for (int n = 1; n <= sub; ++n) {
+            const int v = sorteio(10);
+            s << QStringLiteral(
+                     "INSERT INTO DESSUB (PKEMP, NUMSUB, TIPO, DATAE, VADEM) VALUES (%1, "
+                     "%2, 'L', '2012-%3-%4', %5)")
+                     .arg(p)
+                     .arg(n)
+                     .arg(sorteio(2) ? 3 : 1 + sorteio(12), 2, 10, QLatin1Char('0'))
+                     .arg(1 + sorteio(3) * 9, 2, 10, QLatin1Char('0'))
+                     .arg(v == 0   ? QStringLiteral("NULL")
+                          : v == 1 ? '-' + QString::number(1 + sorteio(500)) + ".50"
+                                   : QString::number(1 + sorteio(9000)) + ".25");
+            // Its payments, apportioned to the cash account, a bank account or an account that
+            // is not registered, some annulled; one apportionment names no sub-entry.
+            for (int k = sorteio(3); k > 0; --k) {
+                const int numsub = 100 + n * 10 + k;
+                const QString data = QStringLiteral("2012-%1-%2")
+                                         .arg(sorteio(2) ? 3 : 1 + sorteio(12), 2, 10, QChar('0'))
+                                         .arg(2 + sorteio(3) * 9, 2, 10, QChar('0'));
+                s << QStringLiteral("INSERT INTO DESSUB (PKEMP, NUMSUB, TIPO, DATAE, VADEM, VAPAG, "
+                                    "DTPAG, NUMLIQ) VALUES (%1, %2, 'P', '%3', 0, 10, '%3', %4)")
+                         .arg(p)
+                         .arg(numsub)
+                         .arg(data)
+                         .arg(n);
+                s << QStringLiteral(
+                         "INSERT INTO RATEIO_PAGAMENTO (ID, ORDPG, PKEMP, NUMSUB, NEMPG, "
+                         "EMPRESA, DTLAN, CONTA, VALOR) VALUES (%1, %1, %2, %3, %4, 1, "
+                         "'%5', %6, %7)")
+                         .arg(++rateios)
+                         .arg(p)
+                         .arg(sorteio(15) == 0 ? 9999 : numsub)
+                         .arg(1 + sorteio(30))
+                         .arg(data)
+                         .arg(QList<int>{1, 2, 2, 99}[sorteio(4)])
+                         .arg(sorteio(5) == 0 ? QStringLiteral("-5.00")
+                                              : QString::number(1 + sorteio(800)) + ".75");
+            }
+        }
+    }
+    return s.join(QStringLiteral(";\n")) + ';';
+}
+
+struct CasoNumaLeitura {
+    const char *arquivo;
+    QString (*dados)();
+    std::vector<int> ordem; // the columns of the court's ORDER BY, when it leaves ties
+    bool nulos;             // whether the rows hold null values (the fixture gives them)
+    int linhas;             // more rows than this, with the column names
+};
+
+const CasoNumaLeitura kCasosNumaLeitura[] = {
+    {"RECEITA_ARRECADADA_BCO", receitasComEmpates, {0, 1, 2, 3, 4, 5, 6}, true, 30},
+    {"RECEITA_ARRECADADA_OUTROS", receitasComEmpates, {0, 1, 2}, false, 30},
+    {"ANULACAO_ESTORNO_REC_ARREC_BCO", receitasComEmpates, {11, 1, 2, 3, 4, 5}, true, 30},
+    {"ANULACAO_ESTORNO_REC_ARREC_OTR", receitasComEmpates, {0, 1, 2}, true, 30},
+    {"MOVIMENTO_BANCO", livroDeBancos, {}, true, 5},
+    {"ITEM_RESTO_PAGAR_NAO_PROCESSADO", liquidacoes, {}, true, 15},
+    {"UG_DESPESA", liquidacoes, {}, true, 8},
+    {"MOVIMENTO_RESTO_PAGAR", liquidacoes, {}, true, 20},
+};
+
+class EquivalenteNumaLeitura : public testing::TestWithParam<CasoNumaLeitura> {};
+
+} // namespace
+
+TEST_P(EquivalenteNumaLeitura, MesmasLinhasEMesmoArquivoQueOTextoDoTribunal) {
+    const CasoNumaLeitura &c = GetParam();
+    GeradorFixture f;
+    f.registrar({c.arquivo});
+    f.sql(c.dados());
+    for (const char *conta : {"R", "C"}) {
+        SCOPED_TRACE(conta);
+        f.sql(QStringLiteral("UPDATE CADCLI SET TCEMT_CONTA = '%1'").arg(QLatin1String(conta)));
+        QByteArray arquivos[2];
+        QString enviados[2];
+        for (bool doTribunal : {false, true}) {
+            usarTextosDoTribunal(doTribunal);
+            UAplic a = f.run(TipoRemessa::Mensal);
+            const ResultadoGeracao r = a.executar();
+            usarTextosDoTribunal(false);
+            ASSERT_NE(r, ResultadoGeracao::Falha) << f.msgs.shown.back().text.toStdString();
+            const QStringList sqls = sqlsEnviados(a);
+            ASSERT_EQ(sqls.size(), 1)
+                << GeradorFixture::log(a).join('\n').toStdString()
+                << (f.msgs.shown.empty() ? std::string() : f.msgs.shown.back().text.toStdString());
+            enviados[doTribunal] = sqls.first();
+            arquivos[doTribunal] = f.dir.read("saida/MENSAL/" + QLatin1String(c.arquivo) + ".XML");
+        }
+        EXPECT_NE(enviados[0], enviados[1]);
+        EXPECT_EQ(textoDoTribunal(enviados[0]).toStdString(), enviados[1].toStdString());
+
+        const QStringList doTribunal = linhasDe(enviados[1]);
+        const QStringList equivalente = linhasDe(enviados[0]);
+        ASSERT_GT(doTribunal.size(), c.linhas) << "the fixture gives too few rows to compare";
+        // Rows the court's ORDER BY leaves tied, with different values after it: the order of
+        // the equivalent is tried on them too.
+        if (!c.ordem.empty()) {
+            int empates = 0;
+            for (int i = 2; i < doTribunal.size(); ++i) {
+                const QStringList x = doTribunal[i - 1].split('|'), y = doTribunal[i].split('|');
+                bool empate = x != y;
+                for (int k : c.ordem)
+                    empate = empate && x[k] == y[k];
+                empates += empate;
+            }
+            EXPECT_GT(empates, 3);
+        }
+        EXPECT_EQ(doTribunal.join('\n').contains(QStringLiteral("<null>")), c.nulos);
+        EXPECT_EQ(equivalente.join('\n').toStdString(), doTribunal.join('\n').toStdString());
+        ASSERT_FALSE(arquivos[0].isEmpty());
+        EXPECT_EQ(arquivos[0], arquivos[1]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Arquivos, EquivalenteNumaLeitura, testing::ValuesIn(kCasosNumaLeitura),
+                         [](const testing::TestParamInfo<CasoNumaLeitura> &i) {
+                             return std::string(i.param.arquivo);
+                         });
+
 // ---- On the demo install at scales 1 and 3: every court file of a Carga Inicial + Orçamento +
 // Mensal (March) run and of a Mensal run of January is the same to the byte when the run sends
 // the equivalent statements on the database with the month's indexes as when it sends the court's

@@ -1,5 +1,6 @@
 // The revenue generators on small fixtures: receipts and annulments in bank accounts and in the
 // cash account, at every level of the revenue code, and the statements they send.
+#include "Equivalentes.h"
 #include "GeradorFixture.h"
 #include "SqlsEnviados.h"
 
@@ -157,7 +158,8 @@ TEST_P(Receitas, GravaOsRegistrosEOLog) {
 
 INSTANTIATE_TEST_SUITE_P(Casos, Receitas, testing::ValuesIn(kCasos), nomeDoCaso);
 
-// Each file sends the seven level blocks of the revenue code in one statement.
+// Each file sends one statement for the seven levels of the revenue code: the court's, the
+// seven level blocks, which it stands for.
 TEST(ReceitasConsultas, EnviamOsSeteNiveisNumaConsulta) {
     for (const char *arquivo :
          {"RECEITA_ARRECADADA_BCO", "RECEITA_ARRECADADA_OUTROS", "ANULACAO_ESTORNO_REC_ARREC_BCO",
@@ -168,6 +170,7 @@ TEST(ReceitasConsultas, EnviamOsSeteNiveisNumaConsulta) {
         ASSERT_EQ(a.executar(), ResultadoGeracao::Sucesso) << arquivo;
         const QStringList sqls = sqlsEnviados(a);
         ASSERT_EQ(sqls.size(), 1) << arquivo;
-        EXPECT_EQ(sqls[0].count(QStringLiteral(" UNION ALL  ")), 6) << arquivo;
+        EXPECT_NE(textoDoTribunal(sqls[0]), sqls[0]) << arquivo;
+        EXPECT_EQ(textoDoTribunal(sqls[0]).count(QStringLiteral(" UNION ALL  ")), 6) << arquivo;
     }
 }
