@@ -113,7 +113,10 @@ QVariant Tabela::valor(int linha, const QString &campo) const {
 }
 
 QString Tabela::texto(int linha, int col) const {
-    return textoDoValor(valor(linha, col));
+    // Read in place: the generators read every value of every row through here.
+    if (linha < 0 || linha >= linhas() || col < 0 || col >= colunas())
+        return QString();
+    return textoDoValor(m_linhas[linha][col]);
 }
 QString Tabela::texto(int linha, const QString &campo) const {
     return texto(linha, coluna(campo));

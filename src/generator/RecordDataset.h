@@ -114,6 +114,10 @@ public:
     // (with .zzz when there are milliseconds); Double with the decimal comma. Empty when null.
     QString value(int row, int field) const;
     bool isNull(int row, int field) const;
+    // The stored bytes of a text value held in Windows-1252 (RowCodec.h), read in place for
+    // scans that need not decode every text; valid until the dataset changes. False for a null
+    // value, a Double field and a text held as UTF-16 (one with characters outside the code page).
+    bool win1252Bytes(int row, int field, QByteArrayView &bytes) const;
     // The fields of a row that hold a value, in field order (out is replaced). Costs the number
     // of values, not the number of fields, for rows loaded with few values.
     void valueFields(int row, std::vector<int> &out) const;

@@ -231,7 +231,7 @@ QString doubleText(double v) {
     return s;
 }
 
-void textCell(QStringView text, QByteArray &out) {
+void textCell(QStringView text, CellBuffer &out) {
     bool single = true;
     for (QChar c : text) {
         const char16_t u = c.unicode();
@@ -242,17 +242,22 @@ void textCell(QStringView text, QByteArray &out) {
     }
     out.clear();
     if (single) {
-        out.reserve(1 + text.size());
-        out.append(static_cast<char>(TagBytes));
-        appendWin1252(out, text);
+        out.resize(1 + text.size());
+        char *p = out.data();
+        *p++ = static_cast<char>(TagBytes);
+        // Every character has its byte here (checked above), as appendWin1252 writes it.
+        for (QChar c : text) {
+            const char16_t u = c.unicode();
+            *p++ = static_cast<char>(u < 0x80 ? u : win1252Byte(u));
+        }
     } else {
-        out.reserve(1 + text.size() * 2);
-        out.append(static_cast<char>(TagUtf16));
-        out.append(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+        out.resize(1 + text.size() * 2);
+        out[0] = static_cast<char>(TagUtf16);
+        std::memcpy(out.data() + 1, text.utf16(), static_cast<std::size_t>(text.size()) * 2);
     }
 }
 
-void numberCell(std::uint64_t n, QByteArray &out) {
+void numberCell(std::uint64_t n, CellBuffer &out) {
     char cell[1 + kMaxVarint];
     cell[0] = static_cast<char>(TagNumber);
     const std::size_t len = 1 + putVarint(cell + 1, n);
@@ -260,7 +265,7 @@ void numberCell(std::uint64_t n, QByteArray &out) {
     out.append(cell, static_cast<qsizetype>(len));
 }
 
-void doubleCell(double v, QByteArray &out) {
+void doubleCell(double v, CellBuffer &out) {
     char cell[1 + 8];
     cell[0] = static_cast<char>(TagBytes);
     std::memcpy(cell + 1, &v, 8);

@@ -76,6 +76,16 @@ bool RecordDataset::isNull(int row, int field) const {
     return cellOf(row, field) == nullptr;
 }
 
+bool RecordDataset::win1252Bytes(int row, int field, QByteArrayView &bytes) const {
+    std::size_t n = 0;
+    const char *c = cellOf(row, field, &n);
+    if (!c || static_cast<unsigned char>(c[0]) != TagBytes ||
+        m_fields[static_cast<std::size_t>(field)].kind == FieldKind::Double)
+        return false;
+    bytes = QByteArrayView(c + 1, static_cast<qsizetype>(n - 1));
+    return true;
+}
+
 void RecordDataset::valueFields(int row, std::vector<int> &out) const {
     checkRow(row);
     out.clear();
@@ -91,7 +101,7 @@ void RecordDataset::setValue(int row, int field, const QString &text) {
         setNull(row, field);
         return;
     }
-    QByteArray cell;
+    CellBuffer cell;
     switch (f.kind) {
     case FieldKind::String:
     case FieldKind::FixedChar:
@@ -148,7 +158,7 @@ void RecordDataset::setInt(int row, int field, std::int32_t value) {
     checkField(field);
     switch (m_fields[static_cast<std::size_t>(field)].kind) {
     case FieldKind::Integer: {
-        QByteArray cell;
+        CellBuffer cell;
         numberCell(zigzag(value), cell);
         replaceCell(row, field, cell.constData(), static_cast<std::size_t>(cell.size()));
         return;
@@ -189,7 +199,7 @@ void RecordDataset::setDate(int row, int field, QDate value) {
                 .arg(value.toString(Qt::ISODate), m_fields[static_cast<std::size_t>(field)].name),
             m_fields[static_cast<std::size_t>(field)].name, value.toString(Qt::ISODate));
     if (m_fields[static_cast<std::size_t>(field)].kind == FieldKind::Date) {
-        QByteArray cell;
+        CellBuffer cell;
         numberCell(zigzag(value.toJulianDay()), cell);
         replaceCell(row, field, cell.constData(), static_cast<std::size_t>(cell.size()));
         return;
@@ -213,7 +223,7 @@ void RecordDataset::setTime(int row, int field, QTime value) {
         return;
     }
     if (m_fields[static_cast<std::size_t>(field)].kind == FieldKind::Time) {
-        QByteArray cell;
+        CellBuffer cell;
         numberCell(static_cast<std::uint64_t>(value.msecsSinceStartOfDay()), cell);
         replaceCell(row, field, cell.constData(), static_cast<std::size_t>(cell.size()));
         return;
@@ -237,7 +247,7 @@ void RecordDataset::setDouble(int row, int field, double value) {
         throw RecordDatasetError(
             QStringLiteral("O campo %1 não aceita um número infinito ou indefinido").arg(f.name));
     if (f.kind == FieldKind::Double) {
-        QByteArray cell;
+        CellBuffer cell;
         doubleCell(value, cell);
         replaceCell(row, field, cell.constData(), static_cast<std::size_t>(cell.size()));
         return;
