@@ -55,12 +55,12 @@ TEST(Ret, PlainAndGeneralReadingsAgree) {
         {"V", "-0", 2, "0.00"},
         {"V", "0,00", 2, "0.00"},
         {"V", "-0,001", 2, "0.00"},
-        {"V", "-0,005", 2, "-0.01"},   // half away from zero
-        {"V", "0,125", 2, "0.13"},     // a half rounds up
-        {"V", "-0,125", 2, "-0.13"},   // and away from zero when negative
-        {"V", "0,12499", 2, "0.13"},   // 0.1250 at four decimals, then up
-        {"V", "0,12449", 2, "0.12"},   // 0.1245 at four decimals, then down
-        {"V", "0,00495", 2, "0.01"},   // 0.0050 at four decimals, then up
+        {"V", "-0,005", 2, "-0.01"}, // half away from zero
+        {"V", "0,125", 2, "0.13"},   // a half rounds up
+        {"V", "-0,125", 2, "-0.13"}, // and away from zero when negative
+        {"V", "0,12499", 2, "0.13"}, // 0.1250 at four decimals, then up
+        {"V", "0,12449", 2, "0.12"}, // 0.1245 at four decimals, then down
+        {"V", "0,00495", 2, "0.01"}, // 0.0050 at four decimals, then up
         {"V", "1234,5", 2, "1234.50"},
         {"V", "1234.5", 2, "1234.50"}, // the point as the separator
         {"V", "+7", 2, "7.00"},        // a plus sign is not written
@@ -91,7 +91,8 @@ TEST(Ret, PlainAndGeneralReadingsAgree) {
         {"D", "05-03-2012", 0, "05/03/2012"},
     };
     for (const Case &c : cases)
-        for (const QString &valor : {QString::fromUtf8(c.valor), " " + QString::fromUtf8(c.valor) + " "}) {
+        for (const QString &valor :
+             {QString::fromUtf8(c.valor), " " + QString::fromUtf8(c.valor) + " "}) {
             if (!c.expected) {
                 EXPECT_THROW(Ret(c.tipo, valor, c.tamanho), ConversionError) << valor.toStdString();
                 continue;

@@ -192,6 +192,25 @@ TEST(RecordDatasetTest, TextOutsideTheCodePageIsKept) {
     EXPECT_EQ(ds.value(0, 0), QStringLiteral("ç"));
 }
 
+// Texts held in Windows-1252 are read in place as their bytes; nulls, doubles and texts held as
+// UTF-16 are not.
+TEST(RecordDatasetTest, Win1252BytesOfStoredTexts) {
+    RecordDataset ds = mixed();
+    ds.appendRow();
+    ds.setValue(0, 0, QStringLiteral("Ação € ") + QChar(0x81));
+    ds.setValue(0, 1, QStringLiteral("AB"));
+    ds.setValue(0, 5, QStringLiteral("1,5"));
+    QByteArrayView bytes;
+    ASSERT_TRUE(ds.win1252Bytes(0, 0, bytes));
+    EXPECT_EQ(bytes, QByteArrayView("A\xE7\xE3o \x80 \x81"));
+    ASSERT_TRUE(ds.win1252Bytes(0, 1, bytes));
+    EXPECT_EQ(bytes, QByteArrayView("AB"));
+    EXPECT_FALSE(ds.win1252Bytes(0, 5, bytes)); // a double's bytes are no text
+    EXPECT_FALSE(ds.win1252Bytes(0, 2, bytes)); // null
+    ds.setValue(0, 0, QStringLiteral("Ω"));
+    EXPECT_FALSE(ds.win1252Bytes(0, 0, bytes));
+}
+
 // Values of different sizes written over each other in any order stay where they belong.
 TEST(RecordDatasetTest, RandomEditsMatchAPlainTable) {
     RecordDataset ds;
