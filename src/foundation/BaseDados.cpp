@@ -104,6 +104,9 @@ bool textoDaData(QDate d, const QTime *hora, QString &t) {
 QString textoDoValor(const QVariant &v) {
     if (v.isNull() || !v.isValid())
         return QString();
+    // Most values are texts: the text itself, without the variant's conversion machinery.
+    if (v.metaType() == QMetaType::fromType<QString>())
+        return *static_cast<const QString *>(v.constData());
     if (v.metaType() == QMetaType::fromType<Decimal>())
         return static_cast<const Decimal *>(v.constData())->textoSessao();
     switch (v.typeId()) {
@@ -397,7 +400,9 @@ QVariant Cursor::converterValor(int i, const QVariant &v) const {
     if (v.isNull())
         return v;
     if (i < int(m->exatas.size()) && m->exatas[i]) {
-        const QString t = v.toString();
+        const QString t = v.metaType() == QMetaType::fromType<QString>()
+                              ? *static_cast<const QString *>(v.constData())
+                              : v.toString();
         const std::optional<Decimal> d = Decimal::deTexto(t);
         if (!d)
             throw DatabaseError(QStringLiteral("Valor numérico ilegível da coluna ") +
