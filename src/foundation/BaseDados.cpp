@@ -64,19 +64,68 @@ QString mensagemSemConfiguracao() {
         .arg(ProgramFolder(), de);
 }
 
+namespace {
+
+// Two digits of a number below 100 into out.
+void doisDigitos(QChar *out, int n) {
+    out[0] = QLatin1Char(char('0' + n / 10));
+    out[1] = QLatin1Char(char('0' + n % 10));
+}
+
+// A date of the years 1000 to 9999 (the dates of the books) as dd/MM/yyyy, and " hh:mm:ss"
+// when a time is given, written digit by digit: toString reads its format text again for every
+// value. False for any other date, which toString writes.
+bool textoDaData(QDate d, const QTime *hora, QString &t) {
+    int ano = 0, mes = 0, dia = 0;
+    d.getDate(&ano, &mes, &dia);
+    if (!d.isValid() || ano < 1000 || ano > 9999 || (hora && !hora->isValid()))
+        return false;
+    t = QString(hora ? 19 : 10, Qt::Uninitialized);
+    QChar *p = t.data();
+    doisDigitos(p, dia);
+    p[2] = QLatin1Char('/');
+    doisDigitos(p + 3, mes);
+    p[5] = QLatin1Char('/');
+    doisDigitos(p + 6, ano / 100);
+    doisDigitos(p + 8, ano % 100);
+    if (hora) {
+        p[10] = QLatin1Char(' ');
+        doisDigitos(p + 11, hora->hour());
+        p[13] = QLatin1Char(':');
+        doisDigitos(p + 14, hora->minute());
+        p[16] = QLatin1Char(':');
+        doisDigitos(p + 17, hora->second());
+    }
+    return true;
+}
+
+} // namespace
+
 QString textoDoValor(const QVariant &v) {
     if (v.isNull() || !v.isValid())
         return QString();
+    // Most values are texts: the text itself, without the variant's conversion machinery.
+    if (v.metaType() == QMetaType::fromType<QString>())
+        return *static_cast<const QString *>(v.constData());
     if (v.metaType() == QMetaType::fromType<Decimal>())
-        return v.value<Decimal>().textoSessao();
+        return static_cast<const Decimal *>(v.constData())->textoSessao();
     switch (v.typeId()) {
-    case QMetaType::QDate:
-        return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    case QMetaType::QDate: {
+        const QDate d = v.toDate();
+        QString t;
+        return textoDaData(d, nullptr, t) ? t : d.toString(QStringLiteral("dd/MM/yyyy"));
+    }
     case QMetaType::QDateTime: {
         const QDateTime dt = v.toDateTime();
-        if (dt.time() == QTime(0, 0))
-            return dt.date().toString(QStringLiteral("dd/MM/yyyy"));
-        return dt.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+        const QTime hora = dt.time();
+        QString t;
+        if (hora == QTime(0, 0))
+            return textoDaData(dt.date(), nullptr, t)
+                       ? t
+                       : dt.date().toString(QStringLiteral("dd/MM/yyyy"));
+        return textoDaData(dt.date(), &hora, t)
+                   ? t
+                   : dt.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
     }
     case QMetaType::QTime:
         return v.toTime().toString(QStringLiteral("hh:mm:ss"));
@@ -113,7 +162,10 @@ QVariant Tabela::valor(int linha, const QString &campo) const {
 }
 
 QString Tabela::texto(int linha, int col) const {
-    return textoDoValor(valor(linha, col));
+    // Read in place: the generators read every value of every row through here.
+    if (linha < 0 || linha >= linhas() || col < 0 || col >= colunas())
+        return QString();
+    return textoDoValor(m_linhas[linha][col]);
 }
 QString Tabela::texto(int linha, const QString &campo) const {
     return texto(linha, coluna(campo));
@@ -348,7 +400,9 @@ QVariant Cursor::converterValor(int i, const QVariant &v) const {
     if (v.isNull())
         return v;
     if (i < int(m->exatas.size()) && m->exatas[i]) {
-        const QString t = v.toString();
+        const QString t = v.metaType() == QMetaType::fromType<QString>()
+                              ? *static_cast<const QString *>(v.constData())
+                              : v.toString();
         const std::optional<Decimal> d = Decimal::deTexto(t);
         if (!d)
             throw DatabaseError(QStringLiteral("Valor numérico ilegível da coluna ") +
@@ -367,9 +421,22 @@ QVariant Cursor::converterValor(int i, const QVariant &v) const {
 }
 
 void Cursor::converter(QVariantList &l) const {
-    for (int i = 0; i < int(l.size()); ++i)
-        if (!l[i].isNull() && ((i < int(m->exatas.size()) && m->exatas[i]) || m->texto[i]))
-            l[i] = converterValor(i, l[i]);
+    for (int i = 0; i < int(l.size()); ++i) {
+        const QVariant &v = std::as_const(l)[i];
+        if (v.isNull())
+            continue;
+        const bool exata = i < int(m->exatas.size()) && m->exatas[i];
+        if (!exata && !m->texto[i])
+            continue;
+        if (!exata && v.metaType() == QMetaType::fromType<QString>()) {
+            // A text within its column's width is handed on as it came: it stays in place
+            // instead of being copied into a new value.
+            const int w = m->largura[i];
+            if (w <= 0 || static_cast<const QString *>(v.constData())->size() <= w)
+                continue;
+        }
+        l[i] = converterValor(i, v);
+    }
 }
 
 namespace {

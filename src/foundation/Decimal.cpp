@@ -3,6 +3,8 @@
 #include "Funcoes.h"
 
 #include <QRegularExpression>
+#include <QVarLengthArray>
+#include <algorithm>
 #include <limits>
 #include <mutex>
 
@@ -109,16 +111,37 @@ QString Decimal::texto(QChar separador) const {
 }
 
 QString Decimal::textoSessao() const {
-    QString t = texto(QLatin1Char(','));
-    if (escala > 0) {
-        while (t.endsWith(QLatin1Char('0')))
-            t.chop(1);
-        if (t.endsWith(QLatin1Char(',')))
-            t.chop(1);
-        if (t == QLatin1String("-0"))
-            t = QStringLiteral("0");
+    // Written on a byte buffer in one pass (the same text as texto(',') with the fraction's
+    // trailing zeros dropped): every amount a run reads passes here on its way to a file.
+    const bool negativo = inteiro < 0;
+    // The digits of the magnitude, units first; the least 64-bit value has no positive
+    // counterpart.
+    quint64 m = negativo ? quint64(-(inteiro + 1)) + 1 : quint64(inteiro);
+    char unidades[20];
+    int n = 0;
+    do {
+        unidades[n++] = char('0' + m % 10);
+        m /= 10;
+    } while (m);
+    const int casas = std::max(escala, 0);
+    const int total = casas > 0 ? std::max(n, casas + 1) : n;
+    QVarLengthArray<char, 64> t;
+    if (negativo)
+        t.append('-');
+    for (int k = total - 1; k >= 0; --k) { // k: the digit's place counted from the units
+        t.append(k < n ? unidades[k] : '0');
+        if (k == casas && casas > 0)
+            t.append(',');
     }
-    return t;
+    if (casas > 0) {
+        while (t.back() == '0')
+            t.removeLast();
+        if (t.back() == ',')
+            t.removeLast();
+        if (t.size() == 2 && t[0] == '-' && t[1] == '0')
+            return QStringLiteral("0");
+    }
+    return QString::fromLatin1(t.data(), t.size());
 }
 
 double Decimal::paraDouble() const {

@@ -88,6 +88,110 @@ QString formatFixed(const QString &valor, int decimals) {
     return out;
 }
 
+// The form in which the database session hands amounts over ("1234,5", "-0,05", "12"): an
+// optional sign, ASCII digits, at most one decimal comma or point and digits, nothing else. It
+// is formatted as formatFixed does, on a byte buffer instead of through the expression and a
+// handful of strings (the journal file formats two amounts per record). Any other text (blanks,
+// thousands points, exponents, more digits than the buffer holds) answers false and is left to
+// formatFixed.
+bool formatPlainFixed(const QString &valor, int decimals, QString &out) {
+    constexpr qsizetype kMaxDigits = 60;
+    const qsizetype n = valor.size();
+    if (n == 0 || n > kMaxDigits)
+        return false;
+    const QChar *c = valor.constData();
+    qsizetype i = 0;
+    bool negative = false;
+    if (c[0] == u'-' || c[0] == u'+') {
+        negative = c[0] == u'-';
+        ++i;
+    }
+    // buf[0] takes the carry of a rounding that overflows the integer digits ("999,999").
+    char buf[kMaxDigits + 8];
+    int len = 0;
+    buf[len++] = '0';
+    int whole = 1; // integer digits in buf, the carry place included
+    bool separator = false;
+    for (; i < n; ++i) {
+        const char16_t u = c[i].unicode();
+        if (u >= u'0' && u <= u'9') {
+            buf[len++] = static_cast<char>(u);
+            if (!separator)
+                ++whole;
+        } else if ((u == u',' || u == u'.') && !separator) {
+            separator = true;
+        } else {
+            return false;
+        }
+    }
+    if (len == 1)
+        return false; // no digit at all: formatFixed reads it (and refuses it)
+    // Half away from zero to `places` decimals, as roundDigits does.
+    auto roundTo = [&](int places) {
+        const int frac = len - whole;
+        if (frac <= places) {
+            while (len - whole < places)
+                buf[len++] = '0';
+            return;
+        }
+        const bool up = buf[whole + places] >= '5';
+        len = whole + places;
+        if (!up)
+            return;
+        for (int k = len - 1; k >= 0; --k) {
+            if (buf[k] == '9') {
+                buf[k] = '0';
+            } else {
+                ++buf[k];
+                break;
+            }
+        }
+    };
+    roundTo(4); // currency precision first
+    roundTo(decimals);
+    int first = 0;
+    while (first < whole - 1 && buf[first] == '0')
+        ++first;
+    bool zero = true;
+    for (int k = first; k < len; ++k)
+        if (buf[k] != '0') {
+            zero = false;
+            break;
+        }
+    char text[kMaxDigits + 10];
+    int t = 0;
+    if (negative && !zero)
+        text[t++] = '-';
+    for (int k = first; k < whole; ++k)
+        text[t++] = buf[k];
+    if (decimals > 0) {
+        text[t++] = '.';
+        for (int k = whole; k < len; ++k)
+            text[t++] = buf[k];
+    }
+    out = QString::fromLatin1(text, t);
+    return true;
+}
+
+// dd/mm/yyyy with a year of four digits from 1000 on: the text a valid date of that form gives
+// back unchanged, so it is answered without parsing and formatting it again.
+bool isPlainDate(const QString &valor) {
+    if (valor.size() != 10 || valor[2] != u'/' || valor[5] != u'/')
+        return false;
+    int digits[8];
+    int k = 0;
+    for (qsizetype i : {0, 1, 3, 4, 6, 7, 8, 9}) {
+        const char16_t u = valor[i].unicode();
+        if (u < u'0' || u > u'9')
+            return false;
+        digits[k++] = u - u'0';
+    }
+    const int d = digits[0] * 10 + digits[1];
+    const int m = digits[2] * 10 + digits[3];
+    const int y = digits[4] * 1000 + digits[5] * 100 + digits[6] * 10 + digits[7];
+    return y >= 1000 && QDate::isValid(y, m, d);
+}
+
 QDate parseDate(const QString &valor) {
     const QString t = valor.trimmed().section(' ', 0, 0);
     static const QRegularExpression dmy(
@@ -111,22 +215,41 @@ QDate parseDate(const QString &valor) {
 } // namespace
 
 QString Ret(const QString &tipo, const QString &valor, int tamanho) {
-    const QString k = tipo.toUpper();
-    if (k == "D") {
+    // The kind is one letter; an ASCII one is folded here, any other goes through toUpper (a
+    // few letters outside ASCII fold to "S" or "I").
+    char16_t k = 0;
+    if (tipo.size() == 1) {
+        k = tipo[0].unicode();
+        if (k >= u'a' && k <= u'z')
+            k = static_cast<char16_t>(k - u'a' + u'A');
+        else if (k >= 0x80) {
+            const QString upper = tipo.toUpper();
+            k = upper.size() == 1 ? upper[0].unicode() : 0;
+        }
+    }
+    switch (k) {
+    case u'D':
+        if (isPlainDate(valor))
+            return valor;
         if (valor.trimmed().isEmpty())
             return QStringLiteral("00/00/0000");
         return parseDate(valor).toString(QStringLiteral("dd/MM/yyyy"));
-    }
-    if (k == "V") {
+    case u'V': {
+        const int decimals = tamanho == 1 ? 1 : 2;
+        QString out;
+        if (formatPlainFixed(valor, decimals, out))
+            return out;
         if (valor.trimmed().isEmpty())
             return QStringLiteral("0.00");
-        return formatFixed(valor, tamanho == 1 ? 1 : 2);
+        return formatFixed(valor, decimals);
     }
-    if (k == "S")
+    case u'S':
         return valor.left(std::max(0, tamanho));
-    if (k == "I")
+    case u'I':
         return valor.isEmpty() ? QStringLiteral("0") : valor;
-    return QString();
+    default:
+        return QString();
+    }
 }
 
 QString StrZero(int casas, const QString &texto) {

@@ -12,6 +12,13 @@ bool controleProibido(char16_t u) {
     return u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r';
 }
 
+bool temControleProibido(QByteArrayView bytes) {
+    for (const char b : bytes)
+        if (controleProibido(static_cast<unsigned char>(b)))
+            return true;
+    return false;
+}
+
 QString codigo(char32_t u) {
     return QStringLiteral("U+") + QString::number(uint(u), 16).toUpper().rightJustified(4, '0');
 }
@@ -88,6 +95,13 @@ int protegerTextos(RecordDataset &ds, const std::function<void(const TextoSubsti
     int n = 0;
     for (int r = 0; r < ds.rowCount(); ++r)
         for (int f : textos) {
+            // A text held in Windows-1252 has a byte for each of its characters (the five
+            // unassigned bytes decode to the C1 control of the same value, which the file
+            // keeps), so only a forbidden control character can change it: its bytes are
+            // scanned in place instead of being decoded.
+            QByteArrayView bytes;
+            if (ds.win1252Bytes(r, f, bytes) && !temControleProibido(bytes))
+                continue;
             const QString v = ds.value(r, f);
             bool simples = true;
             for (QChar c : v)

@@ -184,10 +184,18 @@ const char *RecordDataset::cellOf(int row, int field, std::size_t *size) const {
 }
 
 int RecordDataset::appendRow() {
-    const std::size_t n = denseSize(m_fields.size(), 0);
+    return appendEncoded(nullptr, 0, 0);
+}
+
+int RecordDataset::appendEncoded(const CellSource *cells, std::size_t count,
+                                 std::uint64_t cellBytes) {
+    if (cellBytes > kMaxCellBytes)
+        throw RecordDatasetError(
+            QStringLiteral("Registro grande demais (%1 bytes)").arg(cellBytes));
+    const auto n = static_cast<std::size_t>(denseSize(m_fields.size(), cellBytes));
     char *dst = nullptr;
     const Location loc = allocate(n, &dst);
-    encodeRow(dst, m_fields.size(), nullptr, 0, 0, false);
+    encodeRow(dst, m_fields.size(), cells, count, cellBytes, false);
     const auto slot = static_cast<std::uint32_t>(m_slots.size());
     m_slots.push_back(0);
     setSlot(slot, loc, m_logChanges ? RowState::Inserted : RowState::Unchanged);

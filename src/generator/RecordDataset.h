@@ -24,6 +24,7 @@
 #include <QString>
 #include <QStringView>
 #include <QTime>
+#include <QVarLengthArray>
 
 #include <cstdint>
 #include <functional>
@@ -80,6 +81,9 @@ enum class RowState : std::uint8_t {
 
 class DatapacketWriter;
 class DatapacketReader;
+namespace rowcodec {
+struct CellSource;
+}
 
 class RecordDataset {
 public:
@@ -108,12 +112,21 @@ public:
     void clear();
     // Appends a row with no values; returns its index.
     int appendRow();
+    // Appends a row holding texts[i] in field i, as appendRow and then setValue for each field
+    // from the first would (the fields past count stay null), encoding the row once; returns
+    // its index. When a text is not a value of its field the row is left with the values
+    // before it and RecordDatasetError is thrown, as those calls would leave it.
+    int appendRow(const QString *const *texts, int count);
     void deleteRow(int row);
 
     // Values as text: the text itself; Integer in decimal; Date as dd/mm/yyyy; Time as hh:mm:ss
     // (with .zzz when there are milliseconds); Double with the decimal comma. Empty when null.
     QString value(int row, int field) const;
     bool isNull(int row, int field) const;
+    // The stored bytes of a text value held in Windows-1252 (RowCodec.h), read in place for
+    // scans that need not decode every text; valid until the dataset changes. False for a null
+    // value, a Double field and a text held as UTF-16 (one with characters outside the code page).
+    bool win1252Bytes(int row, int field, QByteArrayView &bytes) const;
     // The fields of a row that hold a value, in field order (out is replaced). Costs the number
     // of values, not the number of fields, for rows loaded with few values.
     void valueFields(int row, std::vector<int> &out) const;
@@ -201,6 +214,12 @@ private:
     // The cell of a field in a stored row: its bytes, tag first; nullptr when it has no value.
     const char *cellOf(int row, int field, std::size_t *size = nullptr) const;
     void checkField(int field) const;
+    // The cell (tag first) of a text as setValue stores it in the field; false when the text
+    // makes the field null. Throws RecordDatasetError when the field cannot hold it.
+    bool textCellOf(int field, const QString &text, QVarLengthArray<char, 512> &cell) const;
+    // Appends a dense row of the given cells (ascending fields, none empty).
+    int appendEncoded(const rowcodec::CellSource *cells, std::size_t count,
+                      std::uint64_t cellBytes);
     void checkRow(int row) const;
     // Replaces one cell of a row with an encoded cell (empty = null).
     void replaceCell(int row, int field, const char *cell, std::size_t cellSize);

@@ -187,8 +187,31 @@ bool parseInt32(QStringView t, std::int32_t &out) {
     return true;
 }
 
+namespace {
+
+// The digits of t from `from`, `count` of them, as a number; -1 when one is not a digit.
+int digitos(QStringView t, qsizetype from, qsizetype count) {
+    int v = 0;
+    for (qsizetype i = from; i < from + count; ++i) {
+        const char16_t c = t[i].unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        v = v * 10 + (c - u'0');
+    }
+    return v;
+}
+
+} // namespace
+
 QDate parseDate(QStringView t) {
     t = t.trimmed();
+    // dd/mm/yyyy, the form value() gives, read without QDate::fromString and its format text;
+    // any other text (or an invalid date) is read by the general forms below.
+    if (t.size() == 10 && t[2] == u'/' && t[5] == u'/') {
+        const int d = digitos(t, 0, 2), m = digitos(t, 3, 2), y = digitos(t, 6, 4);
+        if (d >= 0 && m >= 0 && y >= 1 && QDate::isValid(y, m, d))
+            return QDate(y, m, d);
+    }
     QDate d = QDate::fromString(t.toString(), QStringLiteral("dd/MM/yyyy"));
     if (!d.isValid())
         d = QDate::fromString(t.toString(), Qt::ISODate);
@@ -202,7 +225,14 @@ bool yearInRange(QDate d) {
 }
 
 QTime parseTime(QStringView t) {
-    const QString s = t.trimmed().toString();
+    // hh:mm:ss, the form value() gives for whole seconds, read without QTime::fromString.
+    const QStringView v = t.trimmed();
+    if (v.size() == 8 && v[2] == u':' && v[5] == u':') {
+        const int h = digitos(v, 0, 2), m = digitos(v, 3, 2), s = digitos(v, 6, 2);
+        if (h >= 0 && m >= 0 && s >= 0 && QTime::isValid(h, m, s))
+            return QTime(h, m, s);
+    }
+    const QString s = v.toString();
     for (const char *fmt : {"HH:mm:ss.zzz", "HH:mm:ss", "HH:mm"}) {
         const QTime v = QTime::fromString(s, QLatin1String(fmt));
         if (v.isValid())
@@ -231,28 +261,30 @@ QString doubleText(double v) {
     return s;
 }
 
-void textCell(QStringView text, QByteArray &out) {
-    bool single = true;
+void textCell(QStringView text, CellBuffer &out) {
+    // One pass writes the Windows-1252 bytes; a character the code page lacks starts the cell
+    // again as UTF-16.
+    out.resize(1 + text.size());
+    char *p = out.data();
+    *p++ = static_cast<char>(TagBytes);
     for (QChar c : text) {
         const char16_t u = c.unicode();
-        if (u >= 0x80 && !(u >= 0xA0 && u <= 0xFF) && win1252Byte(u) == 0) {
-            single = false;
-            break;
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+            *p++ = static_cast<char>(u);
+            continue;
         }
-    }
-    out.clear();
-    if (single) {
-        out.reserve(1 + text.size());
-        out.append(static_cast<char>(TagBytes));
-        appendWin1252(out, text);
-    } else {
-        out.reserve(1 + text.size() * 2);
-        out.append(static_cast<char>(TagUtf16));
-        out.append(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+        const unsigned char b = win1252Byte(u);
+        if (b == 0) {
+            out.resize(1 + text.size() * 2);
+            out[0] = static_cast<char>(TagUtf16);
+            std::memcpy(out.data() + 1, text.utf16(), static_cast<std::size_t>(text.size()) * 2);
+            return;
+        }
+        *p++ = static_cast<char>(b);
     }
 }
 
-void numberCell(std::uint64_t n, QByteArray &out) {
+void numberCell(std::uint64_t n, CellBuffer &out) {
     char cell[1 + kMaxVarint];
     cell[0] = static_cast<char>(TagNumber);
     const std::size_t len = 1 + putVarint(cell + 1, n);
@@ -260,7 +292,7 @@ void numberCell(std::uint64_t n, QByteArray &out) {
     out.append(cell, static_cast<qsizetype>(len));
 }
 
-void doubleCell(double v, QByteArray &out) {
+void doubleCell(double v, CellBuffer &out) {
     char cell[1 + 8];
     cell[0] = static_cast<char>(TagBytes);
     std::memcpy(cell + 1, &v, 8);

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringView>
 #include <QTime>
+#include <QVarLengthArray>
 
 #include <cstdint>
 
@@ -27,10 +28,12 @@ bool parseDouble(QStringView text, double &out);
 // The shortest decimal text of a double, with the decimal comma.
 QString doubleText(double v);
 
-// Cells (tag first), written into out (replaced).
-void textCell(QStringView text, QByteArray &out);
-void numberCell(std::uint64_t n, QByteArray &out);
-void doubleCell(double v, QByteArray &out);
+// Cells (tag first), written into out (replaced). A cell is built on the stack: setting a
+// value costs no allocation unless the text is longer than the buffer's own room.
+using CellBuffer = QVarLengthArray<char, 512>;
+void textCell(QStringView text, CellBuffer &out);
+void numberCell(std::uint64_t n, CellBuffer &out);
+void doubleCell(double v, CellBuffer &out);
 
 [[noreturn]] void throwBadValue(const QString &text, const FieldDef &field, FieldKind kind);
 

@@ -6,6 +6,8 @@
 #include "RowCodec.h"
 #include "Win1252.h"
 
+#include <QVarLengthArray>
+
 #include <cmath>
 #include <cstring>
 
@@ -76,6 +78,16 @@ bool RecordDataset::isNull(int row, int field) const {
     return cellOf(row, field) == nullptr;
 }
 
+bool RecordDataset::win1252Bytes(int row, int field, QByteArrayView &bytes) const {
+    std::size_t n = 0;
+    const char *c = cellOf(row, field, &n);
+    if (!c || static_cast<unsigned char>(c[0]) != TagBytes ||
+        m_fields[static_cast<std::size_t>(field)].kind == FieldKind::Double)
+        return false;
+    bytes = QByteArrayView(c + 1, static_cast<qsizetype>(n - 1));
+    return true;
+}
+
 void RecordDataset::valueFields(int row, std::vector<int> &out) const {
     checkRow(row);
     out.clear();
@@ -84,14 +96,10 @@ void RecordDataset::valueFields(int row, std::vector<int> &out) const {
     });
 }
 
-void RecordDataset::setValue(int row, int field, const QString &text) {
-    checkField(field);
+bool RecordDataset::textCellOf(int field, const QString &text, CellBuffer &cell) const {
     const FieldDef &f = m_fields[static_cast<std::size_t>(field)];
-    if (text.isEmpty()) {
-        setNull(row, field);
-        return;
-    }
-    QByteArray cell;
+    if (text.isEmpty())
+        return false;
     switch (f.kind) {
     case FieldKind::String:
     case FieldKind::FixedChar:
@@ -105,10 +113,8 @@ void RecordDataset::setValue(int row, int field, const QString &text) {
         textCell(text, cell);
         break;
     case FieldKind::Integer: {
-        if (text.trimmed().isEmpty()) {
-            setNull(row, field);
-            return;
-        }
+        if (text.trimmed().isEmpty())
+            return false;
         std::int32_t v;
         if (!parseInt32(text, v))
             throwBadValue(text, f, f.kind);
@@ -137,7 +143,54 @@ void RecordDataset::setValue(int row, int field, const QString &text) {
         break;
     }
     }
+    return true;
+}
+
+void RecordDataset::setValue(int row, int field, const QString &text) {
+    checkField(field);
+    CellBuffer cell;
+    if (!textCellOf(field, text, cell)) {
+        setNull(row, field);
+        return;
+    }
     replaceCell(row, field, cell.constData(), static_cast<std::size_t>(cell.size()));
+}
+
+int RecordDataset::appendRow(const QString *const *texts, int count) {
+    if (count < 0 || count > fieldCount())
+        throw std::out_of_range("RecordDataset: more values than fields");
+    // The cells one after the other in one buffer, and where each lies in it.
+    QVarLengthArray<char, 2048> bytes;
+    struct Placed {
+        std::uint32_t field;
+        qsizetype at;
+        qsizetype size;
+    };
+    QVarLengthArray<Placed, 64> placed;
+    auto append = [&] {
+        QVarLengthArray<CellSource, 64> cells;
+        for (const Placed &p : placed)
+            cells.push_back({p.field, bytes.constData() + p.at, static_cast<std::size_t>(p.size)});
+        return appendEncoded(cells.constData(), static_cast<std::size_t>(cells.size()),
+                             static_cast<std::uint64_t>(bytes.size()));
+    };
+    CellBuffer cell;
+    for (int f = 0; f < count; ++f) {
+        bool value;
+        try {
+            value = textCellOf(f, *texts[f], cell);
+        } catch (...) {
+            // Left as appendRow and setValue field by field leave it: the row is there with
+            // the values before the one its field cannot hold.
+            append();
+            throw;
+        }
+        if (!value)
+            continue;
+        placed.push_back({static_cast<std::uint32_t>(f), bytes.size(), cell.size()});
+        bytes.append(cell.constData(), cell.size());
+    }
+    return append();
 }
 
 void RecordDataset::setNull(int row, int field) {
@@ -148,7 +201,7 @@ void RecordDataset::setInt(int row, int field, std::int32_t value) {
     checkField(field);
     switch (m_fields[static_cast<std::size_t>(field)].kind) {
     case FieldKind::Integer: {
-        QByteArray cell;
+        CellBuffer cell;
         numberCell(zigzag(value), cell);
         replaceCell(row, field, cell.constData(), static_cast<std::size_t>(cell.size()));
         return;
@@ -189,7 +242,7 @@ void RecordDataset::setDate(int row, int field, QDate value) {
                 .arg(value.toString(Qt::ISODate), m_fields[static_cast<std::size_t>(field)].name),
             m_fields[static_cast<std::size_t>(field)].name, value.toString(Qt::ISODate));
     if (m_fields[static_cast<std::size_t>(field)].kind == FieldKind::Date) {
-        QByteArray cell;
+        CellBuffer cell;
         numberCell(zigzag(value.toJulianDay()), cell);
         replaceCell(row, field, cell.constData(), static_cast<std::size_t>(cell.size()));
         return;
@@ -213,7 +266,7 @@ void RecordDataset::setTime(int row, int field, QTime value) {
         return;
     }
     if (m_fields[static_cast<std::size_t>(field)].kind == FieldKind::Time) {
-        QByteArray cell;
+        CellBuffer cell;
         numberCell(static_cast<std::uint64_t>(value.msecsSinceStartOfDay()), cell);
         replaceCell(row, field, cell.constData(), static_cast<std::size_t>(cell.size()));
         return;
@@ -237,7 +290,7 @@ void RecordDataset::setDouble(int row, int field, double value) {
         throw RecordDatasetError(
             QStringLiteral("O campo %1 não aceita um número infinito ou indefinido").arg(f.name));
     if (f.kind == FieldKind::Double) {
-        QByteArray cell;
+        CellBuffer cell;
         doubleCell(value, cell);
         replaceCell(row, field, cell.constData(), static_cast<std::size_t>(cell.size()));
         return;

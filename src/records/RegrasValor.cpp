@@ -6,6 +6,7 @@
 #include "Paths.h"
 
 #include <QFile>
+#include <QVarLengthArray>
 #include <stdexcept>
 
 namespace qorb {
@@ -63,10 +64,11 @@ void gravar(RecordDataset &ds, std::initializer_list<Campo> campos) {
                       .arg(QLatin1String(c.first), ds.field(i).name));
         ++i;
     }
-    const int r = ds.appendRow();
-    i = 0;
+    // The row is encoded once with all its values.
+    QVarLengthArray<const QString *, 64> textos;
     for (const Campo &c : campos)
-        ds.setValue(r, i++, c.second);
+        textos.push_back(&c.second);
+    ds.appendRow(textos.constData(), int(textos.size()));
 }
 
 QString preencher(const UAplic &a, const QString &sql, std::initializer_list<Substituicao> extras) {

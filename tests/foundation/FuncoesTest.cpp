@@ -40,6 +40,112 @@ TEST(Ret, FormatsEachKind) {
             << c.tipo << " " << c.valor << " " << c.tamanho;
 }
 
+// Amounts and dates come from the database in one plain form ("1234,5", "05/03/2012"), which
+// Ret formats without its general reading; the same text with blanks around takes the general
+// reading. Both must give the same field text.
+TEST(Ret, PlainAndGeneralReadingsAgree) {
+    struct Case {
+        const char *tipo;
+        const char *valor;
+        int tamanho;
+        const char *expected; // nullptr: ConversionError
+    };
+    const Case cases[] = {
+        {"V", "0", 2, "0.00"},
+        {"V", "-0", 2, "0.00"},
+        {"V", "0,00", 2, "0.00"},
+        {"V", "-0,001", 2, "0.00"},
+        {"V", "-0,005", 2, "-0.01"}, // half away from zero
+        {"V", "0,125", 2, "0.13"},   // a half rounds up
+        {"V", "-0,125", 2, "-0.13"}, // and away from zero when negative
+        {"V", "0,12499", 2, "0.13"}, // 0.1250 at four decimals, then up
+        {"V", "0,12449", 2, "0.12"}, // 0.1245 at four decimals, then down
+        {"V", "0,00495", 2, "0.01"}, // 0.0050 at four decimals, then up
+        {"V", "1234,5", 2, "1234.50"},
+        {"V", "1234.5", 2, "1234.50"}, // the point as the separator
+        {"V", "+7", 2, "7.00"},        // a plus sign is not written
+        {"V", "007,5", 2, "7.50"},     // leading zeros go
+        {"V", "12,", 2, "12.00"},
+        {"V", ",5", 2, "0.50"},
+        {"V", "-,5", 2, "-0.50"},
+        {"V", "9,995", 2, "10.00"},
+        {"V", "-99999999999999,999", 2, "-100000000000000.00"}, // carry past every digit
+        {"V", "123456789012345678901234567890,01", 2, "123456789012345678901234567890.01"},
+        {"V", "10", 1, "10.0"},
+        {"V", "0,05", 1, "0.1"},
+        {"V", "-0,04", 1, "0.0"},
+        {"V", "2,25", 3, "2.25"}, // any size but 1 gives two decimals
+        {"V", "-", 2, nullptr},
+        {"V", ",", 2, nullptr},
+        {"V", "1,2,3", 2, nullptr},
+        {"V", "1e5", 2, "100000.00"}, // read as a number by the general reading
+        {"V", "٣", 2, nullptr},       // a digit outside ASCII is not an amount
+        {"D", "05/03/2012", 0, "05/03/2012"},
+        {"D", "29/02/2012", 0, "29/02/2012"},
+        {"D", "31/12/9999", 0, "31/12/9999"},
+        {"D", "01/01/0999", 0, "01/01/0999"},
+        {"D", "29/02/2011", 0, nullptr},
+        {"D", "31/04/2012", 0, nullptr},
+        {"D", "00/01/2012", 0, nullptr},
+        {"D", "01/13/2012", 0, nullptr},
+        {"D", "05-03-2012", 0, "05/03/2012"},
+    };
+    for (const Case &c : cases)
+        for (const QString &valor :
+             {QString::fromUtf8(c.valor), " " + QString::fromUtf8(c.valor) + " "}) {
+            if (!c.expected) {
+                EXPECT_THROW(Ret(c.tipo, valor, c.tamanho), ConversionError) << valor.toStdString();
+                continue;
+            }
+            try {
+                EXPECT_EQ(Ret(c.tipo, valor, c.tamanho), QString(c.expected))
+                    << c.tipo << " [" << valor.toStdString() << "] " << c.tamanho;
+            } catch (const ConversionError &e) {
+                ADD_FAILURE() << c.tipo << " [" << valor.toStdString() << "]: " << e.what();
+            }
+        }
+}
+
+// Every text of up to four characters an amount is made of reads the same in both readings:
+// the same field text, or a refusal in both.
+TEST(Ret, PlainAndGeneralReadingsAgreeOnEveryShortText) {
+    const QString alfabeto = QStringLiteral("01459-+,.");
+    auto ler = [](const QString &valor, int tamanho) {
+        try {
+            return Ret("V", valor, tamanho);
+        } catch (const ConversionError &) {
+            return QStringLiteral("<recusado>");
+        }
+    };
+    std::vector<QString> textos{QString()};
+    for (int tamanho = 1; tamanho <= 4; ++tamanho) {
+        std::vector<QString> maiores;
+        for (const QString &t : textos)
+            if (t.size() == tamanho - 1)
+                for (QChar c : alfabeto)
+                    maiores.push_back(t + c);
+        textos.insert(textos.end(), maiores.begin(), maiores.end());
+    }
+    int diferentes = 0;
+    for (const QString &t : textos)
+        for (int tamanho : {1, 2})
+            if (ler(t, tamanho) != ler(" " + t + " ", tamanho) && ++diferentes <= 10)
+                ADD_FAILURE() << "[" << t.toStdString() << "] " << tamanho << ": "
+                              << ler(t, tamanho).toStdString() << " / "
+                              << ler(" " + t + " ", tamanho).toStdString();
+    EXPECT_EQ(diferentes, 0);
+}
+
+// The kind letter is read without regard to case, also where a letter outside ASCII folds to one.
+TEST(Ret, KindLetters) {
+    EXPECT_EQ(Ret("v", "1,5", 2), "1.50");
+    EXPECT_EQ(Ret("d", "05/03/2012", 0), "05/03/2012");
+    EXPECT_EQ(Ret(QString(QChar(0x017F)), "ABCDEF", 2), "AB"); // long s folds to S
+    EXPECT_EQ(Ret("VV", "1,5", 2), "");
+    EXPECT_EQ(Ret("", "1,5", 2), "");
+    EXPECT_EQ(Ret("é", "1,5", 2), "");
+}
+
 TEST(Ret, RejectsValuesThatAreNotDatesOrNumbers) {
     EXPECT_THROW(Ret("D", "31/02/2012", 0), ConversionError);
     EXPECT_THROW(Ret("D", "abc", 0), ConversionError);

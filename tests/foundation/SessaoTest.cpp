@@ -9,10 +9,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QSemaphore>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSemaphore>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -80,6 +80,30 @@ TEST(Sessao, ConnectsToTheYearDatabaseAndReadsValuesAsText) {
     EXPECT_EQ(t.texto(1, "NOME"), "");
     EXPECT_TRUE(t.nulo(1, "DT"));
     EXPECT_EQ(t.texto(1, "VALOR"), "-0,25");
+}
+
+// Dates and times as the generators read them, written digit by digit for years of four digits
+// and by Qt's own formatting for any other.
+TEST(Sessao, DateTextsOfEveryYear) {
+    struct Caso {
+        QVariant valor;
+        const char *texto;
+    };
+    const Caso casos[] = {
+        {QDate(2012, 3, 5), "05/03/2012"},
+        {QDate(1000, 1, 1), "01/01/1000"},
+        {QDate(9999, 12, 31), "31/12/9999"},
+        {QDate(999, 12, 31), "31/12/0999"},
+        {QDate(), ""},
+        {QDateTime(QDate(2012, 3, 5), QTime(0, 0)), "05/03/2012"},
+        {QDateTime(QDate(2012, 3, 5), QTime(0, 0, 0, 1)), "05/03/2012 00:00:00"},
+        {QDateTime(QDate(2012, 12, 31), QTime(23, 59, 59, 999)), "31/12/2012 23:59:59"},
+        {QDateTime(QDate(2012, 3, 5), QTime(9, 5, 7)), "05/03/2012 09:05:07"},
+        {QDateTime(QDate(999, 3, 5), QTime(9, 5, 7)), "05/03/0999 09:05:07"},
+        {QVariant(QMetaType::fromType<QDate>()), ""}, // a null date
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(textoDoValor(c.valor), QString(c.texto)) << c.texto;
 }
 
 TEST(Sessao, BoundParametersKeepQuotesAndWindowsCharacters) {
@@ -313,7 +337,8 @@ TEST(Sessao, ServerPathFormUsesAFirebirdServer) {
     const QString servidor = qEnvironmentVariable("QORB_TEST_SERVIDOR", "localhost");
     QStringList ini{"Servidor=" + servidor};
     if (qEnvironmentVariableIsSet("QORB_TEST_SENHA"))
-        ini << "Usuario_BD=SYSDBA" << "Senha_BD=" + qEnvironmentVariable("QORB_TEST_SENHA");
+        ini << "Usuario_BD=SYSDBA"
+            << "Senha_BD=" + qEnvironmentVariable("QORB_TEST_SENHA");
     escreverQorbIni(dir.path(), dir.path(), "2012", ini);
     TDM dm;
     ASSERT_TRUE(dm.ConexaoBeforeConnect());

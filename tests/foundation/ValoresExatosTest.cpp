@@ -9,6 +9,7 @@
 #include "TestDatabase.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace qorb;
 
@@ -183,5 +184,35 @@ TEST(ValoresExatos, TextoDeUmDecimal) {
             EXPECT_EQ(d->inteiro, c.esperado->inteiro);
             EXPECT_EQ(d->escala, c.esperado->escala);
         }
+    }
+}
+
+// A decimal as the session hands it to the generators, and as texto writes every digit.
+TEST(ValoresExatos, TextoDaSessaoDeUmDecimal) {
+    struct Caso {
+        Decimal d;
+        const char *sessao;
+        const char *completo;
+    };
+    const Caso casos[] = {
+        {{0, 0}, "0", "0"},
+        {{0, 2}, "0", "0.00"},
+        {{7, 0}, "7", "7"},
+        {{-7, 0}, "-7", "-7"},
+        {{120, 0}, "120", "120"}, // no decimals: the zeros are digits
+        {{12345, 1}, "1234,5", "1234.5"},
+        {{123450, 2}, "1234,5", "1234.50"},
+        {{-100, 2}, "-1", "-1.00"},
+        {{-5, 2}, "-0,05", "-0.05"},
+        {{5, 4}, "0,0005", "0.0005"},
+        {{1, 18}, "0,000000000000000001", "0.000000000000000001"},
+        {{-9999999999999999, 2}, "-99999999999999,99", "-99999999999999.99"},
+        {{std::numeric_limits<qint64>::max(), 2}, "92233720368547758,07", "92233720368547758.07"},
+        {{std::numeric_limits<qint64>::min(), 3}, "-9223372036854775,808", "-9223372036854775.808"},
+        {{std::numeric_limits<qint64>::min(), 0}, "-9223372036854775808", "-9223372036854775808"},
+    };
+    for (const Caso &c : casos) {
+        EXPECT_EQ(c.d.textoSessao(), QString(c.sessao)) << c.completo;
+        EXPECT_EQ(c.d.texto(), QString(c.completo)) << c.completo;
     }
 }

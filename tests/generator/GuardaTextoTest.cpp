@@ -22,6 +22,12 @@ TEST(GuardaTexto, ReescreveEAvisaOQueOArquivoNaoGuarda) {
          "gravado(s) como \"?\""},
         {QString("A") + QChar(0x01) + "B" + QChar(0x1F), "A B ",
          "caractere(s) de controle U+0001, U+001F gravado(s) como espaço"},
+        // Texts held in Windows-1252 with a control character among accented letters, and
+        // the unassigned positions of the code page, which the file keeps.
+        {QString("Ação") + QChar(0x02) + "ç", "Ação ç",
+         "caractere(s) de controle U+0002 gravado(s) como espaço"},
+        {QString("A") + QChar(0x81) + QChar(0x9D) + "é",
+         QString("A") + QChar(0x81) + QChar(0x9D) + "é", ""},
         {QString("Ω") + QChar(0x0B), "? ",
          "caractere(s) sem representação em Windows-1252 \"Ω\" (U+03A9) gravado(s) como \"?\"; "
          "caractere(s) de controle U+000B gravado(s) como espaço"},

@@ -192,6 +192,99 @@ TEST(RecordDatasetTest, TextOutsideTheCodePageIsKept) {
     EXPECT_EQ(ds.value(0, 0), QStringLiteral("ç"));
 }
 
+// Dates and times in the forms value() gives, at the edges of the calendar and the clock.
+TEST(RecordDatasetTest, DatesAndTimesAtTheirEdges) {
+    struct Caso {
+        int campo; // 3 date, 4 time
+        const char *texto;
+        bool valido;
+    };
+    const Caso casos[] = {
+        {3, "29/02/2012", true},  {3, "29/02/2011", false}, {3, "31/04/2012", false},
+        {3, "00/01/2012", false}, {3, "01/13/2012", false}, {3, "01/01/0001", true},
+        {3, "31/12/9999", true},  {3, "01/01/0000", false}, {3, "1a/01/2012", false},
+        {4, "00:00:00", true},    {4, "23:59:59", true},    {4, "24:00:00", false},
+        {4, "23:60:00", false},   {4, "23:59:60", false},   {4, "2x:00:00", false},
+    };
+    for (const Caso &c : casos) {
+        RecordDataset ds = mixed();
+        ds.appendRow();
+        if (c.valido) {
+            ds.setValue(0, c.campo, QString::fromLatin1(c.texto));
+            EXPECT_EQ(ds.value(0, c.campo), QString::fromLatin1(c.texto));
+        } else {
+            EXPECT_THROW(ds.setValue(0, c.campo, QString::fromLatin1(c.texto)), ValorInvalidoCampo)
+                << c.texto;
+        }
+    }
+}
+
+// A row appended with all its texts at once holds what appendRow and setValue field by field
+// give: values, nulls, cut texts, the change log, and the partial row a bad value leaves.
+TEST(RecordDatasetTest, RowAppendedWithItsTextsMatchesFieldByField) {
+    const std::vector<QStringList> linhas = {
+        {"Ação", "AB", "42", "05/03/2012", "12:34:56", "1,5"},
+        {"", "", "", "", "", ""},
+        {"texto longo demais para vinte", "ABCDEFG", " -7 ", "2012-03-05", "01:02", "-0,25"},
+        {"Ω日本", "€", "", "20120305", "23:59:59.999", "1e20"},
+        {"curta"},                             // fewer texts than fields: the rest null
+        {"x", "y", "1", "31/02/2012", "", ""}, // a date that is not one
+        {"x", "y", "abc"},                     // an integer that is not one
+    };
+    for (bool log : {false, true}) {
+        RecordDataset porCampo = mixed(), deUmaVez = mixed();
+        porCampo.setLogChanges(log);
+        deUmaVez.setLogChanges(log);
+        for (const QStringList &l : linhas) {
+            QString erroPorCampo, erroDeUmaVez;
+            const int r = porCampo.appendRow();
+            try {
+                for (int f = 0; f < l.size(); ++f)
+                    porCampo.setValue(r, f, l[f]);
+            } catch (const RecordDatasetError &e) {
+                erroPorCampo = QString::fromUtf8(e.what());
+            }
+            std::vector<const QString *> textos;
+            for (const QString &t : l)
+                textos.push_back(&t);
+            try {
+                EXPECT_EQ(deUmaVez.appendRow(textos.data(), int(textos.size())), r);
+            } catch (const RecordDatasetError &e) {
+                erroDeUmaVez = QString::fromUtf8(e.what());
+            }
+            EXPECT_EQ(erroDeUmaVez, erroPorCampo) << l.join('|').toStdString();
+        }
+        ASSERT_EQ(deUmaVez.rowCount(), porCampo.rowCount());
+        for (int r = 0; r < porCampo.rowCount(); ++r) {
+            EXPECT_EQ(deUmaVez.rowState(r), porCampo.rowState(r));
+            for (int f = 0; f < porCampo.fieldCount(); ++f) {
+                EXPECT_EQ(deUmaVez.isNull(r, f), porCampo.isNull(r, f)) << r << " " << f;
+                EXPECT_EQ(deUmaVez.value(r, f), porCampo.value(r, f)) << r << " " << f;
+            }
+        }
+        EXPECT_EQ(deUmaVez.changeCount(), porCampo.changeCount());
+    }
+}
+
+// Texts held in Windows-1252 are read in place as their bytes; nulls, doubles and texts held as
+// UTF-16 are not.
+TEST(RecordDatasetTest, Win1252BytesOfStoredTexts) {
+    RecordDataset ds = mixed();
+    ds.appendRow();
+    ds.setValue(0, 0, QStringLiteral("Ação € ") + QChar(0x81));
+    ds.setValue(0, 1, QStringLiteral("AB"));
+    ds.setValue(0, 5, QStringLiteral("1,5"));
+    QByteArrayView bytes;
+    ASSERT_TRUE(ds.win1252Bytes(0, 0, bytes));
+    EXPECT_EQ(bytes, QByteArrayView("A\xE7\xE3o \x80 \x81"));
+    ASSERT_TRUE(ds.win1252Bytes(0, 1, bytes));
+    EXPECT_EQ(bytes, QByteArrayView("AB"));
+    EXPECT_FALSE(ds.win1252Bytes(0, 5, bytes)); // a double's bytes are no text
+    EXPECT_FALSE(ds.win1252Bytes(0, 2, bytes)); // null
+    ds.setValue(0, 0, QStringLiteral("Ω"));
+    EXPECT_FALSE(ds.win1252Bytes(0, 0, bytes));
+}
+
 // Values of different sizes written over each other in any order stay where they belong.
 TEST(RecordDatasetTest, RandomEditsMatchAPlainTable) {
     RecordDataset ds;
