@@ -437,12 +437,19 @@ private:
     std::uint64_t m_rowsWritten = 0;
 };
 
+namespace {
+// The whole document in memory; throws Refusal.
+QByteArray encode(const RecordDataset &dataset) {
+    DatapacketWriter writer(dataset);
+    ArrayOut out(static_cast<qsizetype>(writer.estimate()));
+    writer.write(out);
+    return out.take();
+}
+} // namespace
+
 QByteArray toDatapacket(const RecordDataset &dataset) {
     try {
-        DatapacketWriter writer(dataset);
-        ArrayOut out(static_cast<qsizetype>(writer.estimate()));
-        writer.write(out);
-        return out.take();
+        return encode(dataset);
     } catch (const Refusal &r) {
         throw DatapacketError(QString(), r.reason,
                               QStringLiteral("Não foi possível gerar o XML: %1").arg(r.reason));
@@ -476,10 +483,7 @@ void saveDatapacket(const RecordDataset &dataset, const QString &path) {
 
 QByteArray encodeDatapacket(const RecordDataset &dataset, const QString &path) {
     try {
-        DatapacketWriter writer(dataset);
-        ArrayOut out(static_cast<qsizetype>(writer.estimate()));
-        writer.write(out);
-        return out.take();
+        return encode(dataset);
     } catch (const Refusal &r) {
         throw saveFailure(path, r.reason);
     }
