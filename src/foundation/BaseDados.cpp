@@ -331,16 +331,21 @@ QSqlQuery prepared(const QSqlDatabase &db, const QString &sql, const QVariantLis
 struct Cursor::Estado {
     std::shared_ptr<TravaConexao> trava;
     QSqlQuery q;
+    bool aberto = true;
     std::vector<int> largura;
     std::vector<bool> texto;
     std::vector<bool> exatas;
-    ~Estado() {
-        // The statement is closed under the connection's lock, like every other call on it.
+    // The statement is closed under the connection's lock, like every other call on it.
+    void fechar() {
+        if (!aberto)
+            return;
         std::unique_lock<TravaConexao> l;
         if (trava)
             l = std::unique_lock<TravaConexao>(*trava);
         q = QSqlQuery();
+        aberto = false;
     }
+    ~Estado() { fechar(); }
 };
 
 Cursor::Cursor(const QSqlDatabase &db, const QString &sql, const QVariantList &parametros,
@@ -364,6 +369,7 @@ Cursor::Cursor(const QSqlDatabase &db, const QString &sql, const QVariantList &p
     }
 }
 
+Cursor::Cursor() = default;
 Cursor::~Cursor() = default;
 Cursor::Cursor(Cursor &&) noexcept = default;
 Cursor &Cursor::operator=(Cursor &&) noexcept = default;
@@ -375,8 +381,13 @@ bool Cursor::proxima(QVariantList &l) {
     return true;
 }
 
+void Cursor::fechar() {
+    if (m)
+        m->fechar();
+}
+
 bool Cursor::buscar(QVariantList &l) {
-    if (!m)
+    if (!m || !m->aberto)
         return false;
     std::unique_lock<TravaConexao> trava;
     if (m->trava)
@@ -494,17 +505,29 @@ const TDM::LeituraExata &TDM::leituraExata(const QString &sql) const {
 Cursor TDM::cursor(const QString &sql, const QVariantList &parametros) const {
     if (!conectado())
         throw DatabaseError(QStringLiteral("Não há conexão com a base de dados."));
-    if (aoConsultar)
-        aoConsultar(sql, parametros);
+    anunciarConsulta(sql, parametros);
+    return aberturaCursor(sql, parametros)();
+}
+
+std::function<Cursor()> TDM::aberturaCursor(const QString &sql,
+                                             const QVariantList &parametros) const {
+    if (!conectado())
+        throw DatabaseError(QStringLiteral("Não há conexão com a base de dados."));
+    // The connection is taken here: Qt hands a connection by name only to the thread that
+    // made it, while the statement may run on another (under the connection's lock).
+    QSqlDatabase db = conexao();
     if (valoresExatos) {
         registrarDecimal();
         std::unique_lock<TravaConexao> trava(*m_trava);
-        const LeituraExata l = leituraExata(sql);
+        LeituraExata l = leituraExata(sql);
         trava.unlock();
         if (!l.exatas.empty())
-            return Cursor(conexao(), l.sql, parametros, l.exatas, m_trava);
+            return [db, sql = std::move(l.sql), parametros, exatas = std::move(l.exatas),
+                    trava = m_trava] { return Cursor(db, sql, parametros, exatas, trava); };
     }
-    return Cursor(conexao(), sql, parametros, {}, m_trava);
+    return [db, sql, parametros, trava = m_trava] {
+        return Cursor(db, sql, parametros, {}, trava);
+    };
 }
 
 Tabela TDM::abrir(const QString &sql, const QVariantList &parametros) const {

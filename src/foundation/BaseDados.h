@@ -68,6 +68,8 @@ public:
 
     // Keeps only the rows whose column equals the value (compared as text).
     void filtrar(const QString &campo, const QString &valor);
+    // Hands the rows over and is left without rows (its columns stay).
+    std::vector<QVariantList> tirarLinhas() { return std::exchange(m_linhas, {}); }
 
 private:
     QStringList m_campos;
@@ -83,6 +85,8 @@ public:
     // statement (running it, each fetch, closing it); none when only one thread uses it.
     Cursor(const QSqlDatabase &db, const QString &sql, const QVariantList &parametros,
            std::vector<bool> exatas = {}, std::shared_ptr<TravaConexao> trava = {});
+    // No statement: no columns, no rows.
+    Cursor();
     ~Cursor();
     Cursor(Cursor &&) noexcept;
     Cursor &operator=(Cursor &&) noexcept;
@@ -98,6 +102,10 @@ public:
     void converter(QVariantList &linha) const;
     // One fetched value of a column, converted as converter does.
     QVariant converterValor(int coluna, const QVariant &valor) const;
+    // Closes the statement (under the connection's lock) once its rows are fetched, keeping
+    // what converter needs: the thread that read the rows closes it, not the one that takes
+    // them, which may then go on while another statement runs on the connection.
+    void fechar();
 
 private:
     struct Estado;
@@ -159,6 +167,17 @@ public:
     Tabela abrir(const QString &sql, const QVariantList &parametros = {}) const;
     // Runs a SELECT with bound parameters and returns a forward cursor on its rows.
     Cursor cursor(const QString &sql, const QVariantList &parametros = {}) const;
+    // The same in two steps, for a statement opened ahead on another thread: made here, on the
+    // session's own thread (it reads how the statement's columns come, as cursor does, and tells
+    // no one), then called once on any thread to run the statement and hand its cursor (as
+    // cursor does; throws DatabaseError). aoConsultar is the caller's to tell, when the
+    // statement counts as sent (anunciarConsulta).
+    std::function<Cursor()> aberturaCursor(const QString &sql,
+                                           const QVariantList &parametros = {}) const;
+    void anunciarConsulta(const QString &sql, const QVariantList &parametros) const {
+        if (aoConsultar)
+            aoConsultar(sql, parametros);
+    }
     // When set, told of every SELECT that abrir and cursor run, just before it runs (the run
     // benchmark times them again as the run's database floor).
     std::function<void(const QString &sql, const QVariantList &parametros)> aoConsultar;

@@ -4,13 +4,22 @@ namespace qorb {
 
 namespace {
 // Batches read ahead of the one the caller works on.
-constexpr std::size_t kLotesAdiante = 2;
+constexpr std::size_t kLotesAdiante = 4;
 } // namespace
 
 LeituraAntecipada::LeituraAntecipada(Cursor cursor, int tamanhoLote, int colunaFiltro,
                                      QString valorFiltro)
-    : m_cursor(std::move(cursor)), m_tamanhoLote(std::max(1, tamanhoLote)),
+    : m_cursor(std::move(cursor)), m_campos(m_cursor.campos()),
+      m_tamanhoLote(std::max(1, tamanhoLote)),
       m_colunaFiltro(colunaFiltro), m_valorFiltro(std::move(valorFiltro)) {
+    m_leitor = std::thread([this] { ler(); });
+}
+
+LeituraAntecipada::LeituraAntecipada(std::function<Cursor()> abrir, int tamanhoLote,
+                                     QString nomeFiltro, QString valorFiltro)
+    : m_tamanhoLote(std::max(1, tamanhoLote)), m_colunaFiltro(-1),
+      m_valorFiltro(std::move(valorFiltro)), m_abrir(std::move(abrir)),
+      m_nomeFiltro(std::move(nomeFiltro)), m_largado(false), m_aberto(false) {
     m_leitor = std::thread([this] { ler(); });
 }
 
@@ -24,11 +33,129 @@ LeituraAntecipada::~LeituraAntecipada() {
         m_leitor.join();
 }
 
+void LeituraAntecipada::largar() {
+    {
+        const std::lock_guard<std::mutex> l(m_mutex);
+        m_largado = true;
+    }
+    m_mudou.notify_all();
+}
+
+void LeituraAntecipada::quandoLivre(std::function<void()> f) {
+    {
+        std::lock_guard<std::mutex> l(m_mutex);
+        if (!m_liberou) {
+            m_livre = std::move(f);
+            return;
+        }
+    }
+    if (f)
+        f();
+}
+
+void LeituraAntecipada::terminar() {
+    std::function<void()> f;
+    {
+        const std::lock_guard<std::mutex> l(m_mutex);
+        m_liberou = true;
+        f = std::exchange(m_livre, nullptr);
+    }
+    if (f)
+        f();
+}
+
+void LeituraAntecipada::aguardarAbertura() {
+    std::unique_lock<std::mutex> l(m_mutex);
+    m_mudou.wait(l, [&] { return m_aberto; });
+    if (m_erroAbertura)
+        std::rethrow_exception(m_erroAbertura);
+}
+
 void LeituraAntecipada::ler() {
+    lerCursor();
+    // Closed here, before whoever waits for this reader to end is told: the caller's thread
+    // never waits for the connection just to close it.
+    m_cursor.fechar();
+    terminar();
+    std::vector<std::vector<QVariantList>> descarte;
+    {
+        const std::lock_guard<std::mutex> l(m_mutex);
+        descarte = std::exchange(m_descarte, {});
+        m_leitorParado = true;
+    }
+}
+
+void LeituraAntecipada::descartar(std::vector<QVariantList> linhas) {
+    if (linhas.empty())
+        return;
+    {
+        const std::lock_guard<std::mutex> l(m_mutex);
+        if (m_leitorParado)
+            return; // freed here, when `linhas` goes, after the lock is let go
+        m_descarte.push_back(std::move(linhas));
+    }
+    m_mudou.notify_all();
+}
+
+void LeituraAntecipada::lerCursor() {
+    if (m_abrir) {
+        {
+            std::unique_lock<std::mutex> l(m_mutex);
+            m_mudou.wait(l, [&] { return m_parar || m_largado; });
+            if (m_parar) {
+                m_aberto = true;
+                m_terminou = true;
+                m_erroAbertura = std::make_exception_ptr(
+                    DatabaseError(QStringLiteral("Leitura encerrada antes de a consulta rodar")));
+                return;
+            }
+        }
+        std::exception_ptr erro;
+        try {
+            Cursor c = m_abrir();
+            if (!m_nomeFiltro.isEmpty())
+                m_colunaFiltro = Tabela(c.campos(), {}).coluna(m_nomeFiltro);
+            m_campos = c.campos();
+            m_cursor = std::move(c);
+        } catch (...) {
+            erro = std::current_exception();
+        }
+        m_abrir = nullptr;
+        {
+            const std::lock_guard<std::mutex> l(m_mutex);
+            m_aberto = true;
+            m_erroAbertura = erro;
+            if (erro)
+                m_terminou = true;
+        }
+        m_mudou.notify_all();
+        if (erro)
+            return;
+    }
     for (;;) {
         {
             std::unique_lock<std::mutex> l(m_mutex);
-            m_mudou.wait(l, [&] { return m_parar || m_prontos.size() < kLotesAdiante; });
+            const auto podeLer = [&] { return m_parar || m_prontos.size() < kLotesAdiante; };
+            if (!podeLer()) {
+                // Far enough ahead: the connection is free for a while.
+                m_liberou = true;
+                if (std::function<void()> f = std::exchange(m_livre, nullptr)) {
+                    l.unlock();
+                    f();
+                    l.lock();
+                }
+            }
+            while (!podeLer()) {
+                // While waiting, the rows the caller is done with are freed here.
+                if (!m_descarte.empty()) {
+                    auto descarte = std::exchange(m_descarte, {});
+                    l.unlock();
+                    descarte.clear();
+                    l.lock();
+                    continue;
+                }
+                m_mudou.wait(l);
+            }
             if (m_parar)
                 return;
         }
@@ -127,5 +254,7 @@ bool LeituraAntecipada::proximoLote(std::vector<QVariantList> &linhas) {
     linhas = std::move(lote.linhas);
     return !lote.fim;
 }
+
+
 
 } // namespace qorb

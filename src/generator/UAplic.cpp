@@ -137,6 +137,7 @@ void UAplic::iniciarExecucao() {
     m_exatosAntes = DM().valoresExatos;
     DM().valoresExatos = true;
     esquecerExecucao();
+    m_adiantadasTomadas = 0;
     m_log.reiniciar();
     m_log.preservarPasta(m_opcoes.preservarPastaPrograma);
     m_arquivo = EstadoArquivo{};
@@ -159,9 +160,9 @@ void UAplic::encerrarExecucao() {
     aguardarGravacaoSemLancar();
     DM().valoresExatos = m_exatosAntes;
     m_pedidoParada.limpar();
-    // A statement left open by a generator that stopped early goes: its connection may be the
-    // run's own, closed when the run ends.
-    m_cursor.reset();
+    // A statement left open by a generator that stopped early goes, and so does one opened
+    // ahead: their connection may be the run's own, closed when the run ends.
+    soltarLeituras();
     esquecerExecucao();
     if (m_transacaoPropria) {
         m_transacaoPropria = false;
@@ -376,9 +377,27 @@ bool UAplic::executarTipo(TipoRemessa tipo) {
         m_ctx.Dia = m_ctx.Mes = QStringLiteral("00");
     if (m_observador)
         m_observador->rotulos();
-    for (const ArquivoCatalogo *a : arquivosTipo) {
-        const Gerador *g =
-            a->produzido ? m_geradores.buscar(QString::fromLatin1(a->nome)) : nullptr;
+    const auto gerador = [&](const ArquivoCatalogo *a) {
+        return a->produzido ? m_geradores.buscar(QString::fromLatin1(a->nome)) : nullptr;
+    };
+    const auto soltar = qScopeGuard([this] {
+        m_proximoArquivo = nullptr;
+        m_proximoGerador = nullptr;
+        soltarLeituras();
+    });
+    for (std::size_t i = 0; i < arquivosTipo.size(); ++i) {
+        const ArquivoCatalogo *a = arquivosTipo[i];
+        const Gerador *g = gerador(a);
+        // The next file of the type that will be made: its statement may be opened ahead.
+        m_proximoArquivo = nullptr;
+        m_proximoGerador = nullptr;
+        for (std::size_t j = i + 1; j < arquivosTipo.size(); ++j)
+            if (const Gerador *p = gerador(arquivosTipo[j]);
+                p && m_opcoes.escolhido(nomeArquivoXml(*arquivosTipo[j]))) {
+                m_proximoArquivo = arquivosTipo[j];
+                m_proximoGerador = p;
+                break;
+            }
         if (g)
             gerarArquivo(*a, *g);
         else if (a->produzido && !m_geradores.limitado())

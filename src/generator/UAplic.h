@@ -50,10 +50,18 @@ public:
     // listed as not produced, with the reason, and named in the outcome.
     void limitarAosRegistrados(bool sim) { m_limitado = sim; }
     bool limitado() const { return m_limitado; }
+    // Generators the run may look at ahead (the module's own): while a file's rows are read,
+    // the run runs the next file's generator up to its first statement, without effect, and
+    // opens that statement ahead. Such a generator does nothing before its first statement but
+    // through the run (UAplic) and the session, and its statement depends on nothing but the
+    // run's options and the books (see UAplic::sondarProximo).
+    void adiantarConsultas(bool sim) { m_adiantar = sim; }
+    bool adiantaConsultas() const { return m_adiantar; }
 
 private:
     std::map<QString, Gerador> m_geradores;
     bool m_limitado = false;
+    bool m_adiantar = false;
 };
 
 // The remittance types as the window shows them.
@@ -171,6 +179,9 @@ public:
     const Progresso &progresso() const { return m_progresso; }
     // A file's generator is running (not a check of the run).
     bool geradorEmCurso() const { return m_geradorEmCurso; }
+    // Statements of the last run that were opened ahead, while the file before was read, and
+    // taken as they were.
+    int consultasAdiantadas() const { return m_adiantadasTomadas; }
 
     // ---- The context of the file being made.
     const QString &Caminho() const { return m_ctx.Caminho; }
@@ -345,6 +356,34 @@ private:
     // to (-1: all). Where a file's statement stands: its text, and whether its rows are being
     // read.
     void lerLote();
+    // The next file's first statement, opened ahead (sondarProximo): what the generator sent,
+    // and its reader, let go when the current statement's rows have all been fetched. Taken by
+    // SQL when a generator sends the same text with the same values and filter, else dropped.
+    // It reads in the run's one snapshot, so its rows are those the statement would give then.
+    struct ConsultaAdiantada {
+        QString sql;
+        QVariantList parametros;
+        bool filtroEntidade = false;
+        std::unique_ptr<LeituraAntecipada> leitura;
+    };
+    // Runs the next file's generator up to its first statement, with no effect on the run, and
+    // opens that statement ahead; nothing when the generator does anything else first.
+    void sondarProximo();
+    // The statement opened ahead when it is the one sent; the other one is dropped.
+    std::unique_ptr<LeituraAntecipada> tomarAdiantada(const QString &t, bool filtroEntidade,
+                                                      const QVariantList &parametros);
+    // Drops the current statement's reader and then the one opened ahead (the first may let
+    // the second go).
+    void soltarLeituras();
+    // Ends a look ahead: the generator reached its statement, or something a look may not do.
+    struct FimDaSondagem {};
+    std::optional<ConsultaAdiantada> m_adiantada;
+    const ArquivoCatalogo *m_proximoArquivo = nullptr;
+    const Gerador *m_proximoGerador = nullptr;
+    bool m_sondando = false; // a look ahead runs: the generator's operations end it
+    bool m_sondado = false;  // the current file looked ahead already
+    std::optional<ConsultaAdiantada> m_sondagem;
+    int m_adiantadasTomadas = 0;
     std::unique_ptr<LeituraAntecipada> m_cursor;
     Tabela m_cdsGeral;
     int m_linha = 0;

@@ -53,12 +53,19 @@ void UAplic::atualizarLinha(int linha) {
 
 bool UAplic::VerificaSeFazXML() {
     const bool faz = !paradaPedida() && m_opcoes.escolhido(m_ctx.ArqXML);
+    if (m_sondando) {
+        if (!faz)
+            throw FimDaSondagem();
+        return true;
+    }
     if (!faz)
         ProcedureVazia();
     return faz;
 }
 
 void UAplic::ProcedureVazia() {
+    if (m_sondando)
+        throw FimDaSondagem();
     ++m_progresso.P1.posicao;
     ++m_progresso.P2.posicao;
     ++m_progresso.P3.posicao;
@@ -67,6 +74,8 @@ void UAplic::ProcedureVazia() {
 }
 
 bool UAplic::CRIAR_ARQ() {
+    if (m_sondando)
+        return VerificaSeFazXML();
     m_arquivo.erros = 0;
     m_arquivo.comErros = false;
     m_arquivo.ultimoAchado.reset();
@@ -105,6 +114,10 @@ QString marcadorRestante(const QString &t) {
 } // namespace
 
 void UAplic::SQL(const QString &t, bool filtroEntidade, const QVariantList &parametros) {
+    if (m_sondando) {
+        m_sondagem = ConsultaAdiantada{t, parametros, filtroEntidade, nullptr};
+        throw FimDaSondagem();
+    }
     const QString &arq = m_ctx.ArqXML;
     const QString bloco = QStringLiteral("\n--############ ") + arq.toUpper() +
                           QStringLiteral(") ############\n\n") + t;
@@ -123,8 +136,20 @@ void UAplic::SQL(const QString &t, bool filtroEntidade, const QVariantList &para
                               .toStdString());
     // The previous statement's reader ends before this statement runs on the connection.
     m_cursor.reset();
-    Cursor cursor = DM().cursor(t, parametros);
-    Tabela vazia(cursor.campos(), {});
+    // Opened ahead while the file before was read: taken as it stands (told to the session's
+    // listener now, when it counts as sent), its failure coming out here as it would have.
+    std::unique_ptr<LeituraAntecipada> adiantada =
+        tomarAdiantada(t, filtroEntidade, parametros);
+    Cursor cursor;
+    if (adiantada) {
+        ++m_adiantadasTomadas;
+        DM().anunciarConsulta(t, parametros);
+        adiantada->largar();
+        adiantada->aguardarAbertura();
+    } else {
+        cursor = DM().cursor(t, parametros);
+    }
+    Tabela vazia(adiantada ? adiantada->campos() : cursor.campos(), {});
     int colunaEmpresa = -1;
     if (filtroEntidade) {
         colunaEmpresa = vazia.coluna(QStringLiteral("EMPRESA"));
@@ -140,9 +165,14 @@ void UAplic::SQL(const QString &t, bool filtroEntidade, const QVariantList &para
     m_colunaEmpresa = colunaEmpresa;
     m_entidadeFiltro = m_ctx.Entidade;
     // The rows are fetched a batch ahead while the generator works on the current one.
-    m_cursor = std::make_unique<LeituraAntecipada>(std::move(cursor), kLoteConsulta,
-                                                   m_colunaEmpresa, m_entidadeFiltro);
+    m_cursor = adiantada ? std::move(adiantada)
+                         : std::make_unique<LeituraAntecipada>(std::move(cursor), kLoteConsulta,
+                                                               m_colunaEmpresa, m_entidadeFiltro);
     m_lendoLinhas = true;
+    // While the first rows come, the next file's statement is made ready to run as soon as
+    // these rows are all fetched.
+    if (!std::exchange(m_sondado, true))
+        sondarProximo();
     lerLote();
     m_progresso.P2.total = m_cdsGeral.linhas() + (m_cursor ? kLoteConsulta : 0);
     notificarBarras();
@@ -154,6 +184,8 @@ void UAplic::lerLote() {
     m_base += m_cdsGeral.linhas();
     m_linha = 0;
     std::vector<QVariantList> linhas;
+    // The rows done with are freed by the reader while it waits, not here.
+    m_cursor->descartar(m_cdsGeral.tirarLinhas());
     if (!m_cursor->proximoLote(linhas))
         m_cursor.reset();
     // The columns stay as they were, and so do their positions found by name.
@@ -161,6 +193,8 @@ void UAplic::lerLote() {
 }
 
 void UAplic::usarLinhas(Tabela linhas) {
+    if (m_sondando)
+        throw FimDaSondagem();
     m_cursor.reset();
     m_base = 0;
     m_colunaEmpresa = -1;
@@ -197,6 +231,8 @@ int UAplic::colunaLiteral(const char *nome) const {
 }
 
 void UAplic::Incrementar() {
+    if (m_sondando)
+        throw FimDaSondagem();
     ++m_linha;
     Barra &p2 = m_progresso.P2;
     ++p2.posicao;
@@ -212,6 +248,8 @@ void UAplic::Incrementar() {
 
 void UAplic::Log(const Regra &regra, Severidade severidade, const QString &descricao,
                  const QString &resolver, int registro) {
+    if (m_sondando)
+        throw FimDaSondagem();
     m_log.registrar(severidade, regra, TipoPasta(), m_ctx.ArqXML, registro, descricao, resolver,
                     agora());
     m_arquivo.ultimoAchado = severidade;
@@ -239,6 +277,8 @@ const Regra kJustificativaCaracteres{"JUSTIFICATIVA_NAO_ENVIO_DOC", 2,
 } // namespace
 
 void UAplic::Fecha_arq(int n, RecordDataset &dataset) {
+    if (m_sondando)
+        throw FimDaSondagem();
     // The file before this one is written first: if it could not be, the run ends here and
     // this one is not written either.
     try {
@@ -416,6 +456,8 @@ void carregarTabelaAplic(RecordDataset &ds, const QString &pathAplic, const QStr
 }
 
 void UAplic::ArqAplic(const QString &nome) {
+    if (m_sondando)
+        return; // the court table of the file being read stays
     carregarTabelaAplic(m_cdsVer, m_ctx.PathAplic, nome);
 }
 
@@ -455,6 +497,8 @@ const Tabela &UAplic::consultaDaExecucao(const QString &sql, const QVariantList 
     auto it = m_consultas.constFind(chave);
     if (it != m_consultas.constEnd())
         return *it;
+    if (m_sondando)
+        throw FimDaSondagem(); // read when the generator runs, in its order
     Tabela t = DM().abrir(sql, parametros);
     if (m_consultas.size() >= kMaxConsultasMemorizadas)
         m_consultas.clear();

@@ -27,6 +27,7 @@ void UAplic::gerarArquivo(const ArquivoCatalogo &arquivo, const Gerador &gerador
     m_ctx.ArqXML = nomeArquivoXml(arquivo);
     m_arquivo.linha = -1;
     m_geradorEmCurso = true;
+    m_sondado = false;
     const auto fimDoGerador = qScopeGuard([this] { m_geradorEmCurso = false; });
     // Stopped before one of its statements, or in one: the file is counted and left unwritten.
     const auto cancelado = [this] {

@@ -88,6 +88,7 @@ const RegistroGeradores &registroGeradores() {
     static const RegistroGeradores registro = [] {
         RegistroGeradores r;
         registrarGeradores(r);
+        r.adiantarConsultas(true);
         return r;
     }();
     return registro;

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QThread>
+#include <atomic>
 #include <gtest/gtest.h>
 
 using namespace qorb;
@@ -224,4 +225,101 @@ TEST(LeituraAntecipada, ACancelReachesTheFetchOfTheReader) {
     } catch (const DatabaseError &e) {
         EXPECT_TRUE(e.text().contains("cancel", Qt::CaseInsensitive)) << e.text().toStdString();
     }
+}
+
+// A statement opened ahead: nothing runs before it is let go; then its batches, filter and error
+// are those of a plain read, and an error of the statement itself comes out of
+// aguardarAbertura. Its rows given back are freed by the reader, and the caller is told once
+// when the reader leaves the connection free.
+TEST(LeituraAntecipada, AStatementOpenedAheadRunsWhenLetGoAndReadsAsAPlainRead) {
+    Ambiente a;
+    const QString todas = QStringLiteral("SELECT ID, EMPRESA, VALOR, NOME FROM LINHAS ORDER BY ID");
+    const QString falha =
+        QStringLiteral("SELECT ID, EMPRESA, VALOR, 1000 / (ID - 700) AS Q FROM LINHAS ORDER BY ID");
+    const QString naoRoda =
+        QStringLiteral("SELECT ID, CAST(TRIM(NOME) AS INTEGER) AS X FROM LINHAS ORDER BY 2");
+    struct Caso {
+        QString sql;
+        int tamanho;
+        QString filtro; // column name
+        QString valor;
+    };
+    const Caso casos[] = {
+        {todas, 64, {}, {}}, {todas, 7, "empresa", "2"}, {falha, 30, "EMPRESA", "1"}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.sql.toStdString() + " / " + std::to_string(c.tamanho));
+        const int coluna = c.filtro.isEmpty() ? -1 : 1;
+        const Leitura esperada = lerSemAntecipar(a.dm, c.sql, c.tamanho, coluna, c.valor);
+        std::atomic<bool> rodou{false};
+        auto abrir = a.dm.aberturaCursor(c.sql);
+        LeituraAntecipada leitura(
+            [&] {
+                rodou = true;
+                return abrir();
+            },
+            c.tamanho, c.filtro, c.valor);
+        QThread::msleep(50);
+        EXPECT_FALSE(rodou); // not before it is let go
+        leitura.largar();
+        leitura.aguardarAbertura();
+        EXPECT_TRUE(rodou);
+        EXPECT_EQ(leitura.campos().size(), 4);
+        Leitura lida;
+        bool mais = true;
+        std::vector<QVariantList> lote;
+        while (mais) {
+            leitura.descartar(std::move(lote));
+            lote.clear();
+            try {
+                mais = leitura.proximoLote(lote);
+            } catch (const DatabaseError &e) {
+                lida.erro = e.text();
+                break;
+            }
+            lida.lotes.push_back(texto(lote));
+        }
+        // The reader stops right after its last batch: told once, at once when it already has.
+        std::atomic<int> livres{0};
+        leitura.quandoLivre([&] { ++livres; });
+        QElapsedTimer relogio;
+        relogio.start();
+        while (livres == 0 && relogio.elapsed() < 60000)
+            QThread::msleep(2);
+        EXPECT_EQ(livres, 1);
+        EXPECT_EQ(lida.lotes, esperada.lotes);
+        EXPECT_EQ(lida.erro, esperada.erro);
+    }
+    // A statement the engine refuses when it runs: its error, as TDM::cursor gives it.
+    QString esperado;
+    try {
+        a.dm.cursor(naoRoda);
+    } catch (const DatabaseError &e) {
+        esperado = e.text();
+    }
+    ASSERT_FALSE(esperado.isEmpty());
+    {
+        LeituraAntecipada leitura(a.dm.aberturaCursor(naoRoda), 10, {}, {});
+        leitura.largar();
+        try {
+            leitura.aguardarAbertura();
+            ADD_FAILURE() << "the statement ran";
+        } catch (const DatabaseError &e) {
+            EXPECT_EQ(e.text(), esperado);
+        }
+    }
+    // Let go of before it ran: no thread left, the connection free.
+    const int antes = threadsDoProcesso();
+    { LeituraAntecipada nunca(a.dm.aberturaCursor(todas), 10, {}, {}); }
+    EXPECT_EQ(threadsDoProcesso(), antes);
+    // Told when it is as far ahead as it reads, before its rows end.
+    std::atomic<int> livre{0};
+    LeituraAntecipada adiante(a.dm.cursor(todas), 10);
+    adiante.quandoLivre([&] { ++livre; });
+    QElapsedTimer relogio;
+    relogio.start();
+    while (livre == 0 && relogio.elapsed() < 60000)
+        QThread::msleep(2);
+    EXPECT_EQ(livre, 1);
+    std::vector<QVariantList> lote;
+    EXPECT_TRUE(adiante.proximoLote(lote));
 }
