@@ -361,6 +361,7 @@ private:
     // SQL when a generator sends the same text with the same values and filter, else dropped.
     // It reads in the run's one snapshot, so its rows are those the statement would give then.
     struct ConsultaAdiantada {
+        QString arquivo; // the file whose generator sent it (ArqXML)
         QString sql;
         QVariantList parametros;
         bool filtroEntidade = false;
@@ -369,7 +370,9 @@ private:
     // Runs the next file's generator up to its first statement, with no effect on the run, and
     // opens that statement ahead; nothing when the generator does anything else first.
     void sondarProximo();
-    // The statement opened ahead when it is the one sent; the other one is dropped.
+    // The statement opened ahead when it is the one sent. One opened for the current file that
+    // is not the one sent is dropped; one for a later file is kept (the current file's
+    // generator may send more than one statement).
     std::unique_ptr<LeituraAntecipada> tomarAdiantada(const QString &t, bool filtroEntidade,
                                                       const QVariantList &parametros);
     // Drops the current statement's reader and then the one opened ahead (the first may let

@@ -87,16 +87,19 @@ std::unique_ptr<LeituraAntecipada>
 UAplic::tomarAdiantada(const QString &t, bool filtroEntidade, const QVariantList &parametros) {
     if (!m_adiantada)
         return nullptr;
-    ConsultaAdiantada c = std::move(*m_adiantada);
-    m_adiantada.reset();
+    const ConsultaAdiantada &c = *m_adiantada;
     bool mesma = c.sql == t && c.filtroEntidade == filtroEntidade &&
                  c.parametros.size() == parametros.size();
     for (qsizetype i = 0; mesma && i < parametros.size(); ++i)
         mesma = c.parametros[i].metaType() == parametros[i].metaType() &&
                 c.parametros[i] == parametros[i];
+    if (!mesma && c.arquivo.compare(m_ctx.ArqXML, Qt::CaseInsensitive) != 0)
+        return nullptr; // a later file's: kept for it
+    std::unique_ptr<LeituraAntecipada> leitura = std::move(m_adiantada->leitura);
+    m_adiantada.reset();
     if (!mesma)
         return nullptr; // dropped: it stops once the statement it may be running returns
-    return std::move(c.leitura);
+    return leitura;
 }
 
 void UAplic::soltarLeituras() {

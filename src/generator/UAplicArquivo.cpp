@@ -115,7 +115,7 @@ QString marcadorRestante(const QString &t) {
 
 void UAplic::SQL(const QString &t, bool filtroEntidade, const QVariantList &parametros) {
     if (m_sondando) {
-        m_sondagem = ConsultaAdiantada{t, parametros, filtroEntidade, nullptr};
+        m_sondagem = ConsultaAdiantada{m_ctx.ArqXML, t, parametros, filtroEntidade, nullptr};
         throw FimDaSondagem();
     }
     const QString &arq = m_ctx.ArqXML;

@@ -132,6 +132,20 @@ const Caso kCasos[] = {
              })};
      },
      0},
+    // The file before sends a second statement after the look ahead: the next file's stays
+    // opened for it.
+    {"DuasConsultasNoArquivoAnterior",
+     [](const QStringList &f) {
+         return std::vector<Gerador>{comum(f[0],
+                                           [](UAplic &a) {
+                                               a.SQL(kMuitas, true);
+                                               lerLinhas(a);
+                                               a.SQL(kComValor, true, {3});
+                                           }),
+                                     comum(f[1], [](UAplic &a) { a.SQL(kMuitas, false); }),
+                                     comum(f[2], [](UAplic &a) { a.SQL(kComValor, true, {5}); })};
+     },
+     2},
     // The next statement depends on what the file before did with its rows: the one opened
     // ahead is not the one sent, and is dropped (the third file's is taken).
     {"ConsultaMudouDepois",
