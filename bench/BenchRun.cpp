@@ -10,7 +10,9 @@
 // statements the generators ran (captured from the session with their bound values), run
 // again through the same driver in one transaction (as the run reads) and fetched to the last
 // row with no work per row; the statements of the run's own checks (before the files, and each
-// type's before its files) make a line of their own. Then, unless --sem-janela is given, the Mensal
+// type's before its files) make a line of their own. A file whose statement was opened ahead
+// (while the file before was made) has part of its engine time in the file before; the run
+// says how many were. Then, unless --sem-janela is given, the Mensal
 // run once more through the generator window (bench_janela, next to this program, in a process of
 // its own) for the longest time the window's event loop did not turn. With --repeticoes N both runs
 // are made N times and the least run and floor times are kept.
@@ -408,6 +410,10 @@ Totais executar(const QString &titulo, const std::array<bool, kTiposRemessa> &ti
                 runMs, pisoMs, pisoMs > 0 ? runMs / pisoMs : 0.0, static_cast<long long>(registros),
                 static_cast<long long>(bytes), static_cast<long long>(linhasPiso),
                 double(pico) / 1024.0);
+    // A file's statement opened ahead ran (in part) while the file before was being made: its
+    // own run time then leaves that part out, and the file before may carry it.
+    std::printf("consultas abertas adiante: %d de %d arquivos\n", a.consultasAdiantadas(),
+                int(medidor.arquivos.size()));
     if (maisLidas > 0) {
         std::sort(porConsulta.begin(), porConsulta.end(), [](const auto &x, const auto &y) {
             return x.leituras.total() > y.leituras.total();
