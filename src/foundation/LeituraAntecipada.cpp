@@ -88,11 +88,16 @@ void LeituraAntecipada::ler() {
 void LeituraAntecipada::descartar(std::vector<QVariantList> linhas) {
     if (linhas.empty())
         return;
+    std::vector<std::vector<QVariantList>> aqui;
     {
         const std::lock_guard<std::mutex> l(m_mutex);
         if (m_leitorParado)
             return; // freed here, when `linhas` goes, after the lock is let go
         m_descarte.push_back(std::move(linhas));
+        // A reader that never waits never frees: the rows done with are then freed here, so
+        // they never pile up.
+        if (m_descarte.size() > kLotesAdiante)
+            aqui = std::exchange(m_descarte, {});
     }
     m_mudou.notify_all();
 }
@@ -242,6 +247,13 @@ bool LeituraAntecipada::proximoLote(std::vector<QVariantList> &linhas) {
         if (m_prontos.empty() && m_terminou) {
             linhas.clear();
             return false;
+        }
+        if (m_prontos.empty() && !m_descarte.empty()) {
+            // Waiting anyway: the rows done with are freed here meanwhile.
+            auto descarte = std::exchange(m_descarte, {});
+            l.unlock();
+            descarte.clear();
+            l.lock();
         }
         m_mudou.wait(l, [&] { return !m_prontos.empty(); });
         lote = std::move(m_prontos.front());

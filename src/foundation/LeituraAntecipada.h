@@ -59,9 +59,9 @@ public:
     // follows). Throws the error that ended the reading (DatabaseError) instead of the batch
     // it fell in.
     bool proximoLote(std::vector<QVariantList> &linhas);
-    // Rows the caller is done with: the reader frees them while it waits for the caller (so
-    // the caller's thread does not spend its time on it); the caller's thread does when the
-    // reader has stopped.
+    // Rows the caller is done with: freed by whichever thread waits for the other (the reader
+    // when it is far enough ahead, the caller when no batch is ready), and by the caller when
+    // more than four batches wait to be freed or the reader has stopped.
     void descartar(std::vector<QVariantList> linhas);
 
 private:
