@@ -257,8 +257,10 @@ void CONCILIACAO_BANCARIA(UAplic &a) {
     // The counter goes on from the last number sent (the window's sequence box) in Mensal, from 0
     // in Carga Inicial.
     qint64 sequencia = mensal(a) ? OnlyDigit(a.opcoes().sequenciaConciliacao).toLongLong() : 0;
-    g_ultimoSequencialConciliacao = sequencia;
+    // Read before the counter is set: a look at this generator ahead of its turn ends at this
+    // read, and leaves the counter of the file being made as it is.
     const QString exercicio = DM().CdsCliente().primeiro(QStringLiteral("MEXER"));
+    g_ultimoSequencialConciliacao = sequencia;
     gerarArquivo(a, "CONCILIACAO_BANCARIA", sql, true, [&](UAplic &a, RecordDataset &ds) {
         QString tipo = a.campo("CNBCO_TIPOOCORRENCIA");
         tipo.remove(QLatin1Char(' '));
