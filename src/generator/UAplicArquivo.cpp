@@ -184,7 +184,7 @@ void UAplic::lerLote() {
     m_base += m_cdsGeral.linhas();
     m_linha = 0;
     std::vector<QVariantList> linhas;
-    // The rows done with are freed by the reader while it waits, not here.
+    // The rows done with are freed by whichever thread has the time (the reader, mostly).
     m_cursor->descartar(m_cdsGeral.tirarLinhas());
     if (!m_cursor->proximoLote(linhas))
         m_cursor.reset();
