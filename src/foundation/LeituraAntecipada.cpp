@@ -77,27 +77,32 @@ void LeituraAntecipada::ler() {
     // never waits for the connection just to close it.
     m_cursor.fechar();
     terminar();
-    std::vector<std::vector<QVariantList>> descarte;
-    {
-        const std::lock_guard<std::mutex> l(m_mutex);
-        descarte = std::exchange(m_descarte, {});
-        m_leitorParado = true;
-    }
+    std::unique_lock<std::mutex> l(m_mutex);
+    m_leitorParado = true;
+    liberarDescarte(l);
+}
+
+void LeituraAntecipada::liberarDescarte(std::unique_lock<std::mutex> &l) {
+    if (m_descarte.empty())
+        return;
+    auto descarte = std::exchange(m_descarte, {});
+    l.unlock();
+    descarte.clear();
+    l.lock();
 }
 
 void LeituraAntecipada::descartar(std::vector<QVariantList> linhas) {
     if (linhas.empty())
         return;
-    std::vector<std::vector<QVariantList>> aqui;
     {
-        const std::lock_guard<std::mutex> l(m_mutex);
+        std::unique_lock<std::mutex> l(m_mutex);
         if (m_leitorParado)
             return; // freed here, when `linhas` goes, after the lock is let go
         m_descarte.push_back(std::move(linhas));
         // A reader that never waits never frees: the rows done with are then freed here, so
         // they never pile up.
         if (m_descarte.size() > kLotesAdiante)
-            aqui = std::exchange(m_descarte, {});
+            liberarDescarte(l);
     }
     m_mudou.notify_all();
 }
@@ -153,10 +158,7 @@ void LeituraAntecipada::lerCursor() {
             while (!podeLer()) {
                 // While waiting, the rows the caller is done with are freed here.
                 if (!m_descarte.empty()) {
-                    auto descarte = std::exchange(m_descarte, {});
-                    l.unlock();
-                    descarte.clear();
-                    l.lock();
+                    liberarDescarte(l);
                     continue;
                 }
                 m_mudou.wait(l);
@@ -248,13 +250,8 @@ bool LeituraAntecipada::proximoLote(std::vector<QVariantList> &linhas) {
             linhas.clear();
             return false;
         }
-        if (m_prontos.empty() && !m_descarte.empty()) {
-            // Waiting anyway: the rows done with are freed here meanwhile.
-            auto descarte = std::exchange(m_descarte, {});
-            l.unlock();
-            descarte.clear();
-            l.lock();
-        }
+        if (m_prontos.empty()) // waiting anyway: the rows done with are freed meanwhile
+            liberarDescarte(l);
         m_mudou.wait(l, [&] { return !m_prontos.empty(); });
         lote = std::move(m_prontos.front());
         m_prontos.pop_front();
@@ -266,7 +263,5 @@ bool LeituraAntecipada::proximoLote(std::vector<QVariantList> &linhas) {
     linhas = std::move(lote.linhas);
     return !lote.fim;
 }
-
-
 
 } // namespace qorb

@@ -75,6 +75,8 @@ private:
     void lerCursor();
     Lote lerLote();
     void terminar();
+    // Frees the rows given back, with the lock `l` (held) let go meanwhile.
+    void liberarDescarte(std::unique_lock<std::mutex> &l);
     // Converts the batch's rows in order; the first value that cannot be read ends the batch
     // there with its error.
     void converter(Lote &lote) const;

@@ -377,9 +377,10 @@ bool UAplic::executarTipo(TipoRemessa tipo) {
         m_ctx.Dia = m_ctx.Mes = QStringLiteral("00");
     if (m_observador)
         m_observador->rotulos();
-    const auto gerador = [&](const ArquivoCatalogo *a) {
-        return a->produzido ? m_geradores.buscar(QString::fromLatin1(a->nome)) : nullptr;
-    };
+    std::vector<const Gerador *> geradores;
+    for (const ArquivoCatalogo *a : arquivosTipo)
+        geradores.push_back(a->produzido ? m_geradores.buscar(QString::fromLatin1(a->nome))
+                                         : nullptr);
     const auto soltar = qScopeGuard([this] {
         m_proximoArquivo = nullptr;
         m_proximoGerador = nullptr;
@@ -387,15 +388,14 @@ bool UAplic::executarTipo(TipoRemessa tipo) {
     });
     for (std::size_t i = 0; i < arquivosTipo.size(); ++i) {
         const ArquivoCatalogo *a = arquivosTipo[i];
-        const Gerador *g = gerador(a);
+        const Gerador *g = geradores[i];
         // The next file of the type that will be made: its statement may be opened ahead.
         m_proximoArquivo = nullptr;
         m_proximoGerador = nullptr;
         for (std::size_t j = i + 1; j < arquivosTipo.size(); ++j)
-            if (const Gerador *p = gerador(arquivosTipo[j]);
-                p && m_opcoes.escolhido(nomeArquivoXml(*arquivosTipo[j]))) {
+            if (geradores[j] && m_opcoes.escolhido(nomeArquivoXml(*arquivosTipo[j]))) {
                 m_proximoArquivo = arquivosTipo[j];
-                m_proximoGerador = p;
+                m_proximoGerador = geradores[j];
                 break;
             }
         if (g)

@@ -356,6 +356,11 @@ private:
     // to (-1: all). Where a file's statement stands: its text, and whether its rows are being
     // read.
     void lerLote();
+    // A statement sent with the entity's filter is narrowed to the entity's rows: not when the
+    // run is for all entities (none, or "0").
+    bool filtraEntidade() const {
+        return !m_ctx.Entidade.isEmpty() && m_ctx.Entidade != QLatin1String("0");
+    }
     // The next file's first statement, opened ahead (sondarProximo): what the generator sent,
     // and its reader, let go when the current statement's rows have all been fetched. Taken by
     // SQL when a generator sends the same text with the same values and filter, else dropped.

@@ -62,8 +62,7 @@ void UAplic::sondarProximo() {
         return;
     ConsultaAdiantada c = std::move(*m_sondagem);
     m_sondagem.reset();
-    const bool filtra = c.filtroEntidade && !m_ctx.Entidade.isEmpty() &&
-                        m_ctx.Entidade != QLatin1String("0");
+    const bool filtra = c.filtroEntidade && filtraEntidade();
     std::function<Cursor()> abrir;
     try {
         abrir = sessao.aberturaCursor(c.sql, c.parametros);

@@ -158,7 +158,7 @@ void UAplic::SQL(const QString &t, bool filtroEntidade, const QVariantList &para
                                QStringLiteral(" sem a coluna EMPRESA, necessária para filtrar a "
                                               "entidade"))
                                   .toStdString());
-        if (m_ctx.Entidade.isEmpty() || m_ctx.Entidade == QLatin1String("0"))
+        if (!filtraEntidade())
             colunaEmpresa = -1;
     }
     usarLinhas(std::move(vazia));

@@ -120,10 +120,13 @@ Leitura lerAntecipando(TDM &dm, const QString &sql, int tamanho, int coluna, con
     return r;
 }
 
-int threadsDoProcesso() {
-    return int(QDir(QStringLiteral("/proc/self/task"))
-                   .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
-                   .size());
+
+// Waits until `pronto` holds, for a minute at most (a guard against a hang only).
+template <class F> void esperarAte(F pronto) {
+    QElapsedTimer relogio;
+    relogio.start();
+    while (!pronto() && relogio.elapsed() < 60000)
+        QThread::msleep(2);
 }
 
 } // namespace
@@ -281,10 +284,7 @@ TEST(LeituraAntecipada, AStatementOpenedAheadRunsWhenLetGoAndReadsAsAPlainRead) 
         // The reader stops right after its last batch: told once, at once when it already has.
         std::atomic<int> livres{0};
         leitura.quandoLivre([&] { ++livres; });
-        QElapsedTimer relogio;
-        relogio.start();
-        while (livres == 0 && relogio.elapsed() < 60000)
-            QThread::msleep(2);
+        esperarAte([&] { return livres > 0; });
         EXPECT_EQ(livres, 1);
         EXPECT_EQ(lida.lotes, esperada.lotes);
         EXPECT_EQ(lida.erro, esperada.erro);
@@ -315,10 +315,7 @@ TEST(LeituraAntecipada, AStatementOpenedAheadRunsWhenLetGoAndReadsAsAPlainRead) 
     std::atomic<int> livre{0};
     LeituraAntecipada adiante(a.dm.cursor(todas), 10);
     adiante.quandoLivre([&] { ++livre; });
-    QElapsedTimer relogio;
-    relogio.start();
-    while (livre == 0 && relogio.elapsed() < 60000)
-        QThread::msleep(2);
+    esperarAte([&] { return livre > 0; });
     EXPECT_EQ(livre, 1);
     std::vector<QVariantList> lote;
     EXPECT_TRUE(adiante.proximoLote(lote));

@@ -171,11 +171,6 @@ void PrintTo(const Caso &c, std::ostream *os) {
 
 class Adiantada : public testing::TestWithParam<Caso> {};
 
-int threadsDoProcesso() {
-    return int(QDir(QStringLiteral("/proc/self/task"))
-                   .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
-                   .size());
-}
 
 } // namespace
 

@@ -5,6 +5,12 @@
 #include <QFileInfo>
 #include <stdexcept>
 
+int threadsDoProcesso() {
+    return int(QDir(QStringLiteral("/proc/self/task"))
+                   .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                   .size());
+}
+
 TempDir::TempDir() {
     if (!m_dir.isValid())
         throw std::runtime_error("cannot create a temporary folder");

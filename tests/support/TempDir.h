@@ -17,6 +17,9 @@ private:
     QTemporaryDir m_dir;
 };
 
+// The threads the process has now (Linux): a test checks that none is left behind.
+int threadsDoProcesso();
+
 // Sets an environment variable for the lifetime of the object (restores the old value).
 class ScopedEnv {
 public:
