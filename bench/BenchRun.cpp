@@ -12,7 +12,10 @@
 // row with no work per row; the statements of the run's own checks (before the files, and each
 // type's before its files) make a line of their own. A file whose statement was opened ahead
 // (while the file before was made) has part of its engine time in the file before; the run
-// says how many were. Then, unless --sem-janela is given, the Mensal
+// says how many were. Per file and for the run, the CPU time of the run's thread and of the
+// whole process (every thread: the readers, the writer); for the floor, its CPU time: a run
+// that uses little more than one core waits on the engine. Then, unless --sem-janela is given,
+// the Mensal
 // run once more through the generator window (bench_janela, next to this program, in a process of
 // its own) for the longest time the window's event loop did not turn. With --repeticoes N both runs
 // are made N times and the least run and floor times are kept.
@@ -47,6 +50,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <ctime>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -149,6 +153,18 @@ std::unique_ptr<BaseAntiga> prepararBaseAntiga() {
     return b;
 }
 
+// The process's CPU time (all threads, user and system) in ms, and the calling thread's.
+double cpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+double cpuDaThread() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 // One file of a run: its statements and when its generator opened and closed it.
 struct Arquivo {
     QString nome;
@@ -157,6 +173,8 @@ struct Arquivo {
     qint64 bytes = 0;
     qint64 inicioNs = -1;
     qint64 fimNs = -1;
+    double cpuRunInicio = 0, cpuRunFim = 0;   // the run's thread
+    double cpuProcInicio = 0, cpuProcFim = 0; // the whole process
     std::vector<Consulta> consultas;
     double pisoMs = 0;
     Leituras leituras;
@@ -172,11 +190,18 @@ public:
         Arquivo &f = arquivo(linha);
         f.inicioNs = m_relogio.nsecsElapsed();
         f.fimNs = f.inicioNs;
+        f.cpuRunInicio = f.cpuRunFim = cpuDaThread();
+        f.cpuProcInicio = f.cpuProcFim = cpuMs();
         // Statements run before the file was listed belong to it.
         f.consultas.insert(f.consultas.end(), m_pendentes.begin(), m_pendentes.end());
         m_pendentes.clear();
     }
-    void arquivoAtualizado(int linha) override { arquivo(linha).fimNs = m_relogio.nsecsElapsed(); }
+    void arquivoAtualizado(int linha) override {
+        Arquivo &f = arquivo(linha);
+        f.fimNs = m_relogio.nsecsElapsed();
+        f.cpuRunFim = cpuDaThread();
+        f.cpuProcFim = cpuMs();
+    }
     // Every statement the run reads with, told by the session: a generator's statements belong
     // to its file (those it runs before it lists the file, to the file it then lists); the
     // rest are the run's own checks.
@@ -256,8 +281,13 @@ double piso(const TDM &sessao, const QString &sql, const QVariantList &parametro
     return double(t.nsecsElapsed()) / 1e6;
 }
 
+double g_cpuPiso = 0; // the floor's CPU time, summed by piso(Consulta)
+
 double piso(const Consulta &c, qint64 *linhas) {
-    return piso(DM(), c.sql, c.parametros, linhas);
+    const double antes = cpuMs();
+    const double ms = piso(DM(), c.sql, c.parametros, linhas);
+    g_cpuPiso += cpuMs() - antes;
+    return ms;
 }
 
 // The old floor of one statement: the court's text where an equivalent was sent, on the copy
@@ -309,20 +339,23 @@ Totais executar(const QString &titulo, const std::array<bool, kTiposRemessa> &ti
 
     const Leituras antesDoRun = monitor.agora();
     zerarPico();
+    const double cpuAntes = cpuMs();
     relogio.start();
     const ResultadoGeracao r = a.executar();
     const double runMs = double(relogio.nsecsElapsed()) / 1e6;
+    const double cpuRun = cpuMs() - cpuAntes;
     const long pico = picoKb();
     DM().aoConsultar = nullptr;
     Totais tot;
     tot.leiturasRun = monitor.agora() - antesDoRun;
 
     std::printf("\n== %s (resultado %d)\n", qPrintable(titulo), int(r));
-    std::printf("%-48s %-14s %9s %11s %10s %10s %7s %11s %11s %10s %11s\n", "arquivo", "tipo",
-                "registros", "bytes", "run ms", "piso ms", "razao", "piso seq", "piso ind",
-                "antigo ms", "antigo leit");
+    std::printf("%-48s %-14s %9s %11s %10s %10s %7s %11s %11s %10s %11s %9s %9s\n", "arquivo",
+                "tipo", "registros", "bytes", "run ms", "piso ms", "razao", "piso seq", "piso ind",
+                "antigo ms", "antigo leit", "cpu run", "cpu proc");
     qint64 registros = 0, bytes = 0, linhasPiso = 0;
     double pisoMs = 0;
+    g_cpuPiso = 0;
     // The floor reads in one transaction, as the run does; so does the old floor, on its copy.
     DM().iniciarTransacao();
     if (antiga)
@@ -354,7 +387,7 @@ Totais executar(const QString &titulo, const std::array<bool, kTiposRemessa> &ti
         registros += f.registros;
         bytes += f.bytes;
         const double ms = double(f.fimNs - f.inicioNs) / 1e6;
-        std::printf("%-48s %-14s %9d %11lld %10.1f %10.1f %7s %11lld %11lld %10s %11s\n",
+        std::printf("%-48s %-14s %9d %11lld %10.1f %10.1f %7s %11lld %11lld %10s %11s %9.1f %9.1f\n",
                     qPrintable(f.nome), qPrintable(f.tipo), f.registros,
                     static_cast<long long>(f.bytes), ms, f.pisoMs,
                     f.consultas.empty() || f.pisoMs < 0.05
@@ -363,7 +396,8 @@ Totais executar(const QString &titulo, const std::array<bool, kTiposRemessa> &ti
                     static_cast<long long>(f.leituras.sequenciais),
                     static_cast<long long>(f.leituras.indexadas),
                     antiga ? qPrintable(QString::number(f.pisoAntigoMs, 'f', 1)) : "-",
-                    antiga ? qPrintable(QString::number(f.leiturasAntigas.total())) : "-");
+                    antiga ? qPrintable(QString::number(f.leiturasAntigas.total())) : "-",
+                    f.cpuRunFim - f.cpuRunInicio, f.cpuProcFim - f.cpuProcInicio);
     }
     double pisoFora = 0, pisoForaAntigo = 0;
     const Leituras antesFora = monitor.agora();
@@ -414,6 +448,8 @@ Totais executar(const QString &titulo, const std::array<bool, kTiposRemessa> &ti
     // own run time then leaves that part out, and the file before may carry it.
     std::printf("consultas abertas adiante: %d de %d arquivos\n", a.consultasAdiantadas(),
                 int(medidor.arquivos.size()));
+    std::printf("cpu: run %.1f ms (%.2f núcleos), piso %.1f ms (%.2f núcleos)\n", cpuRun,
+                runMs > 0 ? cpuRun / runMs : 0.0, g_cpuPiso, pisoMs > 0 ? g_cpuPiso / pisoMs : 0.0);
     if (maisLidas > 0) {
         std::sort(porConsulta.begin(), porConsulta.end(), [](const auto &x, const auto &y) {
             return x.leituras.total() > y.leituras.total();

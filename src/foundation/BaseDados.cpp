@@ -18,6 +18,7 @@
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QSqlResult>
 #include <algorithm>
 #include <atomic>
 
@@ -331,6 +332,7 @@ QSqlQuery prepared(const QSqlDatabase &db, const QString &sql, const QVariantLis
 struct Cursor::Estado {
     std::shared_ptr<TravaConexao> trava;
     QSqlQuery q;
+    std::unique_ptr<BuscaNativa> nativa;
     bool aberto = true;
     std::vector<int> largura;
     std::vector<bool> texto;
@@ -342,6 +344,7 @@ struct Cursor::Estado {
         std::unique_lock<TravaConexao> l;
         if (trava)
             l = std::unique_lock<TravaConexao>(*trava);
+        nativa.reset();
         q = QSqlQuery();
         aberto = false;
     }
@@ -349,14 +352,35 @@ struct Cursor::Estado {
 };
 
 Cursor::Cursor(const QSqlDatabase &db, const QString &sql, const QVariantList &parametros,
-               std::vector<bool> exatas, std::shared_ptr<TravaConexao> trava)
+               std::vector<bool> exatas, std::shared_ptr<TravaConexao> trava, bool nativa)
     : m(std::make_unique<Estado>()) {
-    m->exatas = std::move(exatas);
     m->trava = std::move(trava);
     std::unique_lock<TravaConexao> l;
     if (m->trava)
         l = std::unique_lock<TravaConexao>(*m->trava);
     m->q = prepared(db, sql, parametros);
+    if (nativa) {
+        const QVariant h = m->q.result() ? m->q.result()->handle() : QVariant();
+        if (!h.isValid() || h.metaType().sizeOf() != qsizetype(sizeof(unsigned)))
+            throw DatabaseError(QStringLiteral("O driver não deu o comando da consulta"));
+        try {
+            m->nativa = std::make_unique<BuscaNativa>(*static_cast<const unsigned *>(h.constData()),
+                                                      std::move(exatas));
+        } catch (const FirebirdError &e) {
+            throw DatabaseError(QString::fromStdString(e.what()));
+        }
+        m_campos = m->nativa->campos();
+        const int n = int(m_campos.size());
+        m->largura.assign(n, -1);
+        m->texto.assign(n, false);
+        for (int i = 0; i < n; ++i) {
+            m->texto[i] = m->nativa->texto(i);
+            if (m->texto[i] && m->nativa->bytes(i) > 0)
+                m->largura[i] = m->nativa->bytes(i) / kBytesPorCaractere;
+        }
+        return;
+    }
+    m->exatas = std::move(exatas);
     const QSqlRecord rec = m->q.record();
     m->largura.assign(rec.count(), -1);
     m->texto.assign(rec.count(), false);
@@ -381,6 +405,10 @@ bool Cursor::proxima(QVariantList &l) {
     return true;
 }
 
+bool Cursor::nativa() const {
+    return m && m->nativa;
+}
+
 void Cursor::fechar() {
     if (m)
         m->fechar();
@@ -392,6 +420,15 @@ bool Cursor::buscar(QVariantList &l) {
     std::unique_lock<TravaConexao> trava;
     if (m->trava)
         trava = std::unique_lock<TravaConexao>(*m->trava);
+    if (m->nativa) {
+        try {
+            return m->nativa->buscar(l);
+        } catch (const FalhaBusca &f) {
+            // Worded as the driver words a fetch that fails.
+            throw DatabaseError(f.mensagem.isEmpty() ? QStringLiteral("Could not fetch next item")
+                                                     : f.mensagem);
+        }
+    }
     if (!m->q.next()) {
         // A fetch that fails (a cancelled statement, a lost connection) is not the end of the
         // rows: a file cut short must never pass for a whole one.
@@ -499,6 +536,11 @@ const TDM::LeituraExata &TDM::leituraExata(const QString &sql) const {
         else
             l.exatas.clear();
     }
+    // Read natively when that gives what the above gives: every column of a type read without
+    // the transaction, and the exact ones (if any) read exactly above.
+    l.nativa = colunas && buscaNativaDisponivel() && (!algumaExata || !l.exatas.empty()) &&
+               std::all_of(colunas->begin(), colunas->end(),
+                           [](const ColunaDescrita &c) { return c.buscaNativa; });
     return *m_leiturasExatas.insert(sql, std::move(l));
 }
 
@@ -521,6 +563,10 @@ std::function<Cursor()> TDM::aberturaCursor(const QString &sql,
         std::unique_lock<TravaConexao> trava(*m_trava);
         LeituraExata l = leituraExata(sql);
         trava.unlock();
+        if (l.nativa && leituraNativa)
+            return [db, sql, parametros, exatas = std::move(l.exatas), trava = m_trava] {
+                return Cursor(db, sql, parametros, exatas, trava, true);
+            };
         if (!l.exatas.empty())
             return [db, sql = std::move(l.sql), parametros, exatas = std::move(l.exatas),
                     trava = m_trava] { return Cursor(db, sql, parametros, exatas, trava); };

@@ -83,8 +83,11 @@ public:
     // `exatas`: the columns whose text (the statement casts them) is an exact number with
     // decimals, handed on as Decimal. `trava`: the connection's lock, held for every call on the
     // statement (running it, each fetch, closing it); none when only one thread uses it.
+    // `nativa`: the rows are fetched straight from the client library (BuscaNativa), the
+    // columns in `exatas` then read from their scaled integers instead of their text.
     Cursor(const QSqlDatabase &db, const QString &sql, const QVariantList &parametros,
-           std::vector<bool> exatas = {}, std::shared_ptr<TravaConexao> trava = {});
+           std::vector<bool> exatas = {}, std::shared_ptr<TravaConexao> trava = {},
+           bool nativa = false);
     // No statement: no columns, no rows.
     Cursor();
     ~Cursor();
@@ -106,6 +109,8 @@ public:
     // what converter needs: the thread that read the rows closes it, not the one that takes
     // them, which may then go on while another statement runs on the connection.
     void fechar();
+    // Whether the rows are fetched straight from the client library (BuscaNativa).
+    bool nativa() const;
 
 private:
     struct Estado;
@@ -186,6 +191,10 @@ public:
     // the driver's binary floating point, which keeps only 15 significant digits. The
     // generation run sets it: every amount reaches the court files as the books hold it.
     bool valoresExatos = false;
+    // While valoresExatos is set: the rows are fetched straight from the client library
+    // (BuscaNativa) wherever that gives the same values, the exact ones from their scaled
+    // integers. Cleared, every row goes through Qt's driver (the tests compare both).
+    bool leituraNativa = true;
     // The connection's lock: every call of this session on its connection holds it, and so does
     // a cursor's reader on another thread (LeituraAntecipada).
     const std::shared_ptr<TravaConexao> &trava() const { return m_trava; }
@@ -237,6 +246,9 @@ private:
     struct LeituraExata {
         QString sql;
         std::vector<bool> exatas;
+        // The statement as it stands (not `sql`) can be read by BuscaNativa, the exact columns
+        // from their scaled integers: the same values as `sql` gives, for less work.
+        bool nativa = false;
     };
     const LeituraExata &leituraExata(const QString &sql) const;
     mutable QHash<QString, LeituraExata> m_leiturasExatas;

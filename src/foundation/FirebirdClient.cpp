@@ -1,11 +1,15 @@
 #include "FirebirdClient.h"
 
+#include "Decimal.h"
 #include "FirebirdRoot.h"
 #include "Win1252.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QVariant>
 #include <dlfcn.h>
 #include <ibase.h>
+#include <cstring>
 #include <map>
 #include <mutex>
 
@@ -384,10 +388,254 @@ std::optional<std::vector<ColunaDescrita>> descreverColunas(unsigned handle, con
         const int tipo = v.sqltype & ~1;
         c.exato = (tipo == SQL_SHORT || tipo == SQL_LONG || tipo == SQL_INT64) && v.sqlscale < 0;
         c.escala = c.exato ? -v.sqlscale : 0;
+        c.buscaNativa = tipo == SQL_VARYING || tipo == SQL_TEXT || tipo == SQL_SHORT ||
+                        tipo == SQL_LONG || tipo == SQL_INT64 || tipo == SQL_FLOAT ||
+                        tipo == SQL_DOUBLE || tipo == SQL_TIMESTAMP || tipo == SQL_TYPE_TIME ||
+                        tipo == SQL_TYPE_DATE || tipo == SQL_BOOLEAN;
         colunas.push_back(c);
     }
     fim();
     return colunas;
+}
+
+namespace {
+
+// What BuscaNativa calls, resolved once.
+struct ApiBusca {
+    decltype(&isc_dsql_describe) describe = nullptr;
+    decltype(&isc_dsql_fetch) fetch = nullptr;
+    decltype(&fb_interpret) interpret = nullptr;
+    decltype(&isc_sqlcode) sqlcode = nullptr;
+    bool ok = false;
+};
+
+const ApiBusca &apiBusca() {
+    static const ApiBusca a = [] {
+        ApiBusca b;
+        try {
+            api(); // the library is loaded
+        } catch (const FirebirdError &) {
+            return b;
+        }
+        b.describe = reinterpret_cast<decltype(b.describe)>(dlsym(g_library, "isc_dsql_describe"));
+        b.fetch = reinterpret_cast<decltype(b.fetch)>(dlsym(g_library, "isc_dsql_fetch"));
+        b.interpret = reinterpret_cast<decltype(b.interpret)>(dlsym(g_library, "fb_interpret"));
+        b.sqlcode = reinterpret_cast<decltype(b.sqlcode)>(dlsym(g_library, "isc_sqlcode"));
+        b.ok = b.describe && b.fetch && b.interpret && b.sqlcode;
+        return b;
+    }();
+    return a;
+}
+
+// The engine's day 0 (17 Nov 1858) as a Julian day.
+constexpr qint64 kDiaZeroFirebird = 2400001;
+
+} // namespace
+
+bool buscaNativaDisponivel() {
+    return apiBusca().ok;
+}
+
+struct BuscaNativa::Estado {
+    isc_stmt_handle comando = 0;
+    std::vector<char> descritor; // the XSQLDA
+    std::vector<char> dados;     // every column's buffer
+    std::vector<short> nulos;
+    std::vector<bool> exatas;
+    std::vector<QMetaType> tipoNulo; // the type of a column's null, as the driver gives it
+    XSQLDA *da() { return reinterpret_cast<XSQLDA *>(descritor.data()); }
+};
+
+BuscaNativa::BuscaNativa(unsigned comando, std::vector<bool> exatas)
+    : m(std::make_unique<Estado>()) {
+    const ApiBusca &a = apiBusca();
+    if (!a.ok)
+        throw FirebirdError("Biblioteca cliente do Firebird indisponível para a leitura");
+    m->comando = comando;
+    ISC_STATUS_ARRAY st;
+    m->descritor.assign(XSQLDA_LENGTH(1), 0);
+    m->da()->version = SQLDA_VERSION1;
+    m->da()->sqln = 1;
+    if (a.describe(st, &m->comando, 1, m->da()))
+        throw FirebirdError(statusText(st).toStdString());
+    const short n = m->da()->sqld;
+    if (n > 1) {
+        m->descritor.assign(XSQLDA_LENGTH(n), 0);
+        m->da()->version = SQLDA_VERSION1;
+        m->da()->sqln = n;
+        if (a.describe(st, &m->comando, 1, m->da()))
+            throw FirebirdError(statusText(st).toStdString());
+    }
+    exatas.resize(std::size_t(std::max<short>(n, 0)), false);
+    m->exatas = std::move(exatas);
+    m->nulos.assign(std::size_t(std::max<short>(n, 0)), 0);
+    // One buffer for the row: each column at an offset aligned for its largest type.
+    std::vector<std::size_t> inicio(std::size_t(std::max<short>(n, 0)));
+    std::size_t total = 0;
+    for (int i = 0; i < n; ++i) {
+        XSQLVAR &v = m->da()->sqlvar[i];
+        const int tipo = v.sqltype & ~1;
+        const bool escalado = v.sqlscale < 0;
+        QMetaType nulo;
+        switch (tipo) {
+        case SQL_VARYING:
+        case SQL_TEXT:
+            nulo = QMetaType::fromType<QString>();
+            break;
+        case SQL_SHORT:
+        case SQL_LONG:
+            nulo = escalado ? QMetaType::fromType<double>() : QMetaType::fromType<int>();
+            break;
+        case SQL_INT64:
+            nulo = escalado ? QMetaType::fromType<double>() : QMetaType::fromType<qlonglong>();
+            break;
+        case SQL_FLOAT:
+        case SQL_DOUBLE:
+            nulo = QMetaType::fromType<double>();
+            break;
+        case SQL_TIMESTAMP:
+            nulo = QMetaType::fromType<QDateTime>();
+            break;
+        case SQL_TYPE_TIME:
+            nulo = QMetaType::fromType<QTime>();
+            break;
+        case SQL_TYPE_DATE:
+            nulo = QMetaType::fromType<QDate>();
+            break;
+        case SQL_BOOLEAN:
+            nulo = QMetaType::fromType<bool>();
+            break;
+        default:
+            throw FirebirdError(("Coluna de tipo não lido diretamente: " + std::to_string(tipo)));
+        }
+        if (escalado && !m->exatas[std::size_t(i)])
+            throw FirebirdError("Coluna de número exato sem leitura exata");
+        if (m->exatas[std::size_t(i)])
+            nulo = QMetaType::fromType<QString>(); // read as the value's text before
+        m->tipoNulo.push_back(nulo);
+        const std::size_t tamanho = std::size_t(v.sqllen) + (tipo == SQL_VARYING ? 2 : 0);
+        total = (total + 7) & ~std::size_t(7);
+        inicio[std::size_t(i)] = total;
+        total += tamanho;
+        m_campos << QString::fromLatin1(v.aliasname, v.aliasname_length).simplified();
+    }
+    m->dados.assign(total + 8, 0);
+    for (int i = 0; i < n; ++i) {
+        m->da()->sqlvar[i].sqldata = m->dados.data() + inicio[std::size_t(i)];
+        m->da()->sqlvar[i].sqlind = &m->nulos[std::size_t(i)];
+    }
+}
+
+BuscaNativa::~BuscaNativa() = default;
+
+bool BuscaNativa::texto(int coluna) const {
+    const int tipo = m->da()->sqlvar[coluna].sqltype & ~1;
+    return tipo == SQL_VARYING || tipo == SQL_TEXT;
+}
+
+int BuscaNativa::bytes(int coluna) const {
+    return m->da()->sqlvar[coluna].sqllen;
+}
+
+bool BuscaNativa::buscar(QVariantList &linha) {
+    const ApiBusca &a = apiBusca();
+    ISC_STATUS_ARRAY st;
+    XSQLDA *da = m->da();
+    const ISC_STATUS r = a.fetch(st, &m->comando, SQL_DIALECT_V6, da);
+    if (r == 100)
+        return false;
+    if (failed(st)) {
+        FalhaBusca f;
+        f.codigoSql = int(a.sqlcode(st));
+        char buf[512];
+        const ISC_STATUS *p = st;
+        while (a.interpret(buf, sizeof buf, &p)) {
+            if (!f.mensagem.isEmpty())
+                f.mensagem += QStringLiteral(" - ");
+            f.mensagem += QString::fromUtf8(buf);
+        }
+        throw f;
+    }
+    const int n = da->sqld;
+    linha.clear();
+    linha.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        const XSQLVAR &v = da->sqlvar[i];
+        if ((v.sqltype & 1) && *v.sqlind) {
+            linha.push_back(QVariant(m->tipoNulo[std::size_t(i)]));
+            continue;
+        }
+        const char *b = v.sqldata;
+        switch (v.sqltype & ~1) {
+        case SQL_VARYING: {
+            short tamanho;
+            std::memcpy(&tamanho, b, sizeof tamanho);
+            linha.push_back(QString::fromUtf8(b + sizeof(short), tamanho));
+            break;
+        }
+        case SQL_TEXT:
+            linha.push_back(QString::fromUtf8(b, v.sqllen));
+            break;
+        case SQL_SHORT:
+        case SQL_LONG:
+        case SQL_INT64: {
+            qint64 valor;
+            if (v.sqllen == 2) {
+                qint16 x;
+                std::memcpy(&x, b, sizeof x);
+                valor = x;
+            } else if (v.sqllen == 4) {
+                qint32 x;
+                std::memcpy(&x, b, sizeof x);
+                valor = x;
+            } else {
+                std::memcpy(&valor, b, sizeof valor);
+            }
+            if (m->exatas[std::size_t(i)])
+                linha.push_back(QVariant::fromValue(Decimal{valor, -v.sqlscale}));
+            else if ((v.sqltype & ~1) == SQL_INT64)
+                linha.push_back(QVariant(qlonglong(valor)));
+            else
+                linha.push_back(QVariant(int(valor)));
+            break;
+        }
+        case SQL_FLOAT: {
+            float x;
+            std::memcpy(&x, b, sizeof x);
+            linha.push_back(QVariant(double(x)));
+            break;
+        }
+        case SQL_DOUBLE: {
+            double x;
+            std::memcpy(&x, b, sizeof x);
+            linha.push_back(QVariant(x));
+            break;
+        }
+        case SQL_TIMESTAMP: {
+            ISC_TIMESTAMP t;
+            std::memcpy(&t, b, sizeof t);
+            linha.push_back(QDateTime(QDate::fromJulianDay(kDiaZeroFirebird + t.timestamp_date),
+                                      QTime::fromMSecsSinceStartOfDay(int(t.timestamp_time / 10))));
+            break;
+        }
+        case SQL_TYPE_TIME: {
+            ISC_TIME t;
+            std::memcpy(&t, b, sizeof t);
+            linha.push_back(QTime::fromMSecsSinceStartOfDay(int(t / 10)));
+            break;
+        }
+        case SQL_TYPE_DATE: {
+            ISC_DATE d;
+            std::memcpy(&d, b, sizeof d);
+            linha.push_back(QDate::fromJulianDay(kDiaZeroFirebird + d));
+            break;
+        }
+        case SQL_BOOLEAN:
+            linha.push_back(QVariant(bool(*reinterpret_cast<const unsigned char *>(b))));
+            break;
+        }
+    }
+    return true;
 }
 
 struct PlanosDeAcesso::Estado {

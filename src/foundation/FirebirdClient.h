@@ -53,6 +53,8 @@ struct ColunaDescrita {
     QString nome;       // the column's name as the result gives it (its alias)
     int escala = 0;     // decimals of an exact number (NUMERIC, DECIMAL); 0 otherwise
     bool exato = false; // an exact number with decimals, read as a scaled integer
+    // A type BuscaNativa reads (not a BLOB or an array, which need the statement's transaction).
+    bool buscaNativa = true;
 };
 
 // Describes the columns of a SELECT on an attachment (`handle`: the client library's database
@@ -63,6 +65,45 @@ struct ColunaDescrita {
 std::optional<std::vector<ColunaDescrita>> descreverColunas(unsigned handle, const QString &sql);
 // Ends the describing transaction of an attachment, before the attachment is closed.
 void encerrarDescricoes(unsigned handle);
+
+// A fetch that failed in BuscaNativa: the engine's message as Qt's driver words it (the
+// status' texts joined by " - ") and its SQL code.
+struct FalhaBusca {
+    QString mensagem;
+    int codigoSql = 0;
+};
+
+// The rows of a SELECT that Qt's driver prepared and ran, fetched straight from the client
+// library instead of through the driver's row cache (`comando`: the statement handle, as the
+// driver's result gives it). Each value comes out as the driver would hand it on: the same
+// types, texts, dates and typed nulls; the columns marked in `exatas` (exact numbers with
+// decimals) come out as Decimal, their nulls as a null text. Needs every column of a type the
+// driver reads without the transaction (ColunaDescrita::buscaNativa). The caller keeps the
+// statement alive, and on one thread at a time, as long as it fetches.
+class BuscaNativa {
+public:
+    // Throws FirebirdError when the statement cannot be described or a column is of a type it
+    // does not read.
+    BuscaNativa(unsigned comando, std::vector<bool> exatas);
+    ~BuscaNativa();
+    BuscaNativa(const BuscaNativa &) = delete;
+    BuscaNativa &operator=(const BuscaNativa &) = delete;
+    // The columns' names as the driver gives them, and for each whether it is text and its
+    // width in bytes.
+    const QStringList &campos() const { return m_campos; }
+    bool texto(int coluna) const;
+    int bytes(int coluna) const;
+    // The next row into `linha`; false at the end. Throws FalhaBusca.
+    bool buscar(QVariantList &linha);
+
+private:
+    struct Estado;
+    std::unique_ptr<Estado> m;
+    QStringList m_campos;
+};
+
+// Whether BuscaNativa can be used (the client library offers what it calls).
+bool buscaNativaDisponivel();
 
 // The access plans the engine chooses for statements on a database, as isql's SET PLAN shows
 // them ("PLAN JOIN (A NATURAL, B INDEX (PK_B))"), without running them. Parameters are written
