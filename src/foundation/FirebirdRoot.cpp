@@ -19,9 +19,13 @@ const char *const kSystemRoots[] = {"/usr/lib/x86_64-linux-gnu/firebird/3.0",
                                     "/usr/lib/aarch64-linux-gnu/firebird/3.0",
                                     "/usr/lib/firebird/3.0", "/opt/firebird"};
 
+// TempCacheLimit: the embedded engine runs as SuperClassic, whose sorts get 8 MB in memory by
+// default; a run keeps the next file's statement open while it reads the current one, and a
+// sort past that limit goes to temporary files, read back at the engine's pace.
 const QByteArray kConf = "# Written by qorb-tcemt: embedded databases shared between processes.\n"
                          "ServerMode = SuperClassic\n"
-                         "UdfAccess = None\n";
+                         "UdfAccess = None\n"
+                         "TempCacheLimit = 64M\n";
 
 // The entries of the system root the private root links to.
 const char *const kLinked[] = {"plugins", "UDF", "firebird.msg", "plugins.conf", "lib"};
