@@ -277,7 +277,14 @@ QJsonObject montarManifesto(const UAplic &a) {
 }
 
 void escreverManifesto(const UAplic &a) {
-    const QByteArray texto = QJsonDocument(montarManifesto(a)).toJson(QJsonDocument::Indented);
+    gravarManifesto(a, textoManifesto(a));
+}
+
+QByteArray textoManifesto(const UAplic &a) {
+    return QJsonDocument(montarManifesto(a)).toJson(QJsonDocument::Indented);
+}
+
+void gravarManifesto(const UAplic &a, const QByteArray &texto) {
     const QString caminho = a.Caminho() + QString::fromLatin1(kManifesto);
     try {
         gravarArquivo(caminho, texto);

@@ -24,6 +24,9 @@ QJsonObject montarManifesto(const UAplic &a);
 // Writes it as Caminho + "MANIFESTO.JSON" (beside its place, then renamed in). Throws
 // std::runtime_error when it cannot be written.
 void escreverManifesto(const UAplic &a);
+// The same in two steps: the manifest's text (every file read back for its hash), then written.
+QByteArray textoManifesto(const UAplic &a);
+void gravarManifesto(const UAplic &a, const QByteArray &texto);
 
 struct DiferencaManifesto {
     QString arquivo;  // path relative to the output folder, or the ZIP entry

@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <future>
+#include <optional>
 #include <stdexcept>
 
 namespace qorb {
@@ -276,9 +278,23 @@ bool UAplic::entregar() {
                 caminhoArquivoZip(m_ctx.Caminho + m_ctx.Pasta, m_opcoes.nomeZip);
             Zipar(m_ctx.Caminho + m_ctx.Pasta, m_relatorio.arquivoZip);
         }
-        m_log.salvar();
-        if (!m_opcoes.somenteVerificar && m_relatorio.algumGravado())
-            escreverManifesto(*this);
+        // The log is written while the manifest reads the files back for their hashes; the
+        // manifest is written once the log is, and not when the log could not be.
+        std::future<void> log = std::async(std::launch::async, [this] { m_log.salvar(); });
+        std::optional<QByteArray> manifesto;
+        std::exception_ptr falhaManifesto;
+        if (!m_opcoes.somenteVerificar && m_relatorio.algumGravado()) {
+            try {
+                manifesto = textoManifesto(*this);
+            } catch (...) {
+                falhaManifesto = std::current_exception();
+            }
+        }
+        log.get();
+        if (falhaManifesto)
+            std::rethrow_exception(falhaManifesto);
+        if (manifesto)
+            gravarManifesto(*this, *manifesto);
     } catch (const std::exception &e) {
         m_log.salvarAposFalha();
         mostrarErro(QStringLiteral("Erro na Geração dos Arquivos!\n\nDescrição do Erro: ") +
