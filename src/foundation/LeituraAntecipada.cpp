@@ -41,6 +41,14 @@ void LeituraAntecipada::largar() {
     m_mudou.notify_all();
 }
 
+void LeituraAntecipada::parar() {
+    {
+        const std::lock_guard<std::mutex> l(m_mutex);
+        m_parar = true;
+    }
+    m_mudou.notify_all();
+}
+
 void LeituraAntecipada::quandoLivre(std::function<void()> f) {
     {
         std::lock_guard<std::mutex> l(m_mutex);

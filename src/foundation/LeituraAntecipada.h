@@ -43,6 +43,9 @@ public:
     ~LeituraAntecipada();
     // Lets a statement opened ahead run; safe from any thread, once or more.
     void largar();
+    // Asks the reader to stop without waiting for it: a statement opened ahead that was not
+    // let go yet then never runs, even when it is let go before this reader is destroyed.
+    void parar();
     // A function to call once, on whichever thread, when this reader first leaves the
     // connection free: it is as far ahead as it reads and waits for the caller, or it stopped
     // reading (its rows ended, a fetch failed, it was let go); at once when it already did.

@@ -398,22 +398,18 @@ bool UAplic::executarTipo(TipoRemessa tipo) {
         geradores.push_back(a->produzido ? m_geradores.buscar(QString::fromLatin1(a->nome))
                                          : nullptr);
     const auto soltar = qScopeGuard([this] {
-        m_proximoArquivo = nullptr;
-        m_proximoGerador = nullptr;
+        m_proximos.clear();
         soltarLeituras();
     });
     for (std::size_t i = 0; i < arquivosTipo.size(); ++i) {
         const ArquivoCatalogo *a = arquivosTipo[i];
         const Gerador *g = geradores[i];
-        // The next file of the type that will be made: its statement may be opened ahead.
-        m_proximoArquivo = nullptr;
-        m_proximoGerador = nullptr;
-        for (std::size_t j = i + 1; j < arquivosTipo.size(); ++j)
-            if (geradores[j] && m_opcoes.escolhido(nomeArquivoXml(*arquivosTipo[j]))) {
-                m_proximoArquivo = arquivosTipo[j];
-                m_proximoGerador = geradores[j];
-                break;
-            }
+        // The next files of the type that will be made: their statements may be opened ahead.
+        m_proximos.clear();
+        for (std::size_t j = i + 1; j < arquivosTipo.size() && m_proximos.size() < kArquivosAdiante;
+             ++j)
+            if (geradores[j] && m_opcoes.escolhido(nomeArquivoXml(*arquivosTipo[j])))
+                m_proximos.emplace_back(arquivosTipo[j], geradores[j]);
         if (g)
             gerarArquivo(*a, *g);
         else if (a->produzido && !m_geradores.limitado())

@@ -20,6 +20,7 @@
 #include <QStringList>
 #include <array>
 #include <atomic>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -372,22 +373,32 @@ private:
         bool filtroEntidade = false;
         std::unique_ptr<LeituraAntecipada> leitura;
     };
-    // Runs the next file's generator up to its first statement, with no effect on the run, and
-    // opens that statement ahead; nothing when the generator does anything else first.
+    // Runs each of the next files' generators (those without a statement opened ahead yet) up
+    // to its first statement, with no effect on the run, and opens that statement ahead;
+    // nothing for a generator that does anything else first. Each one opened runs when the
+    // reader before it in the chain (the current statement's, then those opened ahead, in the
+    // files' order) leaves the engine free.
     void sondarProximo();
-    // The statement opened ahead when it is the one sent. One opened for the current file that
-    // is not the one sent is dropped; one for a later file is kept (the current file's
-    // generator may send more than one statement).
+    // The first statement opened ahead when it is the one sent. One opened for the current
+    // file that is not the one sent is dropped; one for a later file is kept (the current
+    // file's generator may send more than one statement).
     std::unique_ptr<LeituraAntecipada> tomarAdiantada(const QString &t, bool filtroEntidade,
                                                       const QVariantList &parametros);
-    // Drops the current statement's reader and then the one opened ahead (the first may let
-    // the second go).
+    // Drops the current statement's reader and then those opened ahead, none of which runs
+    // any more.
     void soltarLeituras();
+    // At a file's start: the previous file's reader, and the statements opened ahead for files
+    // that did not send them (their generators went another way), are of no more use.
+    void soltarLeiturasPassadas();
+    void sondar(const ArquivoCatalogo &arquivo, const Gerador &gerador);
     // Ends a look ahead: the generator reached its statement, or something a look may not do.
     struct FimDaSondagem {};
-    std::optional<ConsultaAdiantada> m_adiantada;
-    const ArquivoCatalogo *m_proximoArquivo = nullptr;
-    const Gerador *m_proximoGerador = nullptr;
+    // In the files' order; the first may be the current file's.
+    std::deque<ConsultaAdiantada> m_adiantadas;
+    // The next files of the type that will be made (at most kArquivosAdiante): their
+    // statements may be opened ahead.
+    static constexpr std::size_t kArquivosAdiante = 2;
+    std::vector<std::pair<const ArquivoCatalogo *, const Gerador *>> m_proximos;
     bool m_sondando = false; // a look ahead runs: the generator's operations end it
     bool m_sondado = false;  // the current file looked ahead already
     std::optional<ConsultaAdiantada> m_sondagem;

@@ -1,11 +1,12 @@
-// The next file's statement opened ahead: while the current file's rows are read and worked
-// on, the engine runs the next file's statement, which is when the program would otherwise
-// wait for it.
+// The next files' statements opened ahead: while the current file's rows are read and worked
+// on, the engine runs the next files' statements, which is when the program would otherwise
+// wait for them.
 #include "UAplic.h"
 
 #include "Messages.h"
 
 #include <QScopeGuard>
+#include <algorithm>
 
 namespace qorb {
 
@@ -28,9 +29,23 @@ private:
 } // namespace
 
 void UAplic::sondarProximo() {
-    if (!m_proximoGerador || !m_proximoArquivo || !m_geradores.adiantaConsultas() ||
-        m_adiantada || paradaPedida())
+    if (!m_geradores.adiantaConsultas())
         return;
+    for (const auto &[arquivo, gerador] : m_proximos) {
+        if (paradaPedida())
+            return;
+        const QString nome = nomeArquivoXml(*arquivo);
+        const bool aberta = std::any_of(m_adiantadas.begin(), m_adiantadas.end(),
+                                        [&](const ConsultaAdiantada &c) {
+                                            return c.arquivo.compare(nome, Qt::CaseInsensitive) ==
+                                                   0;
+                                        });
+        if (!aberta)
+            sondar(*arquivo, *gerador);
+    }
+}
+
+void UAplic::sondar(const ArquivoCatalogo &arquivo, const Gerador &gerador) {
     // The generator runs as it will when its turn comes, up to its first statement: every
     // operation of the run with an effect (a finding, the file list, the rows, a question, a
     // statement of its own) ends the look instead; the context it sets goes back as it was.
@@ -51,8 +66,8 @@ void UAplic::sondarProximo() {
         m_sondagem.reset();
         m_sondando = true;
         try {
-            m_ctx.ArqXML = nomeArquivoXml(*m_proximoArquivo);
-            (*m_proximoGerador)(*this);
+            m_ctx.ArqXML = nomeArquivoXml(arquivo);
+            gerador(*this);
         } catch (const FimDaSondagem &) {
         } catch (...) {
             m_sondagem.reset(); // whatever it is, the generator meets it again in its turn
@@ -73,20 +88,22 @@ void UAplic::sondarProximo() {
         std::move(abrir), kLoteConsulta, filtra ? QStringLiteral("EMPRESA") : QString(),
         m_ctx.Entidade);
     LeituraAntecipada *leitura = c.leitura.get();
-    m_adiantada = std::move(c);
-    // It runs when the current statement's reader leaves the engine free: its rows are all
-    // fetched, or it is as far ahead of the generator as it reads.
-    if (m_cursor)
-        m_cursor->quandoLivre([leitura] { leitura->largar(); });
+    // It runs when the reader before it leaves the engine free: its rows are all fetched, or
+    // it is as far ahead of its generator as it reads.
+    LeituraAntecipada *anterior =
+        !m_adiantadas.empty() ? m_adiantadas.back().leitura.get() : m_cursor.get();
+    m_adiantadas.push_back(std::move(c));
+    if (anterior)
+        anterior->quandoLivre([leitura] { leitura->largar(); });
     else
         leitura->largar();
 }
 
 std::unique_ptr<LeituraAntecipada>
 UAplic::tomarAdiantada(const QString &t, bool filtroEntidade, const QVariantList &parametros) {
-    if (!m_adiantada)
+    if (m_adiantadas.empty())
         return nullptr;
-    const ConsultaAdiantada &c = *m_adiantada;
+    const ConsultaAdiantada &c = m_adiantadas.front();
     bool mesma = c.sql == t && c.filtroEntidade == filtroEntidade &&
                  c.parametros.size() == parametros.size();
     for (qsizetype i = 0; mesma && i < parametros.size(); ++i)
@@ -94,16 +111,40 @@ UAplic::tomarAdiantada(const QString &t, bool filtroEntidade, const QVariantList
                 c.parametros[i] == parametros[i];
     if (!mesma && c.arquivo.compare(m_ctx.ArqXML, Qt::CaseInsensitive) != 0)
         return nullptr; // a later file's: kept for it
-    std::unique_ptr<LeituraAntecipada> leitura = std::move(m_adiantada->leitura);
-    m_adiantada.reset();
+    std::unique_ptr<LeituraAntecipada> leitura = std::move(m_adiantadas.front().leitura);
+    m_adiantadas.pop_front();
     if (!mesma)
-        return nullptr; // dropped: it stops once the statement it may be running returns
+        return nullptr; // dropped: it stops once the statement it may be running returns, and
+                        // lets the next one go
     return leitura;
 }
 
 void UAplic::soltarLeituras() {
+    // None of them runs any more; each is destroyed before the one it would let go.
+    for (auto it = m_adiantadas.rbegin(); it != m_adiantadas.rend(); ++it)
+        if (it->leitura)
+            it->leitura->parar();
     m_cursor.reset();
-    m_adiantada.reset();
+    while (!m_adiantadas.empty())
+        m_adiantadas.pop_front();
+}
+
+void UAplic::soltarLeiturasPassadas() {
+    const auto daqui = [this](const QString &arquivo) {
+        if (arquivo.compare(m_ctx.ArqXML, Qt::CaseInsensitive) == 0)
+            return true;
+        for (const auto &p : m_proximos)
+            if (arquivo.compare(nomeArquivoXml(*p.first), Qt::CaseInsensitive) == 0)
+                return true;
+        return false;
+    };
+    if (m_adiantadas.empty() || daqui(m_adiantadas.front().arquivo))
+        return;
+    // The first ones are the passed files' (the order is the files'); the reader before them
+    // goes first, so that it never lets a dropped one go.
+    m_cursor.reset();
+    while (!m_adiantadas.empty() && !daqui(m_adiantadas.front().arquivo))
+        m_adiantadas.pop_front();
 }
 
 } // namespace qorb

@@ -28,10 +28,7 @@ void UAplic::gerarArquivo(const ArquivoCatalogo &arquivo, const Gerador &gerador
     m_arquivo.linha = -1;
     m_geradorEmCurso = true;
     m_sondado = false;
-    // A statement opened ahead for a file that did not send it (its generator went another
-    // way) is of no more use.
-    if (m_adiantada && m_adiantada->arquivo.compare(m_ctx.ArqXML, Qt::CaseInsensitive) != 0)
-        soltarLeituras();
+    soltarLeiturasPassadas();
     const auto fimDoGerador = qScopeGuard([this] { m_geradorEmCurso = false; });
     // Stopped before one of its statements, or in one: the file is counted and left unwritten.
     const auto cancelado = [this] {

@@ -1,4 +1,4 @@
-// The next file's statement opened ahead while the current file is read: a run that does it
+// The next files' statements opened ahead while the current file is read: a run that does it
 // tells the user, the log, the file list, the statements page and the session's listener exactly
 // what a run that does not tells them, in the same order; it only saves the wait.
 #include "RunFixture.h"
@@ -103,12 +103,33 @@ const Caso kCasos[] = {
              comum(f[2], [](UAplic &a) { a.SQL(kComValor, true, {7}); })};
      },
      2},
-    // The next statement fails when the engine runs it: the file ends as it would have.
+    // The next statement fails when the engine runs it: the file ends as it would have (the
+    // third file's, opened two files ahead, is still taken).
     {"FalhaAoRodar",
      [](const QStringList &f) {
          return std::vector<Gerador>{comum(f[0], [](UAplic &a) { a.SQL(kMuitas, true); }),
                                      comum(f[1], [](UAplic &a) { a.SQL(kFalhaAoRodar, true); }),
                                      comum(f[2], [](UAplic &a) { a.SQL(kMuitas, true); })};
+     },
+     2},
+    // The second file sends its statement when looked at, and none in its turn: the one
+    // opened for it is dropped when the third file starts, and the third file's is taken.
+    {"ArquivoSemConsultaNaVez",
+     [](const QStringList &f) {
+         return std::vector<Gerador>{
+             comum(f[0],
+                   [](UAplic &a) {
+                       g_variante = 1;
+                       a.SQL(kMuitas, true);
+                       g_variante = 2;
+                   }),
+             [arquivo = f[1]](UAplic &a) {
+                 a.setArqXML(arquivo + ".XML");
+                 if (g_variante == 2)
+                     return;
+                 a.SQL(kComValor, true, {3});
+             },
+             comum(f[2], [](UAplic &a) { a.SQL(kComValor, true, {5}); })};
      },
      1},
     // Before its statement the next generator asks the user, logs, or reads the books itself:
