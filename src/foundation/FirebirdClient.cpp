@@ -380,6 +380,21 @@ std::optional<std::vector<ColunaDescrita>> descreverColunas(unsigned handle, con
             return std::nullopt;
         }
     }
+    // Only a SELECT's rows are fetched (an executed procedure gives its one row when it runs).
+    bool select = false;
+    {
+        const char pedido[] = {isc_info_sql_stmt_type};
+        char resposta[16] = {};
+        if (!a.sqlInfo(st, &comando, short(sizeof pedido), pedido, short(sizeof resposta),
+                       resposta) &&
+            resposta[0] == isc_info_sql_stmt_type) {
+            const int n = (resposta[1] & 0xff) | ((resposta[2] & 0xff) << 8);
+            int tipo = 0;
+            for (int k = n - 1; k >= 0 && 3 + k < int(sizeof resposta); --k)
+                tipo = (tipo << 8) | (resposta[3 + k] & 0xff);
+            select = tipo == isc_info_sql_stmt_select;
+        }
+    }
     std::vector<ColunaDescrita> colunas;
     for (int i = 0; i < da->sqld; ++i) {
         const XSQLVAR &v = da->sqlvar[i];
@@ -388,10 +403,10 @@ std::optional<std::vector<ColunaDescrita>> descreverColunas(unsigned handle, con
         const int tipo = v.sqltype & ~1;
         c.exato = (tipo == SQL_SHORT || tipo == SQL_LONG || tipo == SQL_INT64) && v.sqlscale < 0;
         c.escala = c.exato ? -v.sqlscale : 0;
-        c.buscaNativa = tipo == SQL_VARYING || tipo == SQL_TEXT || tipo == SQL_SHORT ||
+        c.buscaNativa = select && (tipo == SQL_VARYING || tipo == SQL_TEXT || tipo == SQL_SHORT ||
                         tipo == SQL_LONG || tipo == SQL_INT64 || tipo == SQL_FLOAT ||
                         tipo == SQL_DOUBLE || tipo == SQL_TIMESTAMP || tipo == SQL_TYPE_TIME ||
-                        tipo == SQL_TYPE_DATE || tipo == SQL_BOOLEAN;
+                        tipo == SQL_TYPE_DATE || tipo == SQL_BOOLEAN);
         colunas.push_back(c);
     }
     fim();

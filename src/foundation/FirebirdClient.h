@@ -53,7 +53,8 @@ struct ColunaDescrita {
     QString nome;       // the column's name as the result gives it (its alias)
     int escala = 0;     // decimals of an exact number (NUMERIC, DECIMAL); 0 otherwise
     bool exato = false; // an exact number with decimals, read as a scaled integer
-    // A type BuscaNativa reads (not a BLOB or an array, which need the statement's transaction).
+    // BuscaNativa reads it: a SELECT's column of a type read without the statement's
+    // transaction (not a BLOB or an array).
     bool buscaNativa = true;
 };
 

@@ -22,6 +22,10 @@ CREATE TABLE TIPOS (ID INTEGER NOT NULL PRIMARY KEY, A NUMERIC(18,2), B NUMERIC(
   DT DATE, TS TIMESTAMP, TM TIME, BO BOOLEAN, CH CHAR(5), VC VARCHAR(20),
   CL CHAR(3) CHARACTER SET WIN1252, NOTA BLOB SUB_TYPE TEXT);
 INSERT INTO CADCLI VALUES ('2012');
+SET TERM ^ ;
+CREATE PROCEDURE UM RETURNS (X INTEGER, V NUMERIC(15,2)) AS BEGIN X = 1; V = 2.5; SUSPEND; END^
+CREATE PROCEDURE INTEIRO RETURNS (X INTEGER) AS BEGIN X = 1; SUSPEND; END^
+SET TERM ; ^
 INSERT INTO TIPOS VALUES (1, 99999999999999.99, -0.01, 123456.789, -0.5, 1.25, 2.5, -7,
   9000000000000000001, '2012-03-04', '2012-03-04 05:06:07.891', '23:59:58.999', TRUE, 'Ação',
   'São João  ', 'çé', 'uma nota');
@@ -136,6 +140,7 @@ const Caso kCasos[] = {
     // exactly, natively or not.
     {"NaoDerivavel", "SELECT B FROM TIPOS WHERE ID = 1 FOR UPDATE", {}, false, false},
     {"SemLinhas", "SELECT A, VC FROM TIPOS WHERE ID < 0", {}, true, false},
+    {"ProcedimentoSelecionavel", "SELECT X, V FROM UM", {}, true, false},
 };
 
 class BuscaNativaCasos : public testing::TestWithParam<Caso> {};
@@ -173,6 +178,9 @@ TEST(BuscaNativa, NumerosExatosEOsOutrosTipos) {
     EXPECT_EQ(descrever(v[5]), "qlonglong [-9223372036854775808]");
     EXPECT_EQ(descrever(v[6]), "QString [abcde]"); // held to the column's width
     EXPECT_EQ(descrever(v[7]), "QString [a  ]");
+    // An executed procedure gives its row when it runs, not by fetching: left to the driver.
+    a.dm.leituraNativa = true;
+    EXPECT_FALSE(a.dm.cursor("EXECUTE PROCEDURE INTEIRO", {}).nativa());
     // Outside a run nothing is read natively.
     a.dm.valoresExatos = false;
     EXPECT_FALSE(ler(a.dm, "SELECT ID FROM TIPOS", {}, true).nativa);
