@@ -30,6 +30,7 @@ struct Api {
     decltype(&isc_dsql_sql_info) sqlInfo = nullptr;
     decltype(&isc_dsql_free_statement) freeStatement = nullptr;
     decltype(&isc_dsql_describe) describe = nullptr;
+    decltype(&isc_dsql_fetch) fetch = nullptr;
     bool ok = false;
 };
 
@@ -60,9 +61,10 @@ Api &api() {
         a.freeStatement =
             reinterpret_cast<decltype(a.freeStatement)>(sym("isc_dsql_free_statement"));
         a.describe = reinterpret_cast<decltype(a.describe)>(sym("isc_dsql_describe"));
+        a.fetch = reinterpret_cast<decltype(a.fetch)>(sym("isc_dsql_fetch"));
         a.ok = a.attach && a.detach && a.executeImmediate && a.startTransaction && a.commit &&
                a.rollback && a.interpret && a.allocateStatement && a.prepare && a.sqlInfo &&
-               a.freeStatement && a.describe;
+               a.freeStatement && a.describe && a.fetch;
     });
     if (!a.ok)
         throw FirebirdError(
@@ -85,6 +87,35 @@ QString statusText(const ISC_STATUS *status) {
 
 bool failed(const ISC_STATUS *status) {
     return status[0] == 1 && status[1] != 0;
+}
+
+// For a type BuscaNativa reads, the type of a null of the column as Qt's driver hands it on
+// (`escalado`: an exact number with decimals); nothing for the others (a BLOB, an array), which
+// need the statement's transaction.
+std::optional<QMetaType> tipoDoNulo(int tipo, bool escalado) {
+    switch (tipo) {
+    case SQL_VARYING:
+    case SQL_TEXT:
+        return QMetaType::fromType<QString>();
+    case SQL_SHORT:
+    case SQL_LONG:
+        return escalado ? QMetaType::fromType<double>() : QMetaType::fromType<int>();
+    case SQL_INT64:
+        return escalado ? QMetaType::fromType<double>() : QMetaType::fromType<qlonglong>();
+    case SQL_FLOAT:
+    case SQL_DOUBLE:
+        return QMetaType::fromType<double>();
+    case SQL_TIMESTAMP:
+        return QMetaType::fromType<QDateTime>();
+    case SQL_TYPE_TIME:
+        return QMetaType::fromType<QTime>();
+    case SQL_TYPE_DATE:
+        return QMetaType::fromType<QDate>();
+    case SQL_BOOLEAN:
+        return QMetaType::fromType<bool>();
+    default:
+        return std::nullopt;
+    }
 }
 
 class Attachment {
@@ -403,10 +434,7 @@ std::optional<std::vector<ColunaDescrita>> descreverColunas(unsigned handle, con
         const int tipo = v.sqltype & ~1;
         c.exato = (tipo == SQL_SHORT || tipo == SQL_LONG || tipo == SQL_INT64) && v.sqlscale < 0;
         c.escala = c.exato ? -v.sqlscale : 0;
-        c.buscaNativa = select && (tipo == SQL_VARYING || tipo == SQL_TEXT || tipo == SQL_SHORT ||
-                        tipo == SQL_LONG || tipo == SQL_INT64 || tipo == SQL_FLOAT ||
-                        tipo == SQL_DOUBLE || tipo == SQL_TIMESTAMP || tipo == SQL_TYPE_TIME ||
-                        tipo == SQL_TYPE_DATE || tipo == SQL_BOOLEAN);
+        c.buscaNativa = select && tipoDoNulo(tipo, c.exato).has_value();
         colunas.push_back(c);
     }
     fim();
@@ -415,43 +443,30 @@ std::optional<std::vector<ColunaDescrita>> descreverColunas(unsigned handle, con
 
 namespace {
 
-// What BuscaNativa calls, resolved once.
-struct ApiBusca {
-    decltype(&isc_dsql_describe) describe = nullptr;
-    decltype(&isc_dsql_fetch) fetch = nullptr;
-    decltype(&fb_interpret) interpret = nullptr;
-    decltype(&isc_sqlcode) sqlcode = nullptr;
-    bool ok = false;
-};
-
-const ApiBusca &apiBusca() {
-    static const ApiBusca a = [] {
-        ApiBusca b;
-        try {
-            api(); // the library is loaded
-        } catch (const FirebirdError &) {
-            return b;
-        }
-        b.describe = reinterpret_cast<decltype(b.describe)>(dlsym(g_library, "isc_dsql_describe"));
-        b.fetch = reinterpret_cast<decltype(b.fetch)>(dlsym(g_library, "isc_dsql_fetch"));
-        b.interpret = reinterpret_cast<decltype(b.interpret)>(dlsym(g_library, "fb_interpret"));
-        b.sqlcode = reinterpret_cast<decltype(b.sqlcode)>(dlsym(g_library, "isc_sqlcode"));
-        b.ok = b.describe && b.fetch && b.interpret && b.sqlcode;
-        return b;
-    }();
-    return a;
-}
-
 // The engine's day 0 (17 Nov 1858) as a Julian day.
 constexpr qint64 kDiaZeroFirebird = 2400001;
 
 } // namespace
 
 bool buscaNativaDisponivel() {
-    return apiBusca().ok;
+    try {
+        api();
+        return true;
+    } catch (const FirebirdError &) {
+        return false;
+    }
+}
+
+// A value of the type T at the start of a column's buffer.
+template <typename T>
+T valorDe(const char *dados) {
+    T x;
+    std::memcpy(&x, dados, sizeof x);
+    return x;
 }
 
 struct BuscaNativa::Estado {
+    const Api *api = nullptr;
     isc_stmt_handle comando = 0;
     std::vector<char> descritor; // the XSQLDA
     std::vector<char> dados;     // every column's buffer
@@ -463,9 +478,8 @@ struct BuscaNativa::Estado {
 
 BuscaNativa::BuscaNativa(unsigned comando, std::vector<bool> exatas)
     : m(std::make_unique<Estado>()) {
-    const ApiBusca &a = apiBusca();
-    if (!a.ok)
-        throw FirebirdError("Biblioteca cliente do Firebird indisponível para a leitura");
+    const Api &a = api();
+    m->api = &a;
     m->comando = comando;
     ISC_STATUS_ARRAY st;
     m->descritor.assign(XSQLDA_LENGTH(1), 0);
@@ -491,43 +505,13 @@ BuscaNativa::BuscaNativa(unsigned comando, std::vector<bool> exatas)
         XSQLVAR &v = m->da()->sqlvar[i];
         const int tipo = v.sqltype & ~1;
         const bool escalado = v.sqlscale < 0;
-        QMetaType nulo;
-        switch (tipo) {
-        case SQL_VARYING:
-        case SQL_TEXT:
-            nulo = QMetaType::fromType<QString>();
-            break;
-        case SQL_SHORT:
-        case SQL_LONG:
-            nulo = escalado ? QMetaType::fromType<double>() : QMetaType::fromType<int>();
-            break;
-        case SQL_INT64:
-            nulo = escalado ? QMetaType::fromType<double>() : QMetaType::fromType<qlonglong>();
-            break;
-        case SQL_FLOAT:
-        case SQL_DOUBLE:
-            nulo = QMetaType::fromType<double>();
-            break;
-        case SQL_TIMESTAMP:
-            nulo = QMetaType::fromType<QDateTime>();
-            break;
-        case SQL_TYPE_TIME:
-            nulo = QMetaType::fromType<QTime>();
-            break;
-        case SQL_TYPE_DATE:
-            nulo = QMetaType::fromType<QDate>();
-            break;
-        case SQL_BOOLEAN:
-            nulo = QMetaType::fromType<bool>();
-            break;
-        default:
+        const std::optional<QMetaType> nulo = tipoDoNulo(tipo, escalado);
+        if (!nulo)
             throw FirebirdError(("Coluna de tipo não lido diretamente: " + std::to_string(tipo)));
-        }
         if (escalado && !m->exatas[std::size_t(i)])
             throw FirebirdError("Coluna de número exato sem leitura exata");
-        if (m->exatas[std::size_t(i)])
-            nulo = QMetaType::fromType<QString>(); // read as the value's text before
-        m->tipoNulo.push_back(nulo);
+        // An exact one was read as the value's text before.
+        m->tipoNulo.push_back(m->exatas[std::size_t(i)] ? QMetaType::fromType<QString>() : *nulo);
         const std::size_t tamanho = std::size_t(v.sqllen) + (tipo == SQL_VARYING ? 2 : 0);
         total = (total + 7) & ~std::size_t(7);
         inicio[std::size_t(i)] = total;
@@ -553,7 +537,7 @@ int BuscaNativa::bytes(int coluna) const {
 }
 
 bool BuscaNativa::buscar(QVariantList &linha) {
-    const ApiBusca &a = apiBusca();
+    const Api &a = *m->api;
     ISC_STATUS_ARRAY st;
     XSQLDA *da = m->da();
     const ISC_STATUS r = a.fetch(st, &m->comando, SQL_DIALECT_V6, da);
@@ -561,7 +545,6 @@ bool BuscaNativa::buscar(QVariantList &linha) {
         return false;
     if (failed(st)) {
         FalhaBusca f;
-        f.codigoSql = int(a.sqlcode(st));
         char buf[512];
         const ISC_STATUS *p = st;
         while (a.interpret(buf, sizeof buf, &p)) {
@@ -582,30 +565,18 @@ bool BuscaNativa::buscar(QVariantList &linha) {
         }
         const char *b = v.sqldata;
         switch (v.sqltype & ~1) {
-        case SQL_VARYING: {
-            short tamanho;
-            std::memcpy(&tamanho, b, sizeof tamanho);
-            linha.push_back(QString::fromUtf8(b + sizeof(short), tamanho));
+        case SQL_VARYING:
+            linha.push_back(QString::fromUtf8(b + sizeof(short), valorDe<short>(b)));
             break;
-        }
         case SQL_TEXT:
             linha.push_back(QString::fromUtf8(b, v.sqllen));
             break;
         case SQL_SHORT:
         case SQL_LONG:
         case SQL_INT64: {
-            qint64 valor;
-            if (v.sqllen == 2) {
-                qint16 x;
-                std::memcpy(&x, b, sizeof x);
-                valor = x;
-            } else if (v.sqllen == 4) {
-                qint32 x;
-                std::memcpy(&x, b, sizeof x);
-                valor = x;
-            } else {
-                std::memcpy(&valor, b, sizeof valor);
-            }
+            const qint64 valor = v.sqllen == 2   ? valorDe<qint16>(b)
+                                 : v.sqllen == 4 ? valorDe<qint32>(b)
+                                                 : valorDe<qint64>(b);
             if (m->exatas[std::size_t(i)])
                 linha.push_back(QVariant::fromValue(Decimal{valor, -v.sqlscale}));
             else if ((v.sqltype & ~1) == SQL_INT64)
@@ -614,37 +585,24 @@ bool BuscaNativa::buscar(QVariantList &linha) {
                 linha.push_back(QVariant(int(valor)));
             break;
         }
-        case SQL_FLOAT: {
-            float x;
-            std::memcpy(&x, b, sizeof x);
-            linha.push_back(QVariant(double(x)));
+        case SQL_FLOAT:
+            linha.push_back(QVariant(double(valorDe<float>(b))));
             break;
-        }
-        case SQL_DOUBLE: {
-            double x;
-            std::memcpy(&x, b, sizeof x);
-            linha.push_back(QVariant(x));
+        case SQL_DOUBLE:
+            linha.push_back(QVariant(valorDe<double>(b)));
             break;
-        }
         case SQL_TIMESTAMP: {
-            ISC_TIMESTAMP t;
-            std::memcpy(&t, b, sizeof t);
+            const auto t = valorDe<ISC_TIMESTAMP>(b);
             linha.push_back(QDateTime(QDate::fromJulianDay(kDiaZeroFirebird + t.timestamp_date),
                                       QTime::fromMSecsSinceStartOfDay(int(t.timestamp_time / 10))));
             break;
         }
-        case SQL_TYPE_TIME: {
-            ISC_TIME t;
-            std::memcpy(&t, b, sizeof t);
-            linha.push_back(QTime::fromMSecsSinceStartOfDay(int(t / 10)));
+        case SQL_TYPE_TIME:
+            linha.push_back(QTime::fromMSecsSinceStartOfDay(int(valorDe<ISC_TIME>(b) / 10)));
             break;
-        }
-        case SQL_TYPE_DATE: {
-            ISC_DATE d;
-            std::memcpy(&d, b, sizeof d);
-            linha.push_back(QDate::fromJulianDay(kDiaZeroFirebird + d));
+        case SQL_TYPE_DATE:
+            linha.push_back(QDate::fromJulianDay(kDiaZeroFirebird + valorDe<ISC_DATE>(b)));
             break;
-        }
         case SQL_BOOLEAN:
             linha.push_back(QVariant(bool(*reinterpret_cast<const unsigned char *>(b))));
             break;

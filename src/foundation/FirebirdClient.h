@@ -68,10 +68,9 @@ std::optional<std::vector<ColunaDescrita>> descreverColunas(unsigned handle, con
 void encerrarDescricoes(unsigned handle);
 
 // A fetch that failed in BuscaNativa: the engine's message as Qt's driver words it (the
-// status' texts joined by " - ") and its SQL code.
+// status' texts joined by " - ").
 struct FalhaBusca {
     QString mensagem;
-    int codigoSql = 0;
 };
 
 // The rows of a SELECT that Qt's driver prepared and ran, fetched straight from the client

@@ -24,11 +24,7 @@ LeituraAntecipada::LeituraAntecipada(std::function<Cursor()> abrir, int tamanhoL
 }
 
 LeituraAntecipada::~LeituraAntecipada() {
-    {
-        const std::lock_guard<std::mutex> l(m_mutex);
-        m_parar = true;
-    }
-    m_mudou.notify_all();
+    parar();
     if (m_leitor.joinable())
         m_leitor.join();
 }
