@@ -5,8 +5,7 @@
 #include "BaseDados.h"
 #include "Decimal.h"
 #include "Messages.h"
-#include "TempDir.h"
-#include "TestDatabase.h"
+#include "SessaoDeTeste.h"
 
 #include <QDateTime>
 #include <gtest/gtest.h>
@@ -38,18 +37,8 @@ INSERT INTO TIPOS VALUES (4, -92233720368547758.07, 12345678901234.56, -0.001, 9
   TRUE, 'abcde', 'x', 'a', NULL);
 )");
 
-struct Ambiente {
-    TempDir dir;
-    ScopedEnv qorbDir{"QORB_DIR", dir.path()};
-    RecordingMessages msgs;
-    ScopedMessages scope{&msgs};
-    TDM dm;
-    Ambiente() {
-        escreverQorbIni(dir.path(), dir.path());
-        criarBancoDeTeste(dir.path() + "ARQ2012/QORB2012.FDB", {kTipos});
-        dm.conectar();
-        dm.valoresExatos = true;
-    }
+struct Ambiente : SessaoDeTeste {
+    Ambiente() : SessaoDeTeste(kTipos) {}
 };
 
 // Everything a read gives: its columns, its rows in order, the error that ended it, and

@@ -5,8 +5,7 @@
 #include "BaseDados.h"
 #include "Decimal.h"
 #include "Messages.h"
-#include "TempDir.h"
-#include "TestDatabase.h"
+#include "SessaoDeTeste.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -40,19 +39,8 @@ INSERT INTO LINHAS SELECT A.D + 10 * B.D + 100 * C.D + 1,
   (A.D + 10 * B.D + 100 * C.D) * 1.25 - 300, 'N' || A.D FROM DIG A, DIG B, DIG C;
 )";
 
-struct Ambiente {
-    TempDir dir;
-    ScopedEnv qorbDir{"QORB_DIR", dir.path()};
-    RecordingMessages msgs;
-    ScopedMessages scope{&msgs};
-    TDM dm;
-    Ambiente() {
-        escreverQorbIni(dir.path(), dir.path());
-        criarBancoDeTeste(dir.path() + "ARQ2012/QORB2012.FDB", {kLinhas});
-        dm.conectar();
-        dm.valoresExatos = true;
-        dm.iniciarTransacao();
-    }
+struct Ambiente : SessaoDeTeste {
+    Ambiente() : SessaoDeTeste(kLinhas) { dm.iniciarTransacao(); }
 };
 
 // A batch as text: each row's values as the session gives them, with a mark for exact numbers.

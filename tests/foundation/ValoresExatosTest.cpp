@@ -5,8 +5,7 @@
 #include "Decimal.h"
 #include "Funcoes.h"
 #include "Messages.h"
-#include "TempDir.h"
-#include "TestDatabase.h"
+#include "SessaoDeTeste.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -30,18 +29,8 @@ INSERT INTO VALORES VALUES (4, 92233720368547758.07, NULL, NULL, NULL, NULL, NUL
   NULL);
 )";
 
-struct Ambiente {
-    TempDir dir;
-    ScopedEnv qorbDir{"QORB_DIR", dir.path()};
-    RecordingMessages msgs;
-    ScopedMessages scope{&msgs};
-    TDM dm;
-    Ambiente() {
-        escreverQorbIni(dir.path(), dir.path());
-        criarBancoDeTeste(dir.path() + "ARQ2012/QORB2012.FDB", {kValores});
-        dm.conectar();
-        dm.valoresExatos = true;
-    }
+struct Ambiente : SessaoDeTeste {
+    Ambiente() : SessaoDeTeste(kValores) {}
 };
 
 // Every statement shape, and what each row's amounts read as (the session's text).

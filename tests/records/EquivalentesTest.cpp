@@ -6,7 +6,7 @@
 // same order as the court's, and the file written from either is the same to the byte.
 #include "Equivalentes.h"
 #include "FirebirdClient.h"
-#include "GeradorFixture.h"
+#include "GeracaoNaDemo.h"
 #include "RegrasValor.h"
 #include "SqlsEnviados.h"
 
@@ -486,46 +486,6 @@ const ExecucaoComparada kExecucoes[] = {
     {"mensal-01", {false, false, true, false}, 0},
 };
 
-// Runs every generator on the demo install into `saida`.
-void gerarNaDemo(const QString &pasta, const QString &saida, const ExecucaoComparada &e) {
-    ScopedEnv qorbDir("QORB_DIR", pasta);
-    RecordingMessages msgs;
-    ScopedMessages scope(&msgs);
-    DM().conectar();
-    QDir().mkpath(saida);
-    UAplic a(registroGeradores());
-    OpcoesGeracao &o = a.preparar();
-    o.pastaSaida = saida;
-    o.itemEntidade =
-        OpcoesGeracao::itemDeEntidade(1, "PREFEITURA MUNICIPAL DE SANTA AURORA DO NORTE");
-    o.tipos = e.tipos;
-    o.indiceMes = e.indiceMes;
-    o.sequenciaConciliacao = "1";
-    o.fazerComErros = true;
-    a.fixarRelogio([] { return QDateTime(QDate(2012, 4, 2), QTime(9, 7, 3)); });
-    const ResultadoGeracao r = a.executar();
-    DM().desconectar();
-    ASSERT_NE(r, ResultadoGeracao::Falha)
-        << (msgs.shown.empty() ? std::string() : msgs.shown.back().text.toStdString());
-    ASSERT_NE(r, ResultadoGeracao::Interrompida);
-}
-
-// The court files under a run's output folder (the log, which carries the run's times, aside),
-// by path relative to it.
-std::map<QString, QByteArray> arquivosDoTribunal(const QString &saida) {
-    std::map<QString, QByteArray> out;
-    QDirIterator it(saida, {QStringLiteral("*.XML")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString f = it.next();
-        if (QFileInfo(f).fileName().startsWith(QLatin1String("LOG")))
-            continue;
-        QFile arquivo(f);
-        if (arquivo.open(QIODevice::ReadOnly))
-            out[QDir(saida).relativeFilePath(f)] = arquivo.readAll();
-    }
-    return out;
-}
-
 class EquivalentesNaDemo : public testing::TestWithParam<int> {};
 
 } // namespace
@@ -549,9 +509,9 @@ TEST_P(EquivalentesNaDemo, ArquivosIguaisAosDoTextoDoTribunalSemOsIndices) {
         SCOPED_TRACE(e.nome);
         const QString nova = dir.path() + "saida-nova-" + e.nome + '/';
         const QString antiga = dir.path() + "saida-antiga-" + e.nome + '/';
-        gerarNaDemo(dir.path() + "nova/", nova, e);
+        gerarNaDemo(dir.path() + "nova/", nova, e.tipos, e.indiceMes);
         usarTextosDoTribunal(true);
-        gerarNaDemo(dir.path() + "antiga/", antiga, e);
+        gerarNaDemo(dir.path() + "antiga/", antiga, e.tipos, e.indiceMes);
         usarTextosDoTribunal(false);
         const std::map<QString, QByteArray> feitos = arquivosDoTribunal(nova);
         const std::map<QString, QByteArray> doTribunal = arquivosDoTribunal(antiga);

@@ -3,10 +3,8 @@
 // text): on the demo install, a Carga Inicial + Orçamento + Mensal (March) run each way; and
 // every statement that run sent gives the same columns, values, types and errors both ways.
 #include "Decimal.h"
-#include "GeradorFixture.h"
+#include "GeracaoNaDemo.h"
 
-#include <QDirIterator>
-#include <map>
 #include <set>
 
 using namespace qorb;
@@ -18,53 +16,19 @@ struct Enviada {
     QVariantList parametros;
 };
 
-// Runs the three types of March on the demo install into `saida`; the statements sent, when
-// asked.
+// Runs the three types of March on the demo install into `saida`, reading natively or not;
+// the statements sent (each text once, with its first values), when asked.
 void gerar(const QString &pasta, const QString &saida, bool nativa,
            std::vector<Enviada> *enviadas = nullptr) {
-    ScopedEnv qorbDir("QORB_DIR", pasta);
-    RecordingMessages msgs;
-    ScopedMessages scope(&msgs);
-    DM().conectar();
-    DM().leituraNativa = nativa;
     std::set<QString> vistas;
-    if (enviadas)
-        DM().aoConsultar = [&](const QString &sql, const QVariantList &p) {
-            if (vistas.insert(sql).second)
-                enviadas->push_back({sql, p});
-        };
-    QDir().mkpath(saida);
-    UAplic a(registroGeradores());
-    OpcoesGeracao &o = a.preparar();
-    o.pastaSaida = saida;
-    o.itemEntidade =
-        OpcoesGeracao::itemDeEntidade(1, "PREFEITURA MUNICIPAL DE SANTA AURORA DO NORTE");
-    o.tipos = {true, true, true, false};
-    o.indiceMes = 2;
-    o.sequenciaConciliacao = "1";
-    o.fazerComErros = true;
-    a.fixarRelogio([] { return QDateTime(QDate(2012, 4, 2), QTime(9, 7, 3)); });
-    const ResultadoGeracao r = a.executar();
-    DM().aoConsultar = nullptr;
-    DM().leituraNativa = true;
-    DM().desconectar();
-    ASSERT_NE(r, ResultadoGeracao::Falha)
-        << (msgs.shown.empty() ? std::string() : msgs.shown.back().text.toStdString());
-    ASSERT_NE(r, ResultadoGeracao::Interrompida);
-}
-
-std::map<QString, QByteArray> arquivos(const QString &saida) {
-    std::map<QString, QByteArray> out;
-    QDirIterator it(saida, {QStringLiteral("*.XML")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString f = it.next();
-        if (QFileInfo(f).fileName().startsWith(QLatin1String("LOG")))
-            continue;
-        QFile arquivo(f);
-        if (arquivo.open(QIODevice::ReadOnly))
-            out[QDir(saida).relativeFilePath(f)] = arquivo.readAll();
-    }
-    return out;
+    gerarNaDemo(pasta, saida, {true, true, true, false}, 2, [&](TDM &sessao) {
+        sessao.leituraNativa = nativa;
+        if (enviadas)
+            sessao.aoConsultar = [&](const QString &sql, const QVariantList &p) {
+                if (vistas.insert(sql).second)
+                    enviadas->push_back({sql, p});
+            };
+    });
 }
 
 // A read in full, as a test compares it: columns, every value with its type, the error.
@@ -113,8 +77,8 @@ TEST(LeituraNativaNaDemo, OsMesmosArquivosEOsMesmosValoresQuePeloDriver) {
     std::vector<Enviada> enviadas;
     gerar(pasta, dir.path() + "nativa/", true, &enviadas);
     gerar(pasta, dir.path() + "driver/", false);
-    const std::map<QString, QByteArray> nativa = arquivos(dir.path() + "nativa/");
-    const std::map<QString, QByteArray> driver = arquivos(dir.path() + "driver/");
+    const std::map<QString, QByteArray> nativa = arquivosDoTribunal(dir.path() + "nativa/");
+    const std::map<QString, QByteArray> driver = arquivosDoTribunal(dir.path() + "driver/");
     ASSERT_GT(nativa.size(), 100u);
     QStringList nomes, diferentes;
     for (const auto &[nome, bytes] : nativa) {
