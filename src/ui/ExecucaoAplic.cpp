@@ -1,5 +1,6 @@
 #include "ExecucaoAplic.h"
 
+#include "Escalonamento.h"
 #include "Grade.h"
 #include "HistoricoExecucao.h"
 
@@ -170,6 +171,8 @@ void ExecucaoAplic::iniciar() {
 }
 
 void ExecucaoAplic::executarNaThread() {
+    // The run (and the readers and writers it starts) yields the processor to the window.
+    trabalhoDeFundoNestaThread();
     ResultadoGeracao r = ResultadoGeracao::Falha;
     {
         Perguntas perguntas(*this);

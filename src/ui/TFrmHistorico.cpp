@@ -3,6 +3,7 @@
 #include "BaseDados.h"
 #include "Comparacao.h"
 #include "Datapacket.h"
+#include "Escalonamento.h"
 #include "HistoricoExecucao.h"
 #include "Messages.h"
 #include "RecordDatasetModel.h"
@@ -35,6 +36,7 @@ template <class F> void foraDaJanela(F f) {
     std::exception_ptr erro;
     QEventLoop loop;
     QThread *t = QThread::create([&] {
+        trabalhoDeFundoNestaThread();
         try {
             f();
         } catch (...) {
@@ -379,6 +381,7 @@ void TFrmHistorico::verificarAno() {
     };
     const ParametrosConexao parametros = DM().parametros();
     m_thread = QThread::create([this, parametros, entidade] {
+        trabalhoDeFundoNestaThread();
         MensagensDaVerificacao mensagens;
         IMessages *anterior = setThreadMessages(&mensagens);
         ResultadoAno ano;
