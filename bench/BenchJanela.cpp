@@ -6,7 +6,9 @@
 //
 // Prints "longest stall S ms" (S with one decimal), then the run's time and outcome.
 #include "BaseDados.h"
+#include "Escalonamento.h"
 #include "MedidorTravamento.h"
+#include "PinturaEmLadrilhos.h"
 #include "TFrmAplic.h"
 
 #include <QApplication>
@@ -52,7 +54,11 @@ const char *nomeResultado(ResultadoGeracao r) {
 int main(int argc, char **argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // As the program does: the window's thread answers at once, and its style paints without
+    // Qt's thread pool.
+    fatiaCurtaNestaThread();
     QApplication app(argc, argv);
+    QApplication::setStyle(estiloEmLadrilhos());
     QStringList args = app.arguments().mid(1);
     if (args.isEmpty() || args.front().startsWith(QLatin1String("-")))
         return uso();

@@ -5,10 +5,12 @@
 #include "TabelaJanelas.h"
 
 #include "BaseDados.h"
+#include "Escalonamento.h"
 #include "GuiMessages.h"
 #include "IconesAplic.h"
 #include "Messages.h"
 #include "Paths.h"
+#include "PinturaEmLadrilhos.h"
 #include "RegistroJanelas.h"
 #include "TFrmPrincipalMT8.h"
 #include "TratarExcecoes.h"
@@ -175,6 +177,8 @@ public:
 } // namespace
 
 int runGui(int argc, char **argv, const QString &abrir) {
+    // The window answers at once while a run keeps the cores busy.
+    fatiaCurtaNestaThread();
     capturarSinais();
     if (semTela()) {
         std::fputs(kSemTela, stderr);
@@ -184,6 +188,8 @@ int runGui(int argc, char **argv, const QString &abrir) {
     AplicacaoProtegida app(argc, argv);
     qInstallMessageHandler(g_tratadorAnterior);
     encerrarComSinais(app);
+    // The desktop's style, painting the elements a run repaints often without Qt's thread pool.
+    QApplication::setStyle(estiloEmLadrilhos());
     QApplication::setApplicationName(QStringLiteral("qorb-tcemt"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("qorb-tcemt"), iconePrograma()));
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil)); // dates dd/mm/yyyy
