@@ -131,6 +131,15 @@ QString cliUsage() {
     return text;
 }
 
+void escoarOuDescartar(QTextStream &out) noexcept {
+    try {
+        out.flush();
+    } catch (...) {
+        // A stream whose status is not Ok writes nothing more: its flushes return at once.
+        out.setStatus(QTextStream::WriteFailed);
+    }
+}
+
 int runCli(const QStringList &arguments, QTextStream &out, QTextStream &err) {
     if (arguments.isEmpty()) {
         err << cliUsage();
@@ -153,7 +162,7 @@ int runCli(const QStringList &arguments, QTextStream &out, QTextStream &err) {
             try {
                 return v.run(arguments.mid(1), out, err);
             } catch (const std::bad_alloc &) {
-                out.flush();
+                escoarOuDescartar(out);
                 err << QStringLiteral("Memória insuficiente para concluir o comando %1.\n")
                            .arg(QLatin1String(v.name));
                 return v.semMemoria;

@@ -25,4 +25,10 @@ int runCli(const QStringList &arguments, QTextStream &out, QTextStream &err);
 // The usage text of the program.
 QString cliUsage();
 
+// After running out of memory: writes what the stream still holds if it can, and otherwise drops
+// it for good. The text pending may be the very one that could not be encoded, and a stream
+// tries again whenever it is flushed, its destruction included, where a second failure would
+// end the program.
+void escoarOuDescartar(QTextStream &out) noexcept;
+
 } // namespace qorb

@@ -362,13 +362,13 @@ int runVer(const QStringList &arguments, QTextStream &out, QTextStream &err) {
         err << visibleText(e.message()) << '\n';
         return kExitBadFile;
     } catch (const std::bad_alloc &) {
-        out.flush();
+        escoarOuDescartar(out);
         err << visibleText(
                    QStringLiteral("Memória insuficiente para mostrar o arquivo \"%1\".").arg(file))
             << '\n';
         return kExitBadFile;
     } catch (const std::exception &e) {
-        out.flush();
+        escoarOuDescartar(out);
         err << visibleText(QStringLiteral("Não foi possível mostrar o arquivo \"%1\": %2")
                                .arg(file, QString::fromUtf8(e.what())))
             << '\n';

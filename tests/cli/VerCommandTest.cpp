@@ -4,12 +4,14 @@
 #include "TempDir.h"
 
 #include <QFileInfo>
+#include <QIODevice>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTextStream>
 #include <gtest/gtest.h>
+#include <new>
 
 using namespace qorb;
 
@@ -377,3 +379,47 @@ TEST(VerCommandTest, LackOfMemoryIsAClearErrorOnEveryForm) {
 #endif
 }
 #endif
+
+namespace {
+
+// Standard output that fails on every write, as one whose text cannot be encoded would.
+class SaidaQueFalha : public QIODevice {
+public:
+    SaidaQueFalha() { open(QIODevice::WriteOnly); }
+    int tentativas = 0;
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *, qint64) override {
+        ++tentativas;
+        throw std::bad_alloc();
+    }
+};
+
+} // namespace
+
+// After running out of memory the command's output is written if it can be and otherwise dropped
+// for good: the stream flushes again when it is destroyed, and a second failure there would end
+// the program.
+TEST(VerCommandTest, OutputThatCannotBeWrittenIsDroppedNotRetried) {
+    SaidaQueFalha saida;
+    {
+        QTextStream out(&saida);
+        out << QStringLiteral("linha 1\n");
+        escoarOuDescartar(out);
+        EXPECT_EQ(out.status(), QTextStream::WriteFailed);
+        out << QString(64 * 1024, QLatin1Char('x')); // more than the stream keeps unwritten
+        out.flush();
+    } // destroyed: would flush again
+    EXPECT_EQ(saida.tentativas, 1);
+
+    // Output that can be written is.
+    QByteArray texto;
+    {
+        QTextStream out(&texto);
+        out << QStringLiteral("linha 1\n");
+        escoarOuDescartar(out);
+        EXPECT_EQ(out.status(), QTextStream::Ok);
+    }
+    EXPECT_EQ(texto, QByteArray("linha 1\n"));
+}
