@@ -420,6 +420,22 @@ bool Cursor::buscar(QVariantList &l) {
     std::unique_lock<TravaConexao> trava;
     if (m->trava)
         trava = std::unique_lock<TravaConexao>(*m->trava);
+    return buscarNaVez(l);
+}
+
+bool Cursor::buscar(QVariantList &l, std::unique_lock<TravaConexao> &trava) {
+    if (!m || !m->aberto)
+        return false;
+    if (m->trava && !trava.owns_lock())
+        trava = std::unique_lock<TravaConexao>(*m->trava);
+    const bool linha = buscarNaVez(l);
+    if (trava.owns_lock() && trava.mutex()->haQuemEspere())
+        trava.unlock();
+    return linha;
+}
+
+// Under the connection's lock when it has one.
+bool Cursor::buscarNaVez(QVariantList &l) {
     if (m->nativa) {
         try {
             return m->nativa->buscar(l);

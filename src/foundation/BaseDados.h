@@ -99,6 +99,10 @@ public:
     // The next row as the driver gives it, fetched under the connection's lock; false at the
     // end. Throws DatabaseError when the fetch fails.
     bool buscar(QVariantList &linha);
+    // The same, row after row under one taking of the lock: `trava` holds it from the first
+    // row on (taken here when it does not) and lets it go as soon as another thread asks for
+    // the connection, so that one waits for one row at most, as with buscar.
+    bool buscar(QVariantList &linha, std::unique_lock<TravaConexao> &trava);
     // A fetched row's values as proxima hands them on (exact numbers, CHAR widths), column by
     // column from the first; throws DatabaseError on the first value that cannot be read. Uses
     // nothing of the connection: another thread may convert while this one fetches.
@@ -113,6 +117,7 @@ public:
     bool nativa() const;
 
 private:
+    bool buscarNaVez(QVariantList &linha);
     struct Estado;
     std::unique_ptr<Estado> m;
     QStringList m_campos;

@@ -197,12 +197,14 @@ void LeituraAntecipada::lerCursor() {
 
 LeituraAntecipada::Lote LeituraAntecipada::lerLote() {
     Lote lote;
+    // The connection's lock is taken once for as many rows as nobody else asks for it.
+    std::unique_lock<TravaConexao> trava;
     try {
         QVariantList linha;
         while (int(lote.linhas.size()) < m_tamanhoLote) {
             if (m_parar)
                 return lote;
-            if (!m_cursor.buscar(linha)) {
+            if (!m_cursor.buscar(linha, trava)) {
                 lote.fim = true;
                 break;
             }

@@ -5,6 +5,7 @@
 // call under this lock. Callers get it in the order they asked (first come, first served), so a
 // reader fetching row after row never keeps the run's thread waiting for more than one row.
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -15,11 +16,15 @@ class TravaConexao {
 public:
     void lock();
     void unlock();
+    // Whether another thread waits for the lock: for its holder, to let it go between rows.
+    bool haQuemEspere() const {
+        return m_proxima.load(std::memory_order_relaxed) > m_atendida + 1;
+    }
 
 private:
     std::mutex m_mutex;
     std::condition_variable m_vez;
-    std::uint64_t m_proxima = 0;  // the ticket the next caller takes
+    std::atomic<std::uint64_t> m_proxima{0}; // the ticket the next caller takes
     std::uint64_t m_atendida = 0; // the ticket that holds the lock
 };
 

@@ -12,6 +12,7 @@
 #include <QThread>
 #include <atomic>
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace qorb;
 
@@ -173,6 +174,40 @@ TEST(LeituraAntecipada, TheCallersStatementsRunWhileTheReaderReads) {
         }
     }
     EXPECT_EQ(linhas, 1000);
+}
+
+// The reader takes the connection's lock once for many rows and lets it go after the row it is
+// on as soon as another thread asks for the connection: that one never waits for more than a row.
+TEST(LeituraAntecipada, TheReaderLetsTheConnectionGoARowAfterAnotherAsks) {
+    Ambiente a;
+    Cursor c = a.dm.cursor("SELECT ID FROM LINHAS ORDER BY ID");
+    std::unique_lock<TravaConexao> trava;
+    QVariantList l;
+    ASSERT_TRUE(c.buscar(l, trava));
+    ASSERT_TRUE(c.buscar(l, trava));
+    EXPECT_TRUE(trava.owns_lock()); // nobody asked: kept
+    std::atomic<bool> tomou{false};
+    std::thread outro([&] {
+        const std::lock_guard<TravaConexao> g(*a.dm.trava());
+        tomou = true;
+    });
+    QElapsedTimer espera;
+    espera.start();
+    while (!a.dm.trava()->haQuemEspere() && espera.elapsed() < 10000)
+        std::this_thread::yield();
+    if (!a.dm.trava()->haQuemEspere()) {
+        trava.unlock();
+        outro.join();
+        FAIL() << "the lock's holder never sees the other thread waiting";
+    }
+    EXPECT_FALSE(tomou);
+    ASSERT_TRUE(c.buscar(l, trava)); // this row, then the lock goes
+    EXPECT_FALSE(trava.owns_lock());
+    outro.join();
+    EXPECT_TRUE(tomou);
+    ASSERT_TRUE(c.buscar(l, trava)); // taken again for the next
+    EXPECT_EQ(l[0].toInt(), 4);
+    EXPECT_TRUE(trava.owns_lock());
 }
 
 // Let go before its rows end (a file ended by its data, a stopped run): the reader stops and
