@@ -35,21 +35,25 @@ bool lerAtributos(AtributosEscalonamento &a) {
     return syscall(SYS_sched_getattr, 0, &a, sizeof a, 0) == 0;
 }
 
-// Sets the calling thread's slice (0: the default) and nice value, keeping its policy. Only a
-// thread on the normal or batch policy has a slice; any other is left alone.
+// Sets the calling thread's slice (0: the default) and raises its nice value to `nice`, keeping
+// its policy. Only a thread on the normal or batch policy has a slice; any other is left alone.
+// Where the kernel (or a sandbox) refuses the call, the nice value is set the older way.
 void definir(std::uint64_t fatiaNs, int nice) {
     AtributosEscalonamento a;
-    if (!lerAtributos(a))
-        return;
-    if (a.sched_policy != kPoliticaNormal && a.sched_policy != kPoliticaLote)
-        return;
-    a.size = sizeof a;
-    a.sched_flags = 0;
-    a.sched_runtime = fatiaNs;
-    // A lower nice value than the thread has needs a privilege: keep the current one then.
-    if (nice > a.sched_nice)
-        a.sched_nice = nice;
-    syscall(SYS_sched_setattr, 0, &a, 0);
+    if (lerAtributos(a)) {
+        if (a.sched_policy != kPoliticaNormal && a.sched_policy != kPoliticaLote)
+            return;
+        a.size = sizeof a;
+        a.sched_flags = 0;
+        a.sched_runtime = fatiaNs;
+        // A lower nice value than the thread has needs a privilege: keep the current one then.
+        if (nice > a.sched_nice)
+            a.sched_nice = nice;
+        if (syscall(SYS_sched_setattr, 0, &a, 0) == 0)
+            return;
+    }
+    if (nice > niceDestaThread())
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), nice);
 }
 
 } // namespace
