@@ -5,6 +5,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QScopeGuard>
 #include <QStyleFactory>
 #include <QStyleOption>
 
@@ -18,8 +19,8 @@ thread_local bool t_emLadrilho = false;
 // A shadow or a focus frame may reach a little past the element's rectangle.
 constexpr int kMargem = 4;
 
-// How an element is cut into tiles. The two ways give the same pixels as a whole paint for the
-// elements they are used on (the tests compare them); any other element is painted whole.
+// How an element is cut into tiles. Either way gives the look of a whole paint for the elements
+// it is used on (the tests compare the pixels); any other element is painted whole.
 enum class Corte {
     Nenhum,
     // Clip the painter to each tile in turn: for frames, whose lines and fills keep their
@@ -97,6 +98,7 @@ private:
             alcance &= p->clipBoundingRect().toAlignedRect();
         const qreal dpr = p->device() ? p->device()->devicePixelRatioF() : 1.0;
         t_emLadrilho = true;
+        const auto fim = qScopeGuard([] { t_emLadrilho = false; });
         for (int y = area.top(); y <= area.bottom(); y += lado) {
             if (y + lado <= alcance.top() || y > alcance.bottom())
                 continue;
@@ -128,7 +130,6 @@ private:
                 p->drawImage(ladrilho.topLeft(), imagem);
             }
         }
-        t_emLadrilho = false;
     }
 };
 
