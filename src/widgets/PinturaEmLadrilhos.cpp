@@ -87,25 +87,32 @@ private:
             return;
         }
         const QRect area = o->rect.adjusted(-kMargem, -kMargem, kMargem, kMargem);
-        // Only the tiles the painter can reach: the area being repainted.
-        QRect alcance = area;
+        // Only the tiles the painter can reach: those over the area being repainted (the
+        // rectangles of the paint engine's clip, in the painter's coordinates) and the painter's
+        // own clip.
+        QRegion alcance(area);
         if (QPaintEngine *motor = p->paintEngine()) {
             const QRegion sistema = motor->systemClip();
             if (!sistema.isEmpty())
-                alcance &= p->deviceTransform().inverted().mapRect(sistema.boundingRect());
+                alcance &= p->deviceTransform().inverted().map(sistema);
         }
         if (p->hasClipping())
             alcance &= p->clipBoundingRect().toAlignedRect();
+        if (alcance.isEmpty())
+            return;
+        // A frame's lines and fills are one span per row whatever their width: a band of rows
+        // across the whole element is enough. An image tile is square: a progress bar's stripes
+        // cross many columns in a few rows.
+        const int largura = modo == Corte::Recorte ? area.width() : lado;
         const qreal dpr = p->device() ? p->device()->devicePixelRatioF() : 1.0;
         t_emLadrilho = true;
         const auto fim = qScopeGuard([] { t_emLadrilho = false; });
+        QImage imagem;
         for (int y = area.top(); y <= area.bottom(); y += lado) {
-            if (y + lado <= alcance.top() || y > alcance.bottom())
-                continue;
-            for (int x = area.left(); x <= area.right(); x += lado) {
-                if (x + lado <= alcance.left() || x > alcance.right())
+            for (int x = area.left(); x <= area.right(); x += largura) {
+                const QRect ladrilho(x, y, largura, lado);
+                if (!alcance.intersects(ladrilho))
                     continue;
-                const QRect ladrilho(x, y, lado, lado);
                 if (modo == Corte::Recorte) {
                     p->save();
                     p->setClipRect(ladrilho, Qt::IntersectClip);
@@ -113,8 +120,10 @@ private:
                     p->restore();
                     continue;
                 }
-                QImage imagem(ladrilho.size() * dpr, QImage::Format_ARGB32_Premultiplied);
-                imagem.setDevicePixelRatio(dpr);
+                if (imagem.isNull()) {
+                    imagem = QImage(ladrilho.size() * dpr, QImage::Format_ARGB32_Premultiplied);
+                    imagem.setDevicePixelRatio(dpr);
+                }
                 imagem.fill(Qt::transparent);
                 {
                     QPainter q(&imagem);
