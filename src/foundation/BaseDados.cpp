@@ -415,12 +415,8 @@ void Cursor::fechar() {
 }
 
 bool Cursor::buscar(QVariantList &l) {
-    if (!m || !m->aberto)
-        return false;
-    std::unique_lock<TravaConexao> trava;
-    if (m->trava)
-        trava = std::unique_lock<TravaConexao>(*m->trava);
-    return buscarNaVez(l);
+    std::unique_lock<TravaConexao> trava; // let go when the row is fetched
+    return buscar(l, trava);
 }
 
 bool Cursor::buscar(QVariantList &l, std::unique_lock<TravaConexao> &trava) {

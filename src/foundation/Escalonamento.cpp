@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -35,8 +36,8 @@ bool lerAtributos(AtributosEscalonamento &a) {
     return syscall(SYS_sched_getattr, 0, &a, sizeof a, 0) == 0;
 }
 
-// Sets the calling thread's slice (0: the default) and raises its nice value to `nice`, keeping
-// its policy. Only a thread on the normal or batch policy has a slice; any other is left alone.
+// Sets the calling thread's slice (0: the default) and raises its nice value to `nice` (never
+// lowers it), keeping its policy. Only a thread on the normal or batch policy has a slice; any other is left alone.
 // Where the kernel (or a sandbox) refuses the call, the nice value is set the older way.
 void definir(std::uint64_t fatiaNs, int nice) {
     AtributosEscalonamento a;
@@ -59,10 +60,7 @@ void definir(std::uint64_t fatiaNs, int nice) {
 } // namespace
 
 void fatiaCurtaNestaThread() {
-    AtributosEscalonamento a;
-    if (!lerAtributos(a))
-        return;
-    definir(kFatiaCurtaNs, a.sched_nice);
+    definir(kFatiaCurtaNs, std::numeric_limits<int>::min()); // the nice value stays
 }
 
 void trabalhoDeFundoNestaThread() {

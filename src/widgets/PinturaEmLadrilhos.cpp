@@ -16,6 +16,10 @@ namespace {
 // Painting in tiles already: an element drawn inside another goes straight through.
 thread_local bool t_emLadrilho = false;
 
+// The side of a tile (the height of a band): the fills inside it stay below the engine's
+// threshold.
+constexpr int kLadoDoLadrilho = 32;
+
 // A shadow or a focus frame may reach a little past the element's rectangle.
 constexpr int kMargem = 4;
 

@@ -21,7 +21,4 @@ namespace qorb {
 // (QApplication::setStyle takes it over).
 QStyle *estiloEmLadrilhos();
 
-// The side of a tile: the fills inside it stay below the engine's threshold.
-constexpr int kLadoDoLadrilho = 32;
-
 } // namespace qorb

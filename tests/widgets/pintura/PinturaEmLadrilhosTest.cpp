@@ -115,8 +115,7 @@ TEST(PinturaEmLadrilhos, FramesScrollAndProgressBarsPaintWithoutThePoolAndLookTh
     // The fault this guards against: the desktop's style hands these fills to the pool.
     EXPECT_GT(antes[0].pedacos, 0) << "the raster engine no longer splits fills: review the style";
 
-    QStyle *original = QApplication::style();
-    const QString nome = original->name();
+    const QString nome = QApplication::style()->name();
     QApplication::setStyle(estiloEmLadrilhos());
     for (std::size_t i = 0; i < casos().size(); ++i) {
         SCOPED_TRACE(casos()[i].nome);
