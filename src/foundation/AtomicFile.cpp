@@ -290,6 +290,18 @@ void AtomicFile::discard() {
         QIODevice::close();
 }
 
+IdentidadeArquivo IdentidadeArquivo::de(const QString &caminho) {
+    IdentidadeArquivo id;
+    struct stat st {};
+    if (::stat(QFile::encodeName(caminho).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return id;
+    id.bytes = qint64(st.st_size);
+    id.alteradoNs = qint64(st.st_ctim.tv_sec) * 1000000000LL + st.st_ctim.tv_nsec;
+    id.inode = std::uint64_t(st.st_ino);
+    id.dispositivo = std::uint64_t(st.st_dev);
+    return id;
+}
+
 void gravarArquivo(const QString &path, const QByteArray &data) {
     AtomicFile f(path);
     f.begin();

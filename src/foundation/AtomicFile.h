@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
+#include <cstdint>
 #include <stdexcept>
 
 namespace qorb {
@@ -19,6 +20,18 @@ namespace qorb {
 // The operating system's reason for an error number, in Portuguese
 // (ENOSPC: "Não há espaço disponível no disco").
 QString motivoDoSistema(int errnum);
+
+// What tells a written file on the disk from a later one in its place or a change to it: its
+// size, its last change (st_ctim: a write, a rename, a change of mode), its inode and device.
+struct IdentidadeArquivo {
+    qint64 bytes = -1;
+    qint64 alteradoNs = 0;
+    std::uint64_t inode = 0;
+    std::uint64_t dispositivo = 0;
+    bool operator==(const IdentidadeArquivo &) const = default;
+    // The regular file's identity now; bytes stays -1 when there is none to read.
+    static IdentidadeArquivo de(const QString &caminho);
+};
 
 // A file that could not be written. what() is "Não foi possível gravar o arquivo "PATH": REASON".
 class FileWriteError : public std::runtime_error {

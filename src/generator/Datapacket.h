@@ -70,6 +70,9 @@ QByteArray toDatapacket(const RecordDataset &dataset);
 // Writes the document through a temporary file in the same folder, renamed over path only once
 // it is complete. Throws DatapacketError.
 void saveDatapacket(const RecordDataset &dataset, const QString &path);
+// The same with only the first `campos` fields of the dataset: the file a dataset of those fields
+// alone, with the same rows, values and changes, would give.
+void saveDatapacket(const RecordDataset &dataset, const QString &path, int campos);
 
 // saveDatapacket in two steps, for a writer that hands the second to another thread: the
 // document for path (a value the form cannot hold throws the DatapacketError saveDatapacket

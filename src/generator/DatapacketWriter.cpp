@@ -120,12 +120,15 @@ private:
 
 class DatapacketWriter {
 public:
-    explicit DatapacketWriter(const RecordDataset &ds) : m_ds(ds) {
-        if (ds.m_fields.size() > kDatapacketMaxFields)
+    // Only the first `fields` fields are written when it is given.
+    explicit DatapacketWriter(const RecordDataset &ds, std::size_t fields = SIZE_MAX)
+        : m_ds(ds), m_fieldsWritten(std::min(fields, ds.m_fields.size())) {
+        if (m_fieldsWritten > kDatapacketMaxFields)
             throw Refusal{QStringLiteral("campos demais (%1; o limite do formato é %2)")
-                              .arg(ds.m_fields.size())
+                              .arg(m_fieldsWritten)
                               .arg(kDatapacketMaxFields)};
-        for (const FieldDef &f : ds.m_fields) {
+        for (std::size_t i = 0; i < m_fieldsWritten; ++i) {
+            const FieldDef &f = ds.m_fields[i];
             std::string prefix = " ";
             prefix += f.name.toStdString();
             prefix += "=\"";
@@ -212,7 +215,8 @@ private:
     template <class Out> void writeHead(Out &out) {
         std::string head = "<?xml version=\"1.0\" standalone=\"yes\"?>  "
                            "<DATAPACKET Version=\"2.0\"><METADATA><FIELDS>";
-        for (const FieldDef &f : m_ds.m_fields) {
+        for (std::size_t i = 0; i < m_fieldsWritten; ++i) {
+            const FieldDef &f = m_ds.m_fields[i];
             head += "<FIELD attrname=\"";
             head += f.name.toStdString();
             head += "\" fieldtype=\"";
@@ -305,6 +309,8 @@ private:
         }
         out.commit(p);
         view.forEachValue([&](std::size_t f, Cell c) {
+            if (f >= m_fieldsWritten)
+                return;
             const std::string &prefix = m_prefix[f];
             const std::size_t payload = c.size - 1;
             const auto tag = static_cast<unsigned char>(c.data[0]);
@@ -433,7 +439,8 @@ private:
     }
 
     const RecordDataset &m_ds;
-    std::vector<std::string> m_prefix; // ' NAME="' per field
+    const std::size_t m_fieldsWritten;
+    std::vector<std::string> m_prefix; // ' NAME="' per field written
     std::uint64_t m_rowsWritten = 0;
 };
 
@@ -465,13 +472,17 @@ DatapacketError saveFailure(const QString &path, const QString &reason) {
 } // namespace
 
 void saveDatapacket(const RecordDataset &dataset, const QString &path) {
+    saveDatapacket(dataset, path, -1);
+}
+
+void saveDatapacket(const RecordDataset &dataset, const QString &path, int campos) {
     // Every write, the sync, the close and the rename are checked: on any failure the earlier
     // file stays as it was and the error names the file and the system's reason.
     AtomicFile file(path);
     try {
         file.begin();
         FileOut out(file);
-        DatapacketWriter(dataset).write(out);
+        DatapacketWriter(dataset, campos < 0 ? SIZE_MAX : std::size_t(campos)).write(out);
         out.flush();
         file.commit();
     } catch (const Refusal &r) {

@@ -29,11 +29,17 @@ std::vector<FieldDef> camposLogEmMemoria() {
 void salvarLogErros(const RecordDataset &log, const QString &caminho) {
     const std::vector<FieldDef> corte = camposLogErros();
     const int n = int(corte.size());
-    bool soCorte = log.fieldCount() == n;
-    for (int f = 0; soCorte && f < n; ++f)
-        soCorte = log.field(f).name == corte[std::size_t(f)].name;
-    if (soCorte) {
-        saveDatapacket(log, caminho);
+    // The file's fields first, as the run's log has them (its own come after): written
+    // without the others, as they are, with no copy.
+    bool corteNaFrente = log.fieldCount() >= n;
+    for (int f = 0; corteNaFrente && f < n; ++f) {
+        const FieldDef &campo = log.field(f);
+        const FieldDef &esperado = corte[std::size_t(f)];
+        corteNaFrente = campo.name == esperado.name && campo.kind == esperado.kind &&
+                        campo.width == esperado.width;
+    }
+    if (corteNaFrente) {
+        saveDatapacket(log, caminho, n);
         return;
     }
     // The log only gains rows: each is unchanged or inserted, in the order it was logged, which

@@ -202,6 +202,12 @@ QString sha256Arquivo(const QString &caminho) {
     return h.hex();
 }
 
+QString sha256Dados(const QByteArray &dados) {
+    Sha256 h;
+    h.adicionar(dados.constData(), dados.size());
+    return h.hex();
+}
+
 QJsonObject montarManifesto(const UAplic &a) {
     const OpcoesGeracao &o = a.opcoes();
     const RelatorioGeracao &r = a.relatorio();
@@ -246,8 +252,12 @@ QJsonObject montarManifesto(const UAplic &a) {
         QJsonObject f;
         f[QStringLiteral("arquivo")] = relativo;
         f[QStringLiteral("registros")] = l.quantidade;
-        f[QStringLiteral("bytes")] = double(QFileInfo(caminho).size());
-        f[QStringLiteral("sha256")] = sha256Arquivo(caminho);
+        // The hash the run's writer took of the bytes it wrote, while the file is still the one
+        // it wrote; else the file read back.
+        const IdentidadeArquivo agora = IdentidadeArquivo::de(caminho);
+        const bool conhecido = !l.sha256.isEmpty() && agora.bytes >= 0 && agora == l.identidade;
+        f[QStringLiteral("bytes")] = double(conhecido ? agora.bytes : QFileInfo(caminho).size());
+        f[QStringLiteral("sha256")] = conhecido ? l.sha256 : sha256Arquivo(caminho);
         arquivos.append(f);
     }
 

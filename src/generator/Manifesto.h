@@ -18,6 +18,8 @@ inline constexpr char kManifesto[] = "MANIFESTO.JSON";
 
 // The SHA-256 of a file's bytes, in lower-case hex; throws std::runtime_error when unreadable.
 QString sha256Arquivo(const QString &caminho);
+// The same of bytes in memory.
+QString sha256Dados(const QByteArray &dados);
 
 // The manifest of the run as it ended (the files written, the ZIP, the parameters).
 QJsonObject montarManifesto(const UAplic &a);

@@ -4,6 +4,7 @@
 // the run alone writes it. Read it between runs, or from the observer's hooks on the run's own
 // thread.
 
+#include "AtomicFile.h"
 #include "Catalogo.h"
 
 #include <QString>
@@ -34,6 +35,10 @@ struct LinhaArquivo {
     bool gravado = false;
     qint64 bytes = 0;
     bool produzido = true; // false: the run has no generator for this file yet
+    // The SHA-256 of the bytes written, when the run's writer took it, and the file's identity
+    // then (a file changed since is read back for the manifest).
+    QString sha256;
+    IdentidadeArquivo identidade;
     TipoRemessa remessa = TipoRemessa::CargaInicial; // the type whose folder holds the file
 };
 

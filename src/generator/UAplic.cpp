@@ -150,6 +150,8 @@ void UAplic::iniciarExecucao() {
     m_iniGravado = false;
     m_manifestoRetirado = false;
     m_falhaRegistrada = false;
+    m_gravacao =
+        std::make_unique<GravacaoAdiada>(); // a failure of the run before is not this one's
     m_ctx.Caminho = withSlash(m_opcoes.pastaSaida.trimmed());
     m_relatorio.caminho = m_ctx.Caminho;
     if (m_observador)

@@ -288,12 +288,16 @@ private:
     ResultadoGeracao desfecho();
     // A fault that ends the run: the file and row it names, the file's row marked.
     void registrarFalhaDoArquivo(const std::exception &e);
-    // The court file still being written (GravacaoAdiada) awaited. One that could not be
+    // The court files handed over to be written (GravacaoAdiada): every one awaited, or only
+    // those done (recolher). A written file's hash goes to its row; one that could not be
     // written is marked so in the list and its failure ends the run naming it (thrown, with
-    // the failing file and row already recorded); the second form only marks it, for a run
-    // that ends anyway.
+    // the failing file and row already recorded), and those dropped after it are listed as not
+    // written; the last form only marks them, for a run that ends anyway.
     void aguardarGravacao();
+    void recolherGravacoes();
     void aguardarGravacaoSemLancar();
+    std::exception_ptr registrarGravacoes(std::vector<GravacaoAdiada::Desfecho> desfechos,
+                                          bool registrarFalha);
     void marcarFalhaDeGravacao(int linha);
 
     // Pre-checks of the run and of each type.

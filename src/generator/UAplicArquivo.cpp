@@ -138,8 +138,7 @@ void UAplic::SQL(const QString &t, bool filtroEntidade, const QVariantList &para
     m_cursor.reset();
     // Opened ahead while the file before was read: taken as it stands (told to the session's
     // listener now, when it counts as sent), its failure coming out here as it would have.
-    std::unique_ptr<LeituraAntecipada> adiantada =
-        tomarAdiantada(t, filtroEntidade, parametros);
+    std::unique_ptr<LeituraAntecipada> adiantada = tomarAdiantada(t, filtroEntidade, parametros);
     Cursor cursor;
     if (adiantada) {
         ++m_adiantadasTomadas;
@@ -279,10 +278,10 @@ const Regra kJustificativaCaracteres{"JUSTIFICATIVA_NAO_ENVIO_DOC", 2,
 void UAplic::Fecha_arq(int n, RecordDataset &dataset) {
     if (m_sondando)
         throw FimDaSondagem();
-    // The file before this one is written first: if it could not be, the run ends here and
-    // this one is not written either.
+    // A file before this one that could not be written ends the run here, and this one is not
+    // written either; those still being written are not waited for.
     try {
-        aguardarGravacao();
+        recolherGravacoes();
     } catch (...) {
         if (m_arquivo.linha >= 0 && QString::fromUtf8(kStatusFalhaGravacao) !=
                                         m_relatorio.arquivos[std::size_t(m_arquivo.linha)].status) {
@@ -369,20 +368,54 @@ void UAplic::Fecha_arq(int n, RecordDataset &dataset) {
 }
 
 void UAplic::aguardarGravacao() {
-    const auto d = m_gravacao->aguardar();
-    if (!d || !d->falha)
-        return;
-    marcarFalhaDeGravacao(d->linha);
-    if (d->linha >= 0 && d->linha < int(m_relatorio.arquivos.size()))
-        m_relatorio.arquivoFalha = m_relatorio.arquivos[std::size_t(d->linha)].arquivo;
-    m_relatorio.registroFalha = 0;
-    m_falhaRegistrada = true;
-    std::rethrow_exception(d->falha);
+    if (const std::exception_ptr f = registrarGravacoes(m_gravacao->aguardar(), true))
+        std::rethrow_exception(f);
+}
+
+void UAplic::recolherGravacoes() {
+    if (const std::exception_ptr f = registrarGravacoes(m_gravacao->concluidas(), true))
+        std::rethrow_exception(f);
 }
 
 void UAplic::aguardarGravacaoSemLancar() {
-    if (const auto d = m_gravacao->aguardar(); d && d->falha)
-        marcarFalhaDeGravacao(d->linha);
+    registrarGravacoes(m_gravacao->aguardar(), false);
+}
+
+std::exception_ptr UAplic::registrarGravacoes(std::vector<GravacaoAdiada::Desfecho> desfechos,
+                                              bool registrarFalha) {
+    std::exception_ptr primeira;
+    for (GravacaoAdiada::Desfecho &d : desfechos) {
+        const bool temLinha = d.linha >= 0 && d.linha < int(m_relatorio.arquivos.size());
+        if (d.gravado()) {
+            if (temLinha) {
+                LinhaArquivo &l = m_relatorio.arquivos[std::size_t(d.linha)];
+                l.sha256 = d.sha256;
+                l.identidade = d.identidade;
+            }
+        } else if (d.descartado) {
+            // Handed over after a file that could not be written: never written.
+            if (temLinha) {
+                LinhaArquivo &l = m_relatorio.arquivos[std::size_t(d.linha)];
+                l.status = QString::fromLatin1(kStatusCancelado);
+                l.gravado = false;
+                l.bytes = 0;
+                atualizarLinha(d.linha);
+            }
+        } else {
+            marcarFalhaDeGravacao(d.linha);
+            if (!primeira) {
+                primeira = d.falha;
+                if (registrarFalha) {
+                    if (temLinha)
+                        m_relatorio.arquivoFalha =
+                            m_relatorio.arquivos[std::size_t(d.linha)].arquivo;
+                    m_relatorio.registroFalha = 0;
+                    m_falhaRegistrada = true;
+                }
+            }
+        }
+    }
+    return primeira;
 }
 
 void UAplic::marcarFalhaDeGravacao(int linha) {

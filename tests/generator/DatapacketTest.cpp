@@ -641,6 +641,55 @@ TEST(DatapacketTest, FilesAreSavedWholeAndLoaded) {
     }
 }
 
+// A file of the leading fields alone (the log keeps a field of its own after the court's) is the
+// file of a dataset with those fields only, given the same rows, nulls and changes: edited,
+// deleted and added rows and their change log included.
+TEST(DatapacketTest, LeadingFieldsAloneGiveTheFileOfThoseFields) {
+    const std::vector<FieldDef> frente = {{QStringLiteral("COD"), FieldKind::FixedChar, 5},
+                                          {QStringLiteral("QTD"), FieldKind::Integer, 0},
+                                          {QStringLiteral("DATA"), FieldKind::Date, 0}};
+    std::vector<FieldDef> todos = frente;
+    todos.push_back({QStringLiteral("REGRA"), FieldKind::FixedChar, 50});
+    const auto preencher = [](RecordDataset &ds, bool comRegra) {
+        for (int i = 0; i < 4; ++i) {
+            const int r = ds.appendRow();
+            ds.setValue(r, 0, QStringLiteral("C%1ç").arg(i));
+            if (i != 1)
+                ds.setInt(r, 1, i * 7);
+            ds.setDate(r, 2, QDate(2024, 1 + i, 28));
+            if (comRegra)
+                ds.setValue(r, 3, QStringLiteral("EMPENHO.%1").arg(i + 1));
+        }
+        ds.setLogChanges(true);
+        ds.setValue(2, 0, QStringLiteral("MUD"));
+        if (comRegra)
+            ds.setValue(2, 3, QStringLiteral("OUTRA"));
+        ds.deleteRow(0);
+        const int r = ds.appendRow();
+        ds.setValue(r, 0, QStringLiteral("<&>"));
+        if (comRegra)
+            ds.setValue(r, 3, QStringLiteral("GERAL.01"));
+    };
+    RecordDataset com, sem;
+    com.setFields(todos);
+    sem.setFields(frente);
+    preencher(com, true);
+    preencher(sem, false);
+
+    TempDir dir;
+    const QString path = dir.file(QStringLiteral("LOG.XML"));
+    saveDatapacket(com, path, 3);
+    const QByteArray esperado = toDatapacket(sem);
+    EXPECT_EQ(dir.read(QStringLiteral("LOG.XML")), esperado);
+    EXPECT_TRUE(esperado.contains("CHANGE_LOG")) << esperado.constData();
+    EXPECT_FALSE(dir.read(QStringLiteral("LOG.XML")).contains("REGRA"));
+    // Every field, or more than there are: the whole dataset.
+    for (const int n : {-1, 4, 9}) {
+        saveDatapacket(com, path, n);
+        EXPECT_EQ(dir.read(QStringLiteral("LOG.XML")), toDatapacket(com)) << n;
+    }
+}
+
 // A save that cannot finish (here: the file size limit stands for a full disk) leaves the
 // existing file as it was and no temporary file behind.
 TEST(DatapacketTest, FailedSaveKeepsTheOldFile) {
