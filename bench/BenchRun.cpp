@@ -11,8 +11,12 @@
 // again through the same driver in one transaction (as the run reads) and fetched to the last
 // row with no work per row; the statements of the run's own checks (before the files, and each
 // type's before its files) make a line of their own. A file whose statement was opened ahead
-// (while the file before was made) has part of its engine time in the file before; the run
-// says how many were. Per file and for the run, the CPU time of the run's thread and of the
+// ran it in part while the files before it were made: "feito ms" is the time from the file's
+// start to its end, and "run ms" that time with the engine's work put on the file it was for
+// (each hold of the connection by a reader of a statement opened ahead, while another file was
+// being made, taken from that file and added to its own); the ratio is of "run ms". After both
+// runs, the file of 10,000 records or more with the greatest ratio is named (least run and
+// floor of the repetitions). Per file and for the run, the CPU time of the run's thread and of the
 // whole process (every thread: the readers, the writer); for the floor, its CPU time: a run
 // that uses little more than one core waits on the engine. Then, unless --sem-janela is given,
 // the Mensal
@@ -37,6 +41,7 @@
 #include "Geradores.h"
 #include "Messages.h"
 #include "Paths.h"
+#include "TravaConexao.h"
 #include "UAplic.h"
 
 #include <QCoreApplication>
@@ -50,10 +55,13 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <ctime>
+#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <string>
 #include <vector>
 
 using namespace qorb;
@@ -176,6 +184,10 @@ struct Arquivo {
     double cpuRunInicio = 0, cpuRunFim = 0;   // the run's thread
     double cpuProcInicio = 0, cpuProcFim = 0; // the whole process
     std::vector<Consulta> consultas;
+    // Engine time moved by the statements opened ahead: this file's own statement running
+    // while files before it were made (adiante), and later files' statements running while
+    // this one was made (cedido).
+    double adianteMs = 0, cedidoMs = 0;
     double pisoMs = 0;
     Leituras leituras;
     double pisoAntigoMs = 0;
@@ -232,6 +244,60 @@ private:
     QElapsedTimer &m_relogio;
     std::vector<Consulta> m_pendentes;
 };
+
+// The connection's holds by the readers of statements opened ahead, each labelled with the
+// file it is for (TravaConexao::observarPosses), in steady-clock ns.
+struct PosseAdiante {
+    QString arquivo;
+    qint64 inicioNs, fimNs;
+};
+std::mutex g_mutexPosses;
+std::vector<PosseAdiante> g_posses;
+
+void registrarPosse(const std::string &rotulo, std::int64_t inicioNs, std::int64_t fimNs) {
+    if (rotulo.empty())
+        return;
+    std::lock_guard<std::mutex> l(g_mutexPosses);
+    g_posses.push_back({QString::fromStdString(rotulo), inicioNs, fimNs});
+}
+
+qint64 relogioEstavelNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Each hold of a statement opened ahead is put on its file: the part of it made while another
+// file was being made is taken from that file's time and added to its own.
+void atribuirAdiantadas(std::map<int, Arquivo> &arquivos, qint64 inicioRunNs) {
+    std::vector<Arquivo *> porInicio;
+    for (auto &[linha, f] : arquivos)
+        if (f.inicioNs >= 0)
+            porInicio.push_back(&f);
+    std::sort(porInicio.begin(), porInicio.end(),
+              [](const Arquivo *x, const Arquivo *y) { return x->inicioNs < y->inicioNs; });
+    for (const PosseAdiante &p : g_posses) {
+        const qint64 a = p.inicioNs - inicioRunNs, b = p.fimNs - inicioRunNs;
+        // Its file: the first of that name not yet closed when the hold began.
+        Arquivo *dono = nullptr;
+        for (Arquivo *f : porInicio)
+            if (f->fimNs >= a && f->nome.compare(p.arquivo, Qt::CaseInsensitive) == 0) {
+                dono = f;
+                break;
+            }
+        if (!dono)
+            continue;
+        for (Arquivo *f : porInicio) {
+            if (f == dono)
+                continue;
+            const qint64 sobre = std::min(b, f->fimNs) - std::max(a, f->inicioNs);
+            if (sobre <= 0)
+                continue;
+            f->cedidoMs += double(sobre) / 1e6;
+            dono->adianteMs += double(sobre) / 1e6;
+        }
+    }
+}
 
 // Messages of the run are answered with their default button and not shown.
 class Silencio : public IMessages {
@@ -303,7 +369,12 @@ struct Totais {
     long picoKb = 0;
     double pisoAntigoMs = 0;
     Leituras leiturasRun, leiturasPiso, leiturasPisoAntigo;
+    // Files of kRegistrosGrandes records or more: "TIPO/ARQUIVO" -> run (engine time of the
+    // statements opened ahead put on their files) and floor, in ms.
+    std::map<QString, std::pair<double, double>> grandes;
 };
+
+constexpr int kRegistrosGrandes = 10000;
 
 QString textoLeituras(const Leituras &l) {
     return QStringLiteral("%1 sequenciais + %2 por índice").arg(l.sequenciais).arg(l.indexadas);
@@ -339,10 +410,15 @@ Totais executar(const QString &titulo, const std::array<bool, kTiposRemessa> &ti
 
     const Leituras antesDoRun = monitor.agora();
     zerarPico();
+    g_posses.clear();
+    TravaConexao::observarPosses(registrarPosse);
     const double cpuAntes = cpuMs();
     relogio.start();
+    const qint64 inicioRunNs = relogioEstavelNs();
     const ResultadoGeracao r = a.executar();
     const double runMs = double(relogio.nsecsElapsed()) / 1e6;
+    TravaConexao::observarPosses(nullptr);
+    atribuirAdiantadas(medidor.arquivos, inicioRunNs);
     const double cpuRun = cpuMs() - cpuAntes;
     const long pico = picoKb();
     DM().aoConsultar = nullptr;
@@ -350,9 +426,9 @@ Totais executar(const QString &titulo, const std::array<bool, kTiposRemessa> &ti
     tot.leiturasRun = monitor.agora() - antesDoRun;
 
     std::printf("\n== %s (resultado %d)\n", qPrintable(titulo), int(r));
-    std::printf("%-48s %-14s %9s %11s %10s %10s %7s %11s %11s %10s %11s %9s %9s\n", "arquivo",
-                "tipo", "registros", "bytes", "run ms", "piso ms", "razao", "piso seq", "piso ind",
-                "antigo ms", "antigo leit", "cpu run", "cpu proc");
+    std::printf("%-48s %-14s %9s %11s %10s %10s %10s %7s %11s %11s %10s %11s %9s %9s\n", "arquivo",
+                "tipo", "registros", "bytes", "feito ms", "run ms", "piso ms", "razao", "piso seq",
+                "piso ind", "antigo ms", "antigo leit", "cpu run", "cpu proc");
     qint64 registros = 0, bytes = 0, linhasPiso = 0;
     double pisoMs = 0;
     g_cpuPiso = 0;
@@ -386,10 +462,14 @@ Totais executar(const QString &titulo, const std::array<bool, kTiposRemessa> &ti
         tot.leiturasPisoAntigo += f.leiturasAntigas;
         registros += f.registros;
         bytes += f.bytes;
-        const double ms = double(f.fimNs - f.inicioNs) / 1e6;
-        std::printf("%-48s %-14s %9d %11lld %10.1f %10.1f %7s %11lld %11lld %10s %11s %9.1f %9.1f\n",
+        const double feito = double(f.fimNs - f.inicioNs) / 1e6;
+        const double ms = feito - f.cedidoMs + f.adianteMs;
+        if (f.registros >= kRegistrosGrandes)
+            tot.grandes[f.tipo + QLatin1Char('/') + f.nome] = {ms, f.pisoMs};
+        std::printf("%-48s %-14s %9d %11lld %10.1f %10.1f %10.1f %7s %11lld %11lld %10s %11s %9.1f "
+                    "%9.1f\n",
                     qPrintable(f.nome), qPrintable(f.tipo), f.registros,
-                    static_cast<long long>(f.bytes), ms, f.pisoMs,
+                    static_cast<long long>(f.bytes), feito, ms, f.pisoMs,
                     f.consultas.empty() || f.pisoMs < 0.05
                         ? "-"
                         : qPrintable(QString::number(ms / f.pisoMs, 'f', 2)),
@@ -415,8 +495,8 @@ Totais executar(const QString &titulo, const std::array<bool, kTiposRemessa> &ti
     tot.leiturasPiso += leiturasFora;
     tot.pisoAntigoMs += pisoForaAntigo;
     tot.leiturasPisoAntigo += leiturasForaAntigas;
-    std::printf("%-48s %-14s %9s %11s %10s %10.1f %7s %11lld %11lld %10s %11s\n",
-                "(verificações da execução)", "", "", "", "", pisoFora, "",
+    std::printf("%-48s %-14s %9s %11s %10s %10s %10.1f %7s %11lld %11lld %10s %11s\n",
+                "(verificações da execução)", "", "", "", "", "", pisoFora, "",
                 static_cast<long long>(leiturasFora.sequenciais),
                 static_cast<long long>(leiturasFora.indexadas),
                 antiga ? qPrintable(QString::number(pisoForaAntigo, 'f', 1)) : "-",
@@ -584,6 +664,12 @@ int main(int argc, char **argv) {
                 t->pisoAntigoMs =
                     i == 0 ? n.pisoAntigoMs : std::min(t->pisoAntigoMs, n.pisoAntigoMs);
                 t->picoKb = std::max(t->picoKb, n.picoKb);
+                for (const auto &[nome, rp] : n.grandes) {
+                    auto [it, novo] = t->grandes.try_emplace(nome, rp);
+                    if (!novo)
+                        it->second = {std::min(it->second.first, rp.first),
+                                      std::min(it->second.second, rp.second)};
+                }
                 // The reads of the same statements on the same data are the same each time.
                 t->leiturasRun = n.leiturasRun;
                 t->leiturasPiso = n.leiturasPiso;
@@ -612,6 +698,18 @@ int main(int argc, char **argv) {
         const auto razao = [](double a, double b) {
             return b > 0 ? QString::number(a / b, 'f', 2) : QStringLiteral("n/a");
         };
+        // The file of many records furthest from its floor, of either run.
+        double piorRazao = 0;
+        QString pior;
+        for (const Totais *t : {&t1, &t2})
+            for (const auto &[nome, rp] : t->grandes)
+                if (rp.second > 0 && rp.first / rp.second > piorRazao) {
+                    piorRazao = rp.first / rp.second;
+                    pior = nome;
+                }
+        if (!pior.isEmpty())
+            std::printf("\narquivos de %d registros ou mais: maior razão run/piso %.2f (%s)\n",
+                        kRegistrosGrandes, piorRazao, qPrintable(pior));
         std::printf("\nrun/floor %.2f; floor/old %s; reads/old %s; peak %.0f MB; longest stall "
                     "%s\n",
                     piso > 0 ? run / piso : 0.0, qPrintable(razao(piso, antigo)),

@@ -35,11 +35,10 @@ void UAplic::sondarProximo() {
         if (paradaPedida())
             return;
         const QString nome = nomeArquivoXml(*arquivo);
-        const bool aberta = std::any_of(m_adiantadas.begin(), m_adiantadas.end(),
-                                        [&](const ConsultaAdiantada &c) {
-                                            return c.arquivo.compare(nome, Qt::CaseInsensitive) ==
-                                                   0;
-                                        });
+        const bool aberta =
+            std::any_of(m_adiantadas.begin(), m_adiantadas.end(), [&](const ConsultaAdiantada &c) {
+                return c.arquivo.compare(nome, Qt::CaseInsensitive) == 0;
+            });
         if (!aberta)
             sondar(*arquivo, *gerador);
     }
@@ -80,13 +79,19 @@ void UAplic::sondar(const ArquivoCatalogo &arquivo, const Gerador &gerador) {
     const bool filtra = c.filtroEntidade && filtraEntidade();
     std::function<Cursor()> abrir;
     try {
-        abrir = sessao.aberturaCursor(c.sql, c.parametros);
+        // The reader's thread is labelled with the file, so a measure of the engine's work can
+        // put what it reads ahead on the file it is for.
+        abrir = [abrirCursor = sessao.aberturaCursor(c.sql, c.parametros),
+                 rotulo = nomeArquivoXml(arquivo).toStdString()] {
+            TravaConexao::rotularThread(rotulo);
+            return abrirCursor();
+        };
     } catch (const std::exception &) {
         return; // SQL meets it in its turn
     }
-    c.leitura = std::make_unique<LeituraAntecipada>(
-        std::move(abrir), kLoteConsulta, filtra ? QStringLiteral("EMPRESA") : QString(),
-        m_ctx.Entidade);
+    c.leitura = std::make_unique<LeituraAntecipada>(std::move(abrir), kLoteConsulta,
+                                                    filtra ? QStringLiteral("EMPRESA") : QString(),
+                                                    m_ctx.Entidade);
     LeituraAntecipada *leitura = c.leitura.get();
     // It runs when the reader before it leaves the engine free: its rows are all fetched, or
     // it is as far ahead of its generator as it reads.
@@ -99,8 +104,8 @@ void UAplic::sondar(const ArquivoCatalogo &arquivo, const Gerador &gerador) {
         leitura->largar();
 }
 
-std::unique_ptr<LeituraAntecipada>
-UAplic::tomarAdiantada(const QString &t, bool filtroEntidade, const QVariantList &parametros) {
+std::unique_ptr<LeituraAntecipada> UAplic::tomarAdiantada(const QString &t, bool filtroEntidade,
+                                                          const QVariantList &parametros) {
     if (m_adiantadas.empty())
         return nullptr;
     const ConsultaAdiantada &c = m_adiantadas.front();
