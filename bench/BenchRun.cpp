@@ -254,11 +254,14 @@ struct PosseAdiante {
 std::mutex g_mutexPosses;
 std::vector<PosseAdiante> g_posses;
 
+// Every hold of the connection: the time the engine was left idle is what they do not cover.
+std::vector<std::pair<qint64, qint64>> g_todasPosses;
+
 void registrarPosse(const std::string &rotulo, std::int64_t inicioNs, std::int64_t fimNs) {
-    if (rotulo.empty())
-        return;
     std::lock_guard<std::mutex> l(g_mutexPosses);
-    g_posses.push_back({QString::fromStdString(rotulo), inicioNs, fimNs});
+    g_todasPosses.emplace_back(inicioNs, fimNs);
+    if (!rotulo.empty())
+        g_posses.push_back({QString::fromStdString(rotulo), inicioNs, fimNs});
 }
 
 qint64 relogioEstavelNs() {
@@ -297,6 +300,40 @@ void atribuirAdiantadas(std::map<int, Arquivo> &arquivos, qint64 inicioRunNs) {
             dono->adianteMs += double(sobre) / 1e6;
         }
     }
+}
+
+// The time between the run's start and `ateNs` (run clock) when no thread held the connection,
+// and the longest such stretches with the file being made then.
+struct Ociosidade {
+    double totalMs = 0;
+    std::vector<std::pair<double, QString>> maiores; // ms, file ("" outside files)
+};
+
+Ociosidade ociosidade(const std::map<int, Arquivo> &arquivos, qint64 inicioRunNs, qint64 fimNs) {
+    std::vector<std::pair<qint64, qint64>> posses = g_todasPosses;
+    std::sort(posses.begin(), posses.end());
+    Ociosidade o;
+    qint64 livreDesde = 0;
+    const auto livre = [&](qint64 a, qint64 b) {
+        if (b <= a)
+            return;
+        o.totalMs += double(b - a) / 1e6;
+        QString onde;
+        for (const auto &[linha, f] : arquivos)
+            if (f.inicioNs <= a && a < f.fimNs)
+                onde = f.nome;
+        o.maiores.emplace_back(double(b - a) / 1e6, onde);
+    };
+    for (const auto &[i, f] : posses) {
+        livre(livreDesde, i - inicioRunNs);
+        livreDesde = std::max(livreDesde, f - inicioRunNs);
+    }
+    livre(livreDesde, fimNs);
+    std::sort(o.maiores.begin(), o.maiores.end(),
+              [](const auto &x, const auto &y) { return x.first > y.first; });
+    if (o.maiores.size() > 5)
+        o.maiores.resize(5);
+    return o;
 }
 
 // Messages of the run are answered with their default button and not shown.
@@ -411,6 +448,7 @@ Totais executar(const QString &titulo, const std::array<bool, kTiposRemessa> &ti
     const Leituras antesDoRun = monitor.agora();
     zerarPico();
     g_posses.clear();
+    g_todasPosses.clear();
     TravaConexao::observarPosses(registrarPosse);
     const double cpuAntes = cpuMs();
     relogio.start();
@@ -419,6 +457,7 @@ Totais executar(const QString &titulo, const std::array<bool, kTiposRemessa> &ti
     const double runMs = double(relogio.nsecsElapsed()) / 1e6;
     TravaConexao::observarPosses(nullptr);
     atribuirAdiantadas(medidor.arquivos, inicioRunNs);
+    const Ociosidade ocio = ociosidade(medidor.arquivos, inicioRunNs, qint64(runMs * 1e6));
     const double cpuRun = cpuMs() - cpuAntes;
     const long pico = picoKb();
     DM().aoConsultar = nullptr;
@@ -519,6 +558,13 @@ Totais executar(const QString &titulo, const std::array<bool, kTiposRemessa> &ti
         std::printf("fora dos arquivos: antes %.1f ms, entre %.1f ms, depois %.1f ms\n",
                     double(primeiro) / 1e6, double(ultimo - primeiro - nosArquivos) / 1e6,
                     runMs - double(ultimo) / 1e6);
+    QStringList maiores;
+    for (const auto &[ms, onde] : ocio.maiores)
+        maiores << QStringLiteral("%1 ms %2")
+                       .arg(ms, 0, 'f', 1)
+                       .arg(onde.isEmpty() ? QStringLiteral("(fora)") : onde);
+    std::printf("conexão livre: %.1f ms; maiores: %s\n", ocio.totalMs,
+                qPrintable(maiores.join(QStringLiteral(", "))));
     std::printf("total: run %.1f ms, piso %.1f ms, razao %.2f; %lld registros, %lld bytes "
                 "gravados; %lld linhas lidas no piso; pico %.1f MB\n",
                 runMs, pisoMs, pisoMs > 0 ? runMs / pisoMs : 0.0, static_cast<long long>(registros),
