@@ -400,8 +400,10 @@ private:
     // In the files' order; the first may be the current file's.
     std::deque<ConsultaAdiantada> m_adiantadas;
     // The next files of the type that will be made (at most kArquivosAdiante): their
-    // statements may be opened ahead.
-    static constexpr std::size_t kArquivosAdiante = 2;
+    // statements may be opened ahead. Six reach past the small files that follow most big ones
+    // (after LANCAMENTO_CONTABIL_DIARIO_TCE, the laws before LIQUIDACAO_EMPENHO), so the engine
+    // has work while the run finishes a big file.
+    static constexpr std::size_t kArquivosAdiante = 6;
     std::vector<std::pair<const ArquivoCatalogo *, const Gerador *>> m_proximos;
     bool m_sondando = false; // a look ahead runs: the generator's operations end it
     bool m_sondado = false;  // the current file looked ahead already
