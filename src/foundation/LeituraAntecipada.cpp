@@ -5,13 +5,15 @@ namespace qorb {
 namespace {
 // Batches read ahead of the one the caller works on.
 constexpr std::size_t kLotesAdiante = 4;
+// Emptied batches kept to read into.
+constexpr std::size_t kLotesReservados = 2;
 } // namespace
 
 LeituraAntecipada::LeituraAntecipada(Cursor cursor, int tamanhoLote, int colunaFiltro,
                                      QString valorFiltro)
     : m_cursor(std::move(cursor)), m_campos(m_cursor.campos()),
-      m_tamanhoLote(std::max(1, tamanhoLote)),
-      m_colunaFiltro(colunaFiltro), m_valorFiltro(std::move(valorFiltro)) {
+      m_tamanhoLote(std::max(1, tamanhoLote)), m_colunaFiltro(colunaFiltro),
+      m_valorFiltro(std::move(valorFiltro)) {
     m_leitor = std::thread([this] { ler(); });
 }
 
@@ -84,12 +86,26 @@ void LeituraAntecipada::ler() {
     std::unique_lock<std::mutex> l(m_mutex);
     m_leitorParado = true;
     liberarDescarte(l);
+    auto reserva = std::exchange(m_reserva, {});
+    l.unlock(); // freed outside the lock
 }
 
 void LeituraAntecipada::liberarDescarte(std::unique_lock<std::mutex> &l) {
     if (m_descarte.empty())
         return;
     auto descarte = std::exchange(m_descarte, {});
+    const bool guardar = !m_leitorParado;
+    l.unlock();
+    // The values go; a row's list keeps its room (not shared, it is not given back).
+    if (guardar)
+        for (std::vector<QVariantList> &lote : descarte)
+            for (QVariantList &linha : lote)
+                linha.clear();
+    l.lock();
+    while (guardar && !descarte.empty() && m_reserva.size() < kLotesReservados && !m_leitorParado) {
+        m_reserva.push_back(std::move(descarte.back()));
+        descarte.pop_back();
+    }
     l.unlock();
     descarte.clear();
     l.lock();
@@ -197,13 +213,24 @@ void LeituraAntecipada::lerCursor() {
 
 LeituraAntecipada::Lote LeituraAntecipada::lerLote() {
     Lote lote;
+    // Read into a batch given back and emptied, when there is one: its rows keep their room.
+    {
+        const std::lock_guard<std::mutex> l(m_mutex);
+        if (!m_reserva.empty()) {
+            lote.linhas = std::move(m_reserva.back());
+            m_reserva.pop_back();
+        }
+    }
+    std::size_t lidas = 0;
     // The connection's lock is taken once for as many rows as nobody else asks for it.
     std::unique_lock<TravaConexao> trava;
     try {
-        QVariantList linha;
-        while (int(lote.linhas.size()) < m_tamanhoLote) {
+        while (int(lidas) < m_tamanhoLote) {
             if (m_parar)
-                return lote;
+                break;
+            if (lidas == lote.linhas.size())
+                lote.linhas.emplace_back();
+            QVariantList &linha = lote.linhas[lidas];
             if (!m_cursor.buscar(linha, trava)) {
                 lote.fim = true;
                 break;
@@ -223,12 +250,15 @@ LeituraAntecipada::Lote LeituraAntecipada::lerLote() {
                     continue;
                 }
             }
-            lote.linhas.push_back(std::move(linha));
+            ++lidas;
         }
     } catch (...) {
         lote.erro = std::current_exception();
         lote.fim = true;
     }
+    if (trava.owns_lock())
+        trava.unlock();
+    lote.linhas.resize(lidas); // the rows read, without the one that was being read
     return lote;
 }
 

@@ -92,9 +92,17 @@ Leitura lerSemAntecipar(TDM &dm, const QString &sql, int tamanho, int coluna,
     return r;
 }
 
-Leitura lerAntecipando(TDM &dm, const QString &sql, int tamanho, int coluna, const QString &valor) {
+// With `devolver`, each batch is given back once read (the reader reads the next ones into its
+// rows), and a copy of each batch's first row is kept: it must keep its values.
+Leitura lerAntecipando(TDM &dm, const QString &sql, int tamanho, int coluna, const QString &valor,
+                       bool devolver = false) {
     Leitura r;
     LeituraAntecipada leitura(dm.cursor(sql), tamanho, coluna, valor);
+    std::vector<QVariantList> guardadas;
+    QStringList primeiras;
+    const auto conferirGuardadas = [&] {
+        EXPECT_EQ(texto(guardadas), primeiras) << "a row kept by the caller changed";
+    };
     bool mais = true;
     while (mais) {
         std::vector<QVariantList> lote;
@@ -102,13 +110,21 @@ Leitura lerAntecipando(TDM &dm, const QString &sql, int tamanho, int coluna, con
             mais = leitura.proximoLote(lote);
         } catch (const DatabaseError &e) {
             r.erro = e.text();
+            conferirGuardadas();
             return r;
         }
         r.lotes.push_back(texto(lote));
+        if (devolver) {
+            if (!lote.empty()) {
+                guardadas.push_back(lote.front());
+                primeiras << r.lotes.back().front();
+            }
+            leitura.descartar(std::move(lote));
+        }
     }
+    conferirGuardadas();
     return r;
 }
-
 
 // Waits until `pronto` holds, for a minute at most (a guard against a hang only).
 template <class F> void esperarAte(F pronto) {
@@ -122,7 +138,8 @@ template <class F> void esperarAte(F pronto) {
 
 // Batch sizes that divide the rows exactly (an empty last batch), that do not, of one row and of
 // more than all rows; with and without the entity's filter; and a statement that fails in its
-// 700th row (after whole batches were handed over).
+// 700th row (after whole batches were handed over). Each read with the batches kept by the caller
+// and with them given back as they are read, so later batches are read into their rows.
 TEST(LeituraAntecipada, GivesTheBatchesAndTheErrorOfAPlainRead) {
     Ambiente a;
     const QString todas = QStringLiteral("SELECT ID, EMPRESA, VALOR, NOME FROM LINHAS ORDER BY ID");
@@ -143,13 +160,18 @@ TEST(LeituraAntecipada, GivesTheBatchesAndTheErrorOfAPlainRead) {
         SCOPED_TRACE(c.sql.toStdString() + " / " + std::to_string(c.tamanho) + " / " +
                      c.valor.toStdString());
         const Leitura esperada = lerSemAntecipar(a.dm, c.sql, c.tamanho, c.coluna, c.valor);
-        const Leitura lida = lerAntecipando(a.dm, c.sql, c.tamanho, c.coluna, c.valor);
-        EXPECT_EQ(lida.lotes, esperada.lotes);
-        EXPECT_EQ(lida.erro, esperada.erro);
-        if (c.sql == falha)
-            EXPECT_FALSE(lida.erro.isEmpty());
-        else
-            EXPECT_TRUE(lida.erro.isEmpty());
+        // Batches kept by the caller, and batches given back for the reader to read into.
+        for (const bool devolver : {false, true}) {
+            SCOPED_TRACE(devolver ? "given back" : "kept");
+            const Leitura lida =
+                lerAntecipando(a.dm, c.sql, c.tamanho, c.coluna, c.valor, devolver);
+            EXPECT_EQ(lida.lotes, esperada.lotes);
+            EXPECT_EQ(lida.erro, esperada.erro);
+            if (c.sql == falha)
+                EXPECT_FALSE(lida.erro.isEmpty());
+            else
+                EXPECT_TRUE(lida.erro.isEmpty());
+        }
     }
     // The exact amounts and the CHAR widths are those of the session.
     const Leitura l = lerAntecipando(a.dm, todas, 2, -1, {});
