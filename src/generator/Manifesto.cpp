@@ -256,7 +256,8 @@ QJsonObject montarManifesto(const UAplic &a) {
         // it wrote; else the file read back.
         const IdentidadeArquivo agora = IdentidadeArquivo::de(caminho);
         const bool conhecido = !l.sha256.isEmpty() && agora.bytes >= 0 && agora == l.identidade;
-        f[QStringLiteral("bytes")] = double(conhecido ? agora.bytes : QFileInfo(caminho).size());
+        f[QStringLiteral("bytes")] =
+            double(agora.bytes >= 0 ? agora.bytes : QFileInfo(caminho).size());
         f[QStringLiteral("sha256")] = conhecido ? l.sha256 : sha256Arquivo(caminho);
         arquivos.append(f);
     }

@@ -299,6 +299,8 @@ private:
     std::exception_ptr registrarGravacoes(std::vector<GravacaoAdiada::Desfecho> desfechos,
                                           bool registrarFalha);
     void marcarFalhaDeGravacao(int linha);
+    // The row of a file that was not written, listed with `status`.
+    void marcarNaoGravado(int linha, const QString &status);
 
     // Pre-checks of the run and of each type.
     bool preChecagens();

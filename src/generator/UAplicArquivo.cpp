@@ -394,13 +394,7 @@ std::exception_ptr UAplic::registrarGravacoes(std::vector<GravacaoAdiada::Desfec
             }
         } else if (d.descartado) {
             // Handed over after a file that could not be written: never written.
-            if (temLinha) {
-                LinhaArquivo &l = m_relatorio.arquivos[std::size_t(d.linha)];
-                l.status = QString::fromLatin1(kStatusCancelado);
-                l.gravado = false;
-                l.bytes = 0;
-                atualizarLinha(d.linha);
-            }
+            marcarNaoGravado(d.linha, QString::fromLatin1(kStatusCancelado));
         } else {
             marcarFalhaDeGravacao(d.linha);
             if (!primeira) {
@@ -419,12 +413,17 @@ std::exception_ptr UAplic::registrarGravacoes(std::vector<GravacaoAdiada::Desfec
 }
 
 void UAplic::marcarFalhaDeGravacao(int linha) {
+    if (linha >= 0 && linha < int(m_relatorio.arquivos.size()))
+        m_relatorio.arquivos[std::size_t(linha)].icone = IconeArquivo::ComErros;
+    marcarNaoGravado(linha, QString::fromUtf8(kStatusFalhaGravacao));
+}
+
+void UAplic::marcarNaoGravado(int linha, const QString &status) {
     if (linha < 0 || linha >= int(m_relatorio.arquivos.size()))
         return;
-    // A file that could not be written is not there: never listed as written.
+    // A file that was not written is not there: never listed as written.
     LinhaArquivo &l = m_relatorio.arquivos[std::size_t(linha)];
-    l.icone = IconeArquivo::ComErros;
-    l.status = QString::fromUtf8(kStatusFalhaGravacao);
+    l.status = status;
     l.gravado = false;
     l.bytes = 0;
     atualizarLinha(linha);
