@@ -421,11 +421,13 @@ void UAplic::marcarFalhaDeGravacao(int linha) {
 void UAplic::marcarNaoGravado(int linha, const QString &status) {
     if (linha < 0 || linha >= int(m_relatorio.arquivos.size()))
         return;
-    // A file that was not written is not there: never listed as written.
+    // A file that was not written is not there: never listed as written, nor with the size
+    // of what was handed over to be written.
     LinhaArquivo &l = m_relatorio.arquivos[std::size_t(linha)];
     l.status = status;
     l.gravado = false;
     l.bytes = 0;
+    l.tamanho = tamanhoKb(l.quantidade > 0 ? 1 : 0);
     atualizarLinha(linha);
 }
 

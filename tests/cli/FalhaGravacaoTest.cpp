@@ -188,6 +188,9 @@ TEST_F(FalhaGravacao, ADiskThatFailsEndsTheRunAsAFailureAndLeavesNothingHalfWrit
                     listado = true;
                     EXPECT_FALSE(v.toObject()["gravado"].toBool());
                     EXPECT_EQ(v.toObject()["status"].toString(), "FALHA NA GRAVAÇÃO");
+                    // The size of a file that is not there, not of what was to be written.
+                    EXPECT_EQ(v.toObject()["tamanho"].toString(),
+                              v.toObject()["registros"].toInt() > 0 ? "1,000 Kb" : "0,000 Kb");
                 }
             EXPECT_TRUE(listado) << r.saida.toStdString();
         }
