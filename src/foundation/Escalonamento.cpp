@@ -37,7 +37,8 @@ bool lerAtributos(AtributosEscalonamento &a) {
 }
 
 // Sets the calling thread's slice (0: the default) and raises its nice value to `nice` (never
-// lowers it), keeping its policy. Only a thread on the normal or batch policy has a slice; any other is left alone.
+// lowers it), keeping its policy. Only a thread on the normal or batch policy has a slice; any
+// other is left alone.
 // Where the kernel (or a sandbox) refuses the call, the nice value is set the older way.
 void definir(std::uint64_t fatiaNs, int nice) {
     AtributosEscalonamento a;
