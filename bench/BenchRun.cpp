@@ -27,6 +27,8 @@
 // The engine's record reads (sequential and by index), which do not depend on the machine's
 // load, come from its monitoring tables (MON$RECORD_STATS of the attachment that reads, taken
 // from a second attachment before and after): for the whole run and for the floor of each file.
+// So do its pages (MON$IO_STATS), for the run and the floor: those it asked for, and those it
+// had to read from the database file, not finding them in its page cache.
 // The old floor: unless --sem-piso-antigo is given, the same floor once more on a copy of the
 // database without the indexes added for reading the month's journal and revenue
 // (kIndicesDeLeitura), with the court's own text of each statement a generator sends an
@@ -77,13 +79,20 @@ struct Consulta {
 struct Leituras {
     qint64 sequenciais = 0;
     qint64 indexadas = 0;
+    // Pages: those the engine asked for (fetches) and those it had to read from the file,
+    // not finding them in its page cache.
+    qint64 paginas = 0;
+    qint64 paginasDoArquivo = 0;
     qint64 total() const { return sequenciais + indexadas; }
     Leituras operator-(const Leituras &o) const {
-        return {sequenciais - o.sequenciais, indexadas - o.indexadas};
+        return {sequenciais - o.sequenciais, indexadas - o.indexadas, paginas - o.paginas,
+                paginasDoArquivo - o.paginasDoArquivo};
     }
     Leituras &operator+=(const Leituras &o) {
         sequenciais += o.sequenciais;
         indexadas += o.indexadas;
+        paginas += o.paginas;
+        paginasDoArquivo += o.paginasDoArquivo;
         return *this;
     }
 };
@@ -101,15 +110,19 @@ public:
     }
     Leituras agora() {
         const Tabela t = m_monitor.abrir(
-            QStringLiteral("SELECT R.MON$RECORD_SEQ_READS AS SEQ, R.MON$RECORD_IDX_READS AS IDX "
+            QStringLiteral("SELECT R.MON$RECORD_SEQ_READS AS SEQ, R.MON$RECORD_IDX_READS AS IDX, "
+                           "I.MON$PAGE_FETCHES AS PF, I.MON$PAGE_READS AS PR "
                            "FROM MON$ATTACHMENTS A JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = "
-                           "A.MON$STAT_ID WHERE A.MON$ATTACHMENT_ID = ?"),
+                           "A.MON$STAT_ID JOIN MON$IO_STATS I ON I.MON$STAT_ID = A.MON$STAT_ID "
+                           "WHERE A.MON$ATTACHMENT_ID = ?"),
             {m_id});
         if (t.vazia())
             throw DatabaseError(
                 QStringLiteral("a conexão %1 não aparece em MON$ATTACHMENTS").arg(m_id));
         return {t.texto(0, QStringLiteral("SEQ")).toLongLong(),
-                t.texto(0, QStringLiteral("IDX")).toLongLong()};
+                t.texto(0, QStringLiteral("IDX")).toLongLong(),
+                t.texto(0, QStringLiteral("PF")).toLongLong(),
+                t.texto(0, QStringLiteral("PR")).toLongLong()};
     }
 
 private:
@@ -599,6 +612,15 @@ Totais executar(const QString &titulo, const std::array<bool, kTiposRemessa> &ti
                         ? double(tot.leiturasPiso.total()) / double(tot.leiturasPisoAntigo.total())
                         : 0.0);
     std::printf("\n");
+    // Pages the engine had to read from the database file, not finding them in its cache:
+    // whether the run, whose statements opened ahead take turns on the connection, reads more
+    // of them than the floor, which runs them one at a time.
+    std::printf("páginas: run %lld pedidas, %lld lidas do arquivo; piso %lld pedidas, %lld lidas "
+                "do arquivo\n",
+                static_cast<long long>(tot.leiturasRun.paginas),
+                static_cast<long long>(tot.leiturasRun.paginasDoArquivo),
+                static_cast<long long>(tot.leiturasPiso.paginas),
+                static_cast<long long>(tot.leiturasPiso.paginasDoArquivo));
     std::fflush(stdout);
     tot.runMs = runMs;
     tot.pisoMs = pisoMs;
