@@ -5,8 +5,8 @@
 #include "LeituraSegura.h"
 #include "Manifesto.h"
 #include "Paths.h"
+#include "Sha256.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -108,18 +108,18 @@ QString copiarArquivo(const QString &pasta, const QString &relativo, const QStri
     ArquivoNaPasta origem(pasta, relativo);
     AtomicFile alvo(destino);
     alvo.begin();
-    QCryptographicHash h(QCryptographicHash::Sha256);
+    Sha256 h;
     QByteArray bloco(int(std::min(kBloco, std::max<qint64>(origem.tamanho(), 1))),
                      Qt::Uninitialized);
     for (;;) {
         const qint64 n = origem.ler(bloco.data(), bloco.size());
         if (n <= 0)
             break;
-        h.addData(QByteArrayView(bloco.constData(), n));
+        h.adicionar(bloco.constData(), n);
         alvo.writeAll(bloco.constData(), n);
     }
     alvo.commit();
-    return QString::fromLatin1(h.result().toHex());
+    return h.hex();
 }
 
 QString textoMomento(const QDateTime &m) {
@@ -376,6 +376,10 @@ EntradaHistorico registrarNoHistorico(const QString &pastaHistorico, const Dados
     } catch (const FileWriteError &x) {
         falhar(pasta, x.message());
     } catch (const LeituraRecusada &x) {
+        falhar(pasta, QString::fromUtf8(x.what()));
+    } catch (const ErroHistorico &) {
+        throw;
+    } catch (const std::runtime_error &x) { // the hash could not be computed
         falhar(pasta, QString::fromUtf8(x.what()));
     }
     e.pasta = withSlash(joinPath(pasta, e.nome));

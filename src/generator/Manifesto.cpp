@@ -6,6 +6,7 @@
 #include "LeitorZip.h"
 #include "LeituraSegura.h"
 #include "Paths.h"
+#include "Sha256.h"
 #include "UAplic.h"
 #include "Zipar.h"
 
@@ -19,7 +20,6 @@
 #include <cmath>
 #include <map>
 #include <memory>
-#include <openssl/evp.h>
 #include <stdexcept>
 
 namespace qorb {
@@ -29,31 +29,6 @@ namespace {
 [[noreturn]] void falha(const QString &texto) {
     throw std::runtime_error(texto.toStdString());
 }
-
-// SHA-256 through OpenSSL, which uses the processor's SHA instructions where it has them: a
-// large municipality's month (160 MB of court files) hashes in a tenth of a second, against more
-// than a second with Qt's own implementation.
-class Sha256 {
-public:
-    Sha256() : m_ctx(EVP_MD_CTX_new(), &EVP_MD_CTX_free) {
-        if (!m_ctx || EVP_DigestInit_ex(m_ctx.get(), EVP_sha256(), nullptr) != 1)
-            falha(QStringLiteral("SHA-256 indisponível."));
-    }
-    void adicionar(const char *dados, qsizetype n) {
-        if (n > 0 && EVP_DigestUpdate(m_ctx.get(), dados, std::size_t(n)) != 1)
-            falha(QStringLiteral("Falha no cálculo do SHA-256."));
-    }
-    QString hex() {
-        unsigned char md[EVP_MAX_MD_SIZE];
-        unsigned int n = 0;
-        if (EVP_DigestFinal_ex(m_ctx.get(), md, &n) != 1)
-            falha(QStringLiteral("Falha no cálculo do SHA-256."));
-        return QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(md), int(n)).toHex());
-    }
-
-private:
-    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> m_ctx;
-};
 
 QString pastaDoTipo(const QString &tipoPasta) {
     for (int i = 0; i < kTiposRemessa; ++i) {
