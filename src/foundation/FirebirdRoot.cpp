@@ -22,14 +22,10 @@ const char *const kSystemRoots[] = {"/usr/lib/x86_64-linux-gnu/firebird/3.0",
 // TempCacheLimit: the embedded engine runs as SuperClassic, whose sorts get 8 MB in memory by
 // default; a run keeps the next file's statement open while it reads the current one, and a
 // sort past that limit goes to temporary files, read back at the engine's pace.
-// DefaultDbCachePages: SuperClassic gives each attachment a page cache of its own, 256 pages
-// by default (meant for a server with many attachments); this program has one or two. With
-// 2048 (16 MB of 8 KB pages) a Mensal reads about a third fewer pages from the database file.
 const QByteArray kConf = "# Written by qorb-tcemt: embedded databases shared between processes.\n"
                          "ServerMode = SuperClassic\n"
                          "UdfAccess = None\n"
-                         "TempCacheLimit = 64M\n"
-                         "DefaultDbCachePages = 2048\n";
+                         "TempCacheLimit = 64M\n";
 
 // The entries of the system root the private root links to.
 const char *const kLinked[] = {"plugins", "UDF", "firebird.msg", "plugins.conf", "lib"};
