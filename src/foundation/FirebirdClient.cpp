@@ -446,29 +446,6 @@ namespace {
 // The engine's day 0 (17 Nov 1858) as a Julian day.
 constexpr qint64 kDiaZeroFirebird = 2400001;
 
-// A text value (UTF-8, as the connection speaks) into `valor`. An ASCII text goes into the text
-// `valor` already holds when that one is held by nobody else and has the room: the same value
-// QString::fromUtf8 makes, without allocating. Anything else is decoded anew.
-void lerTexto(QVariant &valor, const char *dados, qsizetype n) {
-    if (n > 0 && valor.metaType() == QMetaType::fromType<QString>()) {
-        auto *texto = static_cast<QString *>(valor.data());
-        if (texto->isDetached() && texto->capacity() >= n) {
-            const auto *b = reinterpret_cast<const unsigned char *>(dados);
-            bool ascii = true;
-            for (qsizetype k = 0; k < n && ascii; ++k)
-                ascii = b[k] < 0x80;
-            if (ascii) {
-                texto->resize(n);
-                char16_t *d = reinterpret_cast<char16_t *>(texto->data());
-                for (qsizetype k = 0; k < n; ++k)
-                    d[k] = char16_t(b[k]);
-                return;
-            }
-        }
-    }
-    valor = QString::fromUtf8(dados, n);
-}
-
 } // namespace
 
 bool buscaNativaDisponivel() {
@@ -578,61 +555,56 @@ bool BuscaNativa::buscar(QVariantList &linha) {
         throw f;
     }
     const int n = da->sqld;
-    // A row read before (given back) keeps its values: a text is read into the text already
-    // there when nobody else holds it and it has the room, with no allocation.
-    if (linha.size() != n) {
-        linha.clear();
-        linha.resize(n);
-    }
+    linha.clear();
+    linha.reserve(n);
     for (int i = 0; i < n; ++i) {
         const XSQLVAR &v = da->sqlvar[i];
-        QVariant &valor = linha[i];
         if ((v.sqltype & 1) && *v.sqlind) {
-            valor = QVariant(m->tipoNulo[std::size_t(i)]);
+            linha.push_back(QVariant(m->tipoNulo[std::size_t(i)]));
             continue;
         }
         const char *b = v.sqldata;
         switch (v.sqltype & ~1) {
         case SQL_VARYING:
-            lerTexto(valor, b + sizeof(short), valorDe<short>(b));
+            linha.push_back(QString::fromUtf8(b + sizeof(short), valorDe<short>(b)));
             break;
         case SQL_TEXT:
-            lerTexto(valor, b, v.sqllen);
+            linha.push_back(QString::fromUtf8(b, v.sqllen));
             break;
         case SQL_SHORT:
         case SQL_LONG:
         case SQL_INT64: {
-            const qint64 inteiro = v.sqllen == 2   ? valorDe<qint16>(b)
-                                   : v.sqllen == 4 ? valorDe<qint32>(b)
-                                                   : valorDe<qint64>(b);
+            const qint64 valor = v.sqllen == 2   ? valorDe<qint16>(b)
+                                 : v.sqllen == 4 ? valorDe<qint32>(b)
+                                                 : valorDe<qint64>(b);
             if (m->exatas[std::size_t(i)])
-                valor = QVariant::fromValue(Decimal{inteiro, -v.sqlscale});
+                linha.push_back(QVariant::fromValue(Decimal{valor, -v.sqlscale}));
             else if ((v.sqltype & ~1) == SQL_INT64)
-                valor = QVariant(qlonglong(inteiro));
+                linha.push_back(QVariant(qlonglong(valor)));
             else
-                valor = QVariant(int(inteiro));
+                linha.push_back(QVariant(int(valor)));
             break;
         }
         case SQL_FLOAT:
-            valor = QVariant(double(valorDe<float>(b)));
+            linha.push_back(QVariant(double(valorDe<float>(b))));
             break;
         case SQL_DOUBLE:
-            valor = QVariant(valorDe<double>(b));
+            linha.push_back(QVariant(valorDe<double>(b)));
             break;
         case SQL_TIMESTAMP: {
             const auto t = valorDe<ISC_TIMESTAMP>(b);
-            valor = QDateTime(QDate::fromJulianDay(kDiaZeroFirebird + t.timestamp_date),
-                              QTime::fromMSecsSinceStartOfDay(int(t.timestamp_time / 10)));
+            linha.push_back(QDateTime(QDate::fromJulianDay(kDiaZeroFirebird + t.timestamp_date),
+                                      QTime::fromMSecsSinceStartOfDay(int(t.timestamp_time / 10))));
             break;
         }
         case SQL_TYPE_TIME:
-            valor = QTime::fromMSecsSinceStartOfDay(int(valorDe<ISC_TIME>(b) / 10));
+            linha.push_back(QTime::fromMSecsSinceStartOfDay(int(valorDe<ISC_TIME>(b) / 10)));
             break;
         case SQL_TYPE_DATE:
-            valor = QDate::fromJulianDay(kDiaZeroFirebird + valorDe<ISC_DATE>(b));
+            linha.push_back(QDate::fromJulianDay(kDiaZeroFirebird + valorDe<ISC_DATE>(b)));
             break;
         case SQL_BOOLEAN:
-            valor = QVariant(bool(*reinterpret_cast<const unsigned char *>(b)));
+            linha.push_back(QVariant(bool(*reinterpret_cast<const unsigned char *>(b))));
             break;
         }
     }

@@ -95,8 +95,13 @@ void LeituraAntecipada::liberarDescarte(std::unique_lock<std::mutex> &l) {
         return;
     auto descarte = std::exchange(m_descarte, {});
     const bool guardar = !m_leitorParado;
-    // Kept whole, values and all: the reader reads into them (BuscaNativa reads a text into the
-    // text already there); the other batches are freed, outside the lock.
+    l.unlock();
+    // The values go; a row's list keeps its room (not shared, it is not given back).
+    if (guardar)
+        for (std::vector<QVariantList> &lote : descarte)
+            for (QVariantList &linha : lote)
+                linha.clear();
+    l.lock();
     while (guardar && !descarte.empty() && m_reserva.size() < kLotesReservados && !m_leitorParado) {
         m_reserva.push_back(std::move(descarte.back()));
         descarte.pop_back();

@@ -78,10 +78,9 @@ private:
     void lerCursor();
     Lote lerLote();
     void terminar();
-    // Keeps up to two batches of the rows given back, values and all (m_reserva), for the next
-    // batches to be read into: a row keeps its room, and a text read where a text of the same
-    // room was, held by nobody else, allocates nothing. The others are freed, with the lock `l`
-    // (held) let go meanwhile.
+    // Frees the values of the rows given back, with the lock `l` (held) let go meanwhile; the
+    // batches and their rows' room are kept (m_reserva) for the next batches to be read into,
+    // so reading a row allocates only its texts.
     void liberarDescarte(std::unique_lock<std::mutex> &l);
     // Converts the batch's rows in order; the first value that cannot be read ends the batch
     // there with its error.
@@ -107,7 +106,7 @@ private:
     std::condition_variable m_mudou;
     std::deque<Lote> m_prontos;
     std::vector<std::vector<QVariantList>> m_descarte; // for the reader to free
-    std::vector<std::vector<QVariantList>> m_reserva;  // rows given back, to read into
+    std::vector<std::vector<QVariantList>> m_reserva;  // emptied rows, to read into
     bool m_leitorParado = false;                       // the reader's thread returned
     std::atomic<bool> m_parar{false};
     bool m_terminou = false; // the reader handed over its last batch
