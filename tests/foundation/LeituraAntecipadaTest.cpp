@@ -35,6 +35,18 @@ INSERT INTO DIG VALUES (6);
 INSERT INTO DIG VALUES (7);
 INSERT INTO DIG VALUES (8);
 INSERT INTO DIG VALUES (9);
+CREATE TABLE TEXTOS (ID INTEGER NOT NULL PRIMARY KEY, T VARCHAR(20));
+INSERT INTO TEXTOS VALUES (1, 'abcdefghij');
+INSERT INTO TEXTOS VALUES (2, 'xy');
+INSERT INTO TEXTOS VALUES (3, 'ação');
+INSERT INTO TEXTOS VALUES (4, '');
+INSERT INTO TEXTOS VALUES (5, NULL);
+INSERT INTO TEXTOS VALUES (6, 'abcdefghijklmnopqrst');
+INSERT INTO TEXTOS VALUES (7, 'z');
+INSERT INTO TEXTOS VALUES (8, 'São');
+INSERT INTO TEXTOS VALUES (9, 'plain');
+INSERT INTO TEXTOS VALUES (10, 'é');
+INSERT INTO TEXTOS VALUES (11, 'qrs');
 INSERT INTO LINHAS SELECT A.D + 10 * B.D + 100 * C.D + 1,
   CASE WHEN MOD(A.D + 10 * B.D + 100 * C.D, 7) < 3 THEN 2 ELSE 1 END,
   (A.D + 10 * B.D + 100 * C.D) * 1.25 - 300, 'N' || A.D FROM DIG A, DIG B, DIG C;
@@ -177,6 +189,54 @@ TEST(LeituraAntecipada, GivesTheBatchesAndTheErrorOfAPlainRead) {
     const Leitura l = lerAntecipando(a.dm, todas, 2, -1, {});
     ASSERT_FALSE(l.lotes.empty());
     EXPECT_EQ(l.lotes[0], QStringList({"1|2|#-300|N0    ", "2|2|#-298,75|N1    "}));
+}
+
+// Rows given back are read into: longer and shorter texts, accented ones, empty ones and nulls
+// take turns in the same rows, and each row comes out as a plain read gives it (type, null or
+// not, value), while the texts the caller kept stay as they were.
+TEST(LeituraAntecipada, TextsReadIntoTheRowsGivenBackAreThoseOfAPlainRead) {
+    Ambiente a;
+    const QString sql = QStringLiteral("SELECT ID, T FROM TEXTOS ORDER BY ID");
+    const auto descrever = [](const QVariantList &l) {
+        QStringList v;
+        for (const QVariant &x : l)
+            v << QString::fromLatin1(x.metaType().name()) +
+                     (x.isNull() ? QStringLiteral(" null") : QLatin1Char(' ') + x.toString());
+        return v.join(QLatin1Char('|')).toStdString();
+    };
+    std::vector<std::string> esperadas;
+    {
+        Cursor c = a.dm.cursor(sql);
+        QVariantList l;
+        while (c.proxima(l))
+            esperadas.push_back(descrever(l));
+    }
+    ASSERT_EQ(esperadas.size(), 11u);
+    for (const int tamanho : {1, 2, 3}) {
+        SCOPED_TRACE(tamanho);
+        LeituraAntecipada leitura(a.dm.cursor(sql), tamanho);
+        std::vector<std::string> lidas;
+        std::vector<QString> guardados;            // texts the caller keeps, as a generator may
+        std::vector<std::string> valoresGuardados; // their values, copied apart
+        bool mais = true;
+        while (mais) {
+            std::vector<QVariantList> lote;
+            mais = leitura.proximoLote(lote);
+            for (const QVariantList &l : lote) {
+                lidas.push_back(descrever(l));
+                if (l.value(0).toInt() % 2 == 0) {
+                    guardados.push_back(l.value(1).toString());
+                    valoresGuardados.push_back(guardados.back().toStdString());
+                }
+            }
+            leitura.descartar(std::move(lote));
+        }
+        EXPECT_EQ(lidas, esperadas);
+        std::vector<std::string> agora;
+        for (const QString &t : guardados)
+            agora.push_back(t.toStdString());
+        EXPECT_EQ(agora, valoresGuardados) << "a text kept by the caller changed";
+    }
 }
 
 // The caller's own statements go on between the reader's rows, on the same connection.
