@@ -377,9 +377,7 @@ EntradaHistorico registrarNoHistorico(const QString &pastaHistorico, const Dados
         falhar(pasta, x.message());
     } catch (const LeituraRecusada &x) {
         falhar(pasta, QString::fromUtf8(x.what()));
-    } catch (const ErroHistorico &) {
-        throw;
-    } catch (const std::runtime_error &x) { // the hash could not be computed
+    } catch (const ErroSha256 &x) {
         falhar(pasta, QString::fromUtf8(x.what()));
     }
     e.pasta = withSlash(joinPath(pasta, e.nome));

@@ -2,13 +2,12 @@
 
 #include <QByteArray>
 #include <openssl/evp.h>
-#include <stdexcept>
 
 namespace qorb {
 
 namespace {
 [[noreturn]] void falha(const QString &texto) {
-    throw std::runtime_error(texto.toStdString());
+    throw ErroSha256(texto.toStdString());
 }
 } // namespace
 

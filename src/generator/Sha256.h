@@ -3,14 +3,20 @@
 // large municipality's month (160 MB of court files) hashes in a tenth of a second, against more
 // than a second with Qt's own implementation (QCryptographicHash). Fed in pieces; the digest
 // comes out as lower-case hex, as the manifest and the history write it. Failures throw
-// std::runtime_error.
+// ErroSha256.
 
 #include <QString>
 #include <memory>
+#include <stdexcept>
 
 struct evp_md_ctx_st;
 
 namespace qorb {
+
+class ErroSha256 : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 class Sha256 {
 public:
