@@ -22,7 +22,12 @@ using execucao::atencao;
 using execucao::semControles;
 
 bool UAplic::preChecagens() {
-    m_ctx.Ano = DM().exercicio();
+    // The client row, read once through the run's lookups: the checks below and the
+    // reconciliation's generator read it again, and a look at that generator ahead of its turn
+    // finds it already read.
+    m_ctx.Ano = consultaDaExecucao(QStringLiteral("SELECT * FROM CADCLI"))
+                    .primeiro(QStringLiteral("MEXER"))
+                    .trimmed();
     // The year is spliced into statements and names the court folder: four digits or nothing.
     static const QRegularExpression quatroDigitos(QStringLiteral("^[0-9]{4}$"));
     if (!quatroDigitos.match(m_ctx.Ano).hasMatch()) {
@@ -81,7 +86,7 @@ bool UAplic::preChecagens() {
         removerTemporariosOrfaos(QFileInfo(TcemtParam::filePath()).absolutePath());
         o.GravaINI();
     }
-    const Tabela cli = DM().CdsCliente();
+    const Tabela &cli = consultaDaExecucao(QStringLiteral("SELECT * FROM CADCLI"));
     if (cli.primeiro(QStringLiteral("TCEMT_NIVELDETALHA")).trimmed().isEmpty()) {
         atencao(QStringLiteral("Nivel de Detalhamento não informado!\nEntre no menu "
                                "\"Configurações > Gerais\" e informe!!!"));

@@ -174,3 +174,42 @@ TEST(TesourariaConciliacao, SequenciaContinuaDaInformada) {
                     .startsWith(R"(<ROW CNBCO_Data="31/03/2012" CNBCO_Sequencial="121" )"));
     EXPECT_EQ(ultimoSequencialConciliacao(), 125);
 }
+
+// The reconciliation's statement is opened ahead while the file before it is made, as any
+// other file's, and the counter is set only in the file's own turn: a run that fails after the
+// look ahead, before that turn, leaves it as it was.
+TEST(TesourariaConciliacao, AbertaAdianteSemMexerNoContadorAntesDaVez) {
+    for (const bool parar : {false, true}) {
+        SCOPED_TRACE(parar ? "failed before its turn" : "whole run");
+        GeradorFixture f;
+        f.registrar({"CONCILIACAO_BANCARIA"});
+        // The file just before it in the court's order, with a statement of its own.
+        f.registro.registrar("COMODATO_BENS", [&](UAplic &a) {
+            a.setArqXML(QStringLiteral("COMODATO_BENS.XML"));
+            if (!a.CRIAR_ARQ())
+                return;
+            RecordDataset ds = criarDataset(u"COMODATO_BENS");
+            a.SQL(QStringLiteral("SELECT 1 AS N FROM RDB$DATABASE"), false);
+            if (parar)
+                throw std::runtime_error("falha do arquivo anterior");
+            while (!a.eof())
+                a.Incrementar();
+            a.Fecha_arq(ds.rowCount(), ds);
+        });
+        f.registro.adiantarConsultas(true);
+        f.sql(kContas + kConciliacao);
+        UAplic a = f.run(Mensal);
+        a.preparar().sequenciaConciliacao = parar ? "0000000700" : "0000000120";
+        const qint64 antes = ultimoSequencialConciliacao();
+        if (parar) {
+            EXPECT_EQ(a.executar(), ResultadoGeracao::Falha);
+            EXPECT_EQ(ultimoSequencialConciliacao(), antes);
+            continue;
+        }
+        ASSERT_EQ(a.executar(), ResultadoGeracao::Sucesso);
+        EXPECT_EQ(a.consultasAdiantadas(), 1);
+        EXPECT_TRUE(f.linhas(Mensal, "CONCILIACAO_BANCARIA")
+                        .startsWith(R"(<ROW CNBCO_Data="31/03/2012" CNBCO_Sequencial="121" )"));
+        EXPECT_EQ(ultimoSequencialConciliacao(), 125);
+    }
+}
