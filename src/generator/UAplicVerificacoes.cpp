@@ -86,8 +86,10 @@ bool UAplic::preChecagens() {
         removerTemporariosOrfaos(QFileInfo(TcemtParam::filePath()).absolutePath());
         o.GravaINI();
     }
-    const Tabela &cli = consultaDaExecucao(QStringLiteral("SELECT * FROM CADCLI"));
-    if (cli.primeiro(QStringLiteral("TCEMT_NIVELDETALHA")).trimmed().isEmpty()) {
+    if (consultaDaExecucao(QStringLiteral("SELECT * FROM CADCLI"))
+            .primeiro(QStringLiteral("TCEMT_NIVELDETALHA"))
+            .trimmed()
+            .isEmpty()) {
         atencao(QStringLiteral("Nivel de Detalhamento não informado!\nEntre no menu "
                                "\"Configurações > Gerais\" e informe!!!"));
         return false;

@@ -259,8 +259,8 @@ void CONCILIACAO_BANCARIA(UAplic &a) {
     qint64 sequencia = mensal(a) ? OnlyDigit(a.opcoes().sequenciaConciliacao).toLongLong() : 0;
     // The client row the run's checks read: a look at this generator ahead of its turn goes on
     // to the statement, which is then opened ahead as any other file's.
-    const QString exercicio =
-        a.consultaDaExecucao(QStringLiteral("SELECT * FROM CADCLI")).primeiro(QStringLiteral("MEXER"));
+    const QString exercicio = a.consultaDaExecucao(QStringLiteral("SELECT * FROM CADCLI"))
+                                  .primeiro(QStringLiteral("MEXER"));
     const auto porLinha = [&](UAplic &a, RecordDataset &ds) {
         QString tipo = a.campo("CNBCO_TIPOOCORRENCIA");
         tipo.remove(QLatin1Char(' '));
