@@ -249,6 +249,9 @@ public:
     // run reads one snapshot of the books, so the same statement with the same values answers
     // the same rows until it ends. Not for a file's own rows (SQL streams those).
     const Tabela &consultaDaExecucao(const QString &sql, const QVariantList &parametros = {});
+    // A column of the client row (CADCLI) through the run's lookups: the run's checks read it
+    // first, so a look at a generator ahead of its turn finds it already read.
+    QString clienteDaExecucao(const QString &coluna);
     // The path of a file in a folder, its name matched without regard to case (as
     // findInFolderNoCase), the folder read once per run: attachments are not made while it runs.
     QString acharNaPasta(const QString &pasta, const QString &nome);

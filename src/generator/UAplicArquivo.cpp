@@ -539,6 +539,10 @@ const Tabela &UAplic::consultaDaExecucao(const QString &sql, const QVariantList 
     return *m_consultas.insert(chave, std::move(t));
 }
 
+QString UAplic::clienteDaExecucao(const QString &coluna) {
+    return consultaDaExecucao(QStringLiteral("SELECT * FROM CADCLI")).primeiro(coluna);
+}
+
 QString UAplic::acharNaPasta(const QString &pasta, const QString &nome) {
     const QString exato = joinPath(pasta, nome);
     if (QFileInfo::exists(exato))

@@ -22,12 +22,7 @@ using execucao::atencao;
 using execucao::semControles;
 
 bool UAplic::preChecagens() {
-    // The client row, read once through the run's lookups: the checks below and the
-    // reconciliation's generator read it again, and a look at that generator ahead of its turn
-    // finds it already read.
-    m_ctx.Ano = consultaDaExecucao(QStringLiteral("SELECT * FROM CADCLI"))
-                    .primeiro(QStringLiteral("MEXER"))
-                    .trimmed();
+    m_ctx.Ano = clienteDaExecucao(QStringLiteral("MEXER")).trimmed();
     // The year is spliced into statements and names the court folder: four digits or nothing.
     static const QRegularExpression quatroDigitos(QStringLiteral("^[0-9]{4}$"));
     if (!quatroDigitos.match(m_ctx.Ano).hasMatch()) {
@@ -86,10 +81,7 @@ bool UAplic::preChecagens() {
         removerTemporariosOrfaos(QFileInfo(TcemtParam::filePath()).absolutePath());
         o.GravaINI();
     }
-    if (consultaDaExecucao(QStringLiteral("SELECT * FROM CADCLI"))
-            .primeiro(QStringLiteral("TCEMT_NIVELDETALHA"))
-            .trimmed()
-            .isEmpty()) {
+    if (clienteDaExecucao(QStringLiteral("TCEMT_NIVELDETALHA")).trimmed().isEmpty()) {
         atencao(QStringLiteral("Nivel de Detalhamento não informado!\nEntre no menu "
                                "\"Configurações > Gerais\" e informe!!!"));
         return false;

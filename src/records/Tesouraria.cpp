@@ -257,11 +257,10 @@ void CONCILIACAO_BANCARIA(UAplic &a) {
     // The counter goes on from the last number sent (the window's sequence box) in Mensal, from 0
     // in Carga Inicial.
     qint64 sequencia = mensal(a) ? OnlyDigit(a.opcoes().sequenciaConciliacao).toLongLong() : 0;
-    // The client row the run's checks read: a look at this generator ahead of its turn goes on
-    // to the statement, which is then opened ahead as any other file's.
-    const QString exercicio = a.consultaDaExecucao(QStringLiteral("SELECT * FROM CADCLI"))
-                                  .primeiro(QStringLiteral("MEXER"));
-    const auto porLinha = [&](UAplic &a, RecordDataset &ds) {
+    // Through the run's lookups: a look at this generator ahead of its turn goes on to the
+    // statement, which is then opened ahead as any other file's.
+    const QString exercicio = a.clienteDaExecucao(QStringLiteral("MEXER"));
+    gerarArquivo(a, "CONCILIACAO_BANCARIA", sql, true, [&](UAplic &a, RecordDataset &ds) {
         QString tipo = a.campo("CNBCO_TIPOOCORRENCIA");
         tipo.remove(QLatin1Char(' '));
         const QString dataItem = a.campo("CNBCO_DATA"); // dd/mm/yyyy
@@ -294,22 +293,10 @@ void CONCILIACAO_BANCARIA(UAplic &a) {
                     {"AGN_Codigo", S(a.campo("AGN_CODIGO"), 10)},
                     {"CCBCO_Numero", S(a.campo("CCBCO_NUMERO"), 16)},
                     {"CCBCO_Tipo", QStringLiteral("3")}});
-    };
-    // The course of gerarArquivo, with the counter set only in the file's own turn: a look ahead
-    // ends at the statement, before it, and leaves the counter as it is.
-    a.setArqXML(QStringLiteral("CONCILIACAO_BANCARIA.XML"));
-    if (!a.CRIAR_ARQ()) {
-        g_ultimoSequencialConciliacao = sequencia;
-        return;
-    }
-    RecordDataset ds = criarDataset(u"CONCILIACAO_BANCARIA");
-    a.SQL(sql, true);
+    });
+    // Set only in the file's own turn (each row sets it too): a look ahead ends at the statement
+    // and leaves the counter as it is.
     g_ultimoSequencialConciliacao = sequencia;
-    while (!a.eof()) {
-        porLinha(a, ds);
-        a.Incrementar();
-    }
-    a.Fecha_arq(ds.rowCount(), ds);
 }
 
 // ---------------------------------------------------------------- registration
